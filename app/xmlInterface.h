@@ -1,0 +1,161 @@
+#pragma once
+
+#include "CustomColorItem.h"
+#include "CustomLedInfo.h"
+#include "CustomLedKeyItem.h"
+#include "HidListItem.h"
+#include "HidSupportItem.h"
+#include "IndexNameList.h"
+#include "MacroInfo.h"
+#include "ProfileInfo.h"
+#include "colorInfoData.h"
+#include "customKeyInfo.h"
+#include "dpiInfoData.h"
+#include "macroEventInfo.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+class TiXmlElement;
+
+// Owned deep copy of an entry handed out by xmlInterface::findElement.
+struct XmlElementDeleter
+{
+    void operator()(TiXmlElement *element) const;
+};
+using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
+
+// Reader and writer of every XML file of the program (profile files, the macro
+// file, on-board files, export files, device lists, custom-light defaults).
+//
+// Every operation is one transaction on one file: load the whole file, find one
+// element, read it or edit it, and for an edit write the whole file back. Writes
+// go to a temporary file in the same directory that then replaces the target, so
+// the previous file stays whole when a save fails. All file operations of all
+// instances are serialised by one lock, so any thread may call the store.
+//
+// Paths are byte strings in the local 8-bit encoding. Keys are compared byte for
+// byte. An entry "by key" is the first root entry whose `index` equals the key;
+// when no entry has that index, the first entry with any attribute equal to it.
+//
+// Editing operations return true when the file was written, false when nothing
+// was written (no file, no root, no entry where the operation needs one) or the
+// write failed (also reported on the debug output).
+class xmlInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit xmlInterface(QObject *parent = nullptr);
+    ~xmlInterface() override;
+
+    // Whole files and root entries.
+    bool createXmlFile(const std::string &path);
+    int getProfileIndex(const std::string &path);
+    bool setProfileIndex(const std::string &path, int value);
+    XmlElementPtr findElement(const std::string &path, const char *key);
+    bool removeElement(const std::string &path, const char *key);
+    bool renameElement(const std::string &path, const char *key, const char *name);
+    bool importElement(
+        const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index);
+    bool importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key);
+    bool importElementWithIndex(const std::string &dstPath, int index, const std::string &srcPath, const char *key);
+    bool copyElement(const std::string &dstPath, const std::string &srcPath, const char *key);
+    void readMacroList(const std::string &path, IndexNameList &list);
+    void readProfileList(const std::string &path, IndexNameList &list);
+
+    // Profiles, key items, bound macros, features and sleep times.
+    bool addProfile(const std::string &path, const char *index, const char *name, const char *appPath,
+        const char *appIcon, int deviceKind);
+    bool readProfileInfo(const std::string &path, const char *profileKey, ProfileInfo &info);
+    bool modifyProfileInfo(
+        const std::string &path, const char *profileKey, const char *name, const char *appPath, const char *appIcon);
+    bool addKeyItem(const std::string &path, const char *profileKey, const char *keyCode, const char *keyChar,
+        const char *operateType, const char *repeatNum, const char *mode, const char *Value);
+    bool removeKeyItem(const std::string &path, const char *profileKey, const char *keyCode);
+    bool readKeyItem(const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info);
+    void readKeyCodeList(const std::string &path, const char *profileKey, std::list<std::string> &keyCodes);
+    bool keyItemExists(const std::string &path, const char *profileKey, const char *keyCode);
+    int countMacroBindings(const std::string &path, const char *profileKey, const char *macroValue);
+    bool addBindMacro(const std::string &path, const char *profileKey, const std::list<macroEventInfo> &events,
+        const char *macroIndex, const char *macroName);
+    bool removeBindMacro(const std::string &path, const char *profileKey, const char *macroKey);
+    void readBindMacroItems(
+        const std::string &path, const char *profileKey, const char *macroKey, std::list<macroEventInfo> &events);
+    bool setFeatures(const std::string &path, const char *profileKey, const char *feature1, const char *feature2,
+        const char *feature3, const char *feature4);
+    void readFeatures(const std::string &path, const char *profileKey, char (&feature1)[8], char (&feature2)[8],
+        char (&feature3)[8], char (&feature4)[8]);
+    int getFeature(const std::string &path, const char *profileKey, int n);
+    bool setFeature(const std::string &path, const char *profileKey, int n, int value);
+    bool setSleepTime(const std::string &path, const char *profileKey, int lightSeconds, int keyboardMinutes);
+    void readSleepTime(
+        const std::string &path, const char *profileKey, int32_t &lightSeconds, int32_t &keyboardMinutes);
+
+    // Light zones and light items (zone 0, 1 or 2).
+    bool addLightItem(const std::string &path, const char *profileKey, colorInfoData data);
+    bool readLightItem(const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData &data);
+    bool updateLightItem(const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData data);
+    bool lightItemExists(const std::string &path, const char *profileKey, int zone, int ledType);
+    int readLightItemOpenOrClose(const std::string &path, const char *profileKey, int zone, int ledType);
+    bool setLightItemOpenOrClose(const std::string &path, const char *profileKey, int zone, int ledType, int value);
+    int getLightOpenOrClose(const std::string &path, const char *profileKey);
+    bool setLightOpenOrClose(const std::string &path, const char *profileKey, int value);
+    int getSynchronizeStatus(const std::string &path, const char *profileKey);
+    bool setSynchronizeStatus(const std::string &path, const char *profileKey, int value);
+    int getLightUsingIndex(const std::string &path, const char *profileKey, int zone);
+    bool setLightUsingIndex(const std::string &path, const char *profileKey, int zone, int value);
+    int getLightLinkStatus(const std::string &path, const char *profileKey, int zone);
+    bool setLightLinkStatus(const std::string &path, const char *profileKey, int zone, int value);
+
+    // Colour swatches.
+    bool addCustomColor(const std::string &path, const char *profileKey, CustomColorItem item);
+    void readCustomColors(const std::string &path, const char *profileKey, std::list<CustomColorItem> &items);
+    bool removeCustomColor(const std::string &path, const char *profileKey, const char *swatchIndex);
+
+    // Custom-light schemes; the profile is given by its `index` text.
+    bool addCustomLed(const std::string &path, const char *profileIndex, const char *schemeIndex, const char *name,
+        const char *isUsing, int usingFlagIndex);
+    bool addCustomLedKey(
+        const std::string &path, const char *profileIndex, const char *schemeIndex, CustomLedKeyItem item);
+    void readCustomLedList(const std::string &path, const char *profileIndex, std::list<CustomLedInfo> &schemes);
+    void readCustomLedKeys(
+        const std::string &path, const char *profileIndex, const char *schemeIndex, std::list<CustomLedKeyItem> &items);
+    void readCustomLedKeysByFlag(
+        const std::string &path, const char *profileIndex, const char *slot, std::list<CustomLedKeyItem> &items);
+    bool renameCustomLed(const std::string &path, const char *profileIndex, const char *schemeIndex, const char *name);
+    bool setCustomLedUsing(const std::string &path, const char *profileIndex, const char *schemeIndex,
+        const char *isUsing, int usingFlagIndex);
+    int findUsingCustomLed(const std::string &path, const char *profileIndex);
+    bool clearCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex);
+
+    // DPI levels of a mouse profile.
+    int getDpiUsingIndex(const std::string &path, const char *profileKey);
+    bool setDpiUsingIndex(const std::string &path, const char *profileKey, int value);
+    bool saveDpiUsingIndex(const std::string &path, const char *profileKey, int value);
+    bool addDpiItem(const std::string &path, const char *profileKey, dpiInfoData data);
+    void readDpiItems(const std::string &path, const char *profileKey, std::list<dpiInfoData> &items);
+    bool updateDpiItem(const std::string &path, const char *profileKey, int level, dpiInfoData data);
+
+    // Macros and their events.
+    bool addMacro(const std::string &path, const char *index, const char *name);
+    bool addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey);
+    void readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events);
+    void readMacroInfo(const std::string &path, const char *key, MacroInfo &info);
+    bool removeMacroItemsByMark(const std::string &path, const char *macroKey, const char *mark);
+    bool modifyMacroItem(
+        const std::string &path, const char *macroKey, const char *mark, int which, const macroEventInfo &event);
+    bool insertMacroItem(
+        const std::string &path, const char *macroKey, const char *mark, int after, const macroEventInfo &event);
+    bool moveMacroItem(const std::string &path, const char *macroKey, const char *mark, int direction, int which);
+
+    // Read-only lists shipped with the program.
+    void readHidList(const std::string &path, std::list<HidListItem> &items);
+    void readHidListSupport(const std::string &path, std::list<HidSupportItem> &items);
+    void readCustomLightDefaultKeys(
+        const std::string &path, const char *schemeIndex, std::list<CustomLedKeyItem> &items);
+};
