@@ -124,8 +124,10 @@ void DAppllication::initSingleInstance()
     m_localServer = new QLocalServer(this);
     m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, SIGNAL(newConnection()), this, SLOT(newLocalConnection()));
-    if (m_localServer->listen(m_serverName))
+    if (m_localServer->listen(m_serverName)) {
+        qDebug() << "------------------- single instance server listening";
         return;
+    }
 
     if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
         // Either another instance has just started listening, or a crashed one
@@ -137,7 +139,8 @@ void DAppllication::initSingleInstance()
             return;
         }
         QLocalServer::removeServer(m_serverName);
-        m_localServer->listen(m_serverName);
+        if (m_localServer->listen(m_serverName))
+            qDebug() << "------------------- single instance server listening";
     }
 }
 

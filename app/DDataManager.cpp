@@ -111,6 +111,11 @@ DDataManager::DDataManager()
     user.sync();
 }
 
+DDataManager::~DDataManager()
+{
+    delete m_logCollect;
+}
+
 void DDataManager::writeLog(const QString &text)
 {
     if (m_logCollect)

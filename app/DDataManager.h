@@ -30,6 +30,7 @@ public:
     // can build fresh instances over a temporary data location; the program
     // itself goes through instance().
     DDataManager();
+    ~DDataManager() override;
 
     void writeLog(const QString &text);
     void loadThemeColor(int themeIndex);

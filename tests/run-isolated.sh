@@ -2,9 +2,15 @@
 # Runs one test executable headless, with a fresh temporary home, data and
 # config location that is removed afterwards, so no test touches the real home.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
+# Sanitizer settings: full stacks on allocation so the suppressions of known
+# leaks inside system libraries match.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/cache" "$tmp/runtime"
+mkdir -p "$tmp/tmp" "$tmp/home" "$tmp/data" "$tmp/config" "$tmp/cache" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 export HOME="$tmp/home"
 export XDG_DATA_HOME="$tmp/data"
@@ -13,4 +19,6 @@ export XDG_CACHE_HOME="$tmp/cache"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM=offscreen
 export TAVRIN_TEST_TMP="$tmp"
+# Local sockets and temporary files of the program under test stay private too.
+export TMPDIR="$tmp/tmp"
 "$@"
