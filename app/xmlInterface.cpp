@@ -1,0 +1,1421 @@
+#include "xmlInterface.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+void XmlElementDeleter::operator()(TiXmlElement *element) const { delete element; }
+
+namespace {
+
+// One lock for every file operation of the store: the macro player reads bound
+// macros on its own thread while the GUI thread may rewrite the same file.
+std::mutex &storeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+const char *text(const char *value) { return value ? value : ""; }
+
+bool equals(const char *a, const char *b) { return a && b && std::strcmp(a, b) == 0; }
+
+// Decimal value with the rules of C atoi (leading white space, optional sign,
+// digits up to the first other character, 0 without digits), clamped to int.
+int toInt(const char *value)
+{
+    if (!value)
+        return 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(value);
+    while (std::isspace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+    const long long limit = static_cast<long long>(INT_MAX) + 1;
+    long long result = 0;
+    while (*p >= '0' && *p <= '9') {
+        result = std::min(limit, result * 10 + (*p - '0'));
+        ++p;
+    }
+    if (negative)
+        return static_cast<int>(-result);
+    return static_cast<int>(std::min<long long>(result, INT_MAX));
+}
+
+// Length of the longest prefix of value that fits a field of the given size
+// (one byte for the terminating NUL) without splitting a UTF-8 sequence.
+size_t fittingLength(const char *value, size_t fieldSize)
+{
+    size_t length = std::strlen(value);
+    if (length < fieldSize)
+        return length;
+    length = fieldSize - 1;
+    while (length > 0 && (static_cast<unsigned char>(value[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
+template <size_t N> void copyField(char (&field)[N], const char *value)
+{
+    const char *source = text(value);
+    const size_t length = fittingLength(source, N);
+    std::memcpy(field, source, length);
+    field[length] = '\0';
+}
+
+// Copies a path into its field only when it fits whole; a cut path would name
+// another file.
+template <size_t N> bool copyPathField(char (&field)[N], const char *value, const char *what)
+{
+    const char *source = text(value);
+    if (std::strlen(source) >= N) {
+        qWarning() << "xmlInterface:" << what << "is longer than" << N - 1 << "bytes and was refused";
+        field[0] = '\0';
+        return false;
+    }
+    std::memcpy(field, source, std::strlen(source) + 1);
+    return true;
+}
+
+std::string fittingText(const char *value, size_t fieldSize)
+{
+    const char *source = text(value);
+    return std::string(source, fittingLength(source, fieldSize));
+}
+
+std::string decimal(int value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    return buffer;
+}
+
+// Writes the document as TinyXML prints it into a temporary file next to the
+// target, then replaces the target with it.
+bool saveDocument(const TiXmlDocument &doc, const std::string &path)
+{
+    char *buffer = nullptr;
+    size_t length = 0;
+    FILE *memory = open_memstream(&buffer, &length);
+    if (!memory) {
+        qWarning() << "xmlInterface: cannot print" << path.c_str();
+        return false;
+    }
+    const bool printed = doc.SaveFile(memory);
+    std::fclose(memory);
+    const QByteArray bytes(buffer, static_cast<int>(length));
+    std::free(buffer);
+    if (!printed) {
+        qWarning() << "xmlInterface: cannot print" << path.c_str();
+        return false;
+    }
+
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A loaded file. root() is null when the file is missing, unreadable, not well
+// formed or holds no element.
+class Document
+{
+public:
+    explicit Document(const std::string &path)
+        : m_path(path)
+    {
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        if (m_doc.LoadFile(path.c_str()))
+            m_root = m_doc.RootElement();
+    }
+
+    TiXmlElement *root() const { return m_root; }
+    bool save() const { return saveDocument(m_doc, m_path); }
+
+private:
+    std::string m_path;
+    TiXmlDocument m_doc;
+    TiXmlElement *m_root = nullptr;
+};
+
+TiXmlElement *child(TiXmlElement *parent, const char *name)
+{
+    return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+// Entry by key: the first child whose `index` equals the key; only when no child
+// has that index, the first child with any attribute equal to the key.
+TiXmlElement *entryByKey(TiXmlElement *parent, const char *key)
+{
+    if (!parent || !key)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (equals(e->Attribute("index"), key))
+            return e;
+    }
+    if (!*key)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next()) {
+            if (equals(a->Value(), key))
+                return e;
+        }
+    }
+    return nullptr;
+}
+
+// First child whose attribute `name` has exactly the given text.
+TiXmlElement *childByAttribute(TiXmlElement *parent, const char *name, const char *value)
+{
+    if (!parent || !value)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (equals(e->Attribute(name), value))
+            return e;
+    }
+    return nullptr;
+}
+
+// First child whose attribute `name` is present and has the given numeric value.
+TiXmlElement *childByNumber(TiXmlElement *parent, const char *name, int value)
+{
+    if (!parent)
+        return nullptr;
+    for (TiXmlElement *e = parent->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char *attribute = e->Attribute(name);
+        if (attribute && toInt(attribute) == value)
+            return e;
+    }
+    return nullptr;
+}
+
+TiXmlElement *zoneElement(TiXmlElement *profile, int zone)
+{
+    static const char *const names[] = { "light0", "light1", "light2" };
+    if (zone < 0 || zone > 2)
+        return nullptr;
+    return child(profile, names[zone]);
+}
+
+TiXmlElement *lightItem(TiXmlElement *profile, int zone, int ledType)
+{
+    return childByNumber(zoneElement(profile, zone), "ledType", ledType);
+}
+
+int intAttribute(const TiXmlElement *element, const char *name, int absent)
+{
+    const char *value = element ? element->Attribute(name) : nullptr;
+    return value ? toInt(value) : absent;
+}
+
+void setInt(TiXmlElement *element, const char *name, int value) { element->SetAttribute(name, value); }
+
+void setText(TiXmlElement *element, const char *name, const char *value) { element->SetAttribute(name, text(value)); }
+
+const char *const lightFieldNames[14]
+    = { "ledKeyboardOrSide", "ledType", "ledBrightness", "ledSpeed", "ledModeR", "ledModeG", "ledModeB", "ledBgR",
+          "ledBgG", "ledBgB", "ledDirection", "ledModeType", "ledOpenOrClose", "ledUpdate" };
+
+std::array<int32_t *, 14> lightFields(colorInfoData &data)
+{
+    return { &data.ledKeyboardOrSide, &data.ledType, &data.ledBrightness, &data.ledSpeed, &data.ledModeR,
+        &data.ledModeG, &data.ledModeB, &data.ledBgR, &data.ledBgG, &data.ledBgB, &data.ledDirection, &data.ledModeType,
+        &data.ledOpenOrClose, &data.ledUpdate };
+}
+
+void writeLightItem(TiXmlElement *item, colorInfoData data)
+{
+    const std::array<int32_t *, 14> fields = lightFields(data);
+    for (size_t i = 0; i < fields.size(); ++i)
+        setInt(item, lightFieldNames[i], *fields[i]);
+}
+
+void writeEvent(TiXmlElement *item, const macroEventInfo &event)
+{
+    setText(item, "mark", event.mark);
+    setText(item, "delay", event.delay);
+    setText(item, "type", event.type);
+    setText(item, "keyCode", event.keyCode);
+    setText(item, "codeName", event.codeName);
+    setText(item, "operateExplain", event.operateExplain);
+}
+
+macroEventInfo readEvent(const TiXmlElement *item)
+{
+    macroEventInfo event;
+    copyField(event.mark, item->Attribute("mark"));
+    copyField(event.delay, item->Attribute("delay"));
+    copyField(event.type, item->Attribute("type"));
+    copyField(event.keyCode, item->Attribute("keyCode"));
+    copyField(event.codeName, item->Attribute("codeName"));
+    copyField(event.operateExplain, item->Attribute("operateExplain"));
+    return event;
+}
+
+void appendEvents(TiXmlElement *macro, const std::list<macroEventInfo> &events)
+{
+    for (const macroEventInfo &event : events) {
+        TiXmlElement item("item");
+        writeEvent(&item, event);
+        macro->InsertEndChild(item);
+    }
+}
+
+void readEvents(TiXmlElement *macro, std::list<macroEventInfo> &events)
+{
+    for (TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement())
+        events.push_back(readEvent(e));
+}
+
+CustomLedKeyItem readLedKey(const TiXmlElement *item)
+{
+    CustomLedKeyItem key;
+    copyField(key.keyCode, item->Attribute("keyCode"));
+    copyField(key.codeName, item->Attribute("codeName"));
+    key.indexX = intAttribute(item, "indexX", 0);
+    key.indexY = intAttribute(item, "indexY", 0);
+    key.colorR = intAttribute(item, "colorR", 0);
+    key.colorG = intAttribute(item, "colorG", 0);
+    key.colorB = intAttribute(item, "colorB", 0);
+    key.transparentNum = intAttribute(item, "transparentNum", 0);
+    return key;
+}
+
+void readLedKeys(TiXmlElement *scheme, std::list<CustomLedKeyItem> &items)
+{
+    for (TiXmlElement *e = scheme->FirstChildElement(); e; e = e->NextSiblingElement())
+        items.push_back(readLedKey(e));
+}
+
+// Events of a macro that carry the given mark; an empty mark marks nothing.
+bool bearsMark(const TiXmlElement *event, const char *mark)
+{
+    return mark && *mark && equals(event->Attribute("mark"), mark);
+}
+
+TiXmlElement *markedEvent(TiXmlElement *macro, const char *mark, int which)
+{
+    if (!macro || which < 0)
+        return nullptr;
+    int count = 0;
+    for (TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (bearsMark(e, mark) && count++ == which)
+            return e;
+    }
+    return nullptr;
+}
+
+TiXmlElement *previousElement(TiXmlElement *element)
+{
+    for (TiXmlNode *node = element->PreviousSibling(); node; node = node->PreviousSibling()) {
+        if (TiXmlElement *e = node->ToElement())
+            return e;
+    }
+    return nullptr;
+}
+
+void listEntries(const std::string &path, IndexNameList &list)
+{
+    Document doc(path);
+    if (!doc.root())
+        return;
+    std::map<std::string, std::string> byIndex;
+    for (TiXmlElement *e = doc.root()->FirstChildElement(); e; e = e->NextSiblingElement())
+        byIndex.emplace(fittingText(e->Attribute("index"), 64), fittingText(e->Attribute("name"), 64));
+    IndexNameList sorted(byIndex.begin(), byIndex.end());
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const IndexNameList::value_type &a, const IndexNameList::value_type &b) {
+            return toInt(a.first.c_str()) < toInt(b.first.c_str());
+        });
+    list = std::move(sorted);
+}
+
+bool importEntry(const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index)
+{
+    Document source(srcPath);
+    TiXmlElement *entry = entryByKey(source.root(), key);
+    if (!entry)
+        return false;
+    if (setIndex)
+        entry->SetAttribute("index", decimal(index).c_str());
+    Document destination(dstPath);
+    if (!destination.root())
+        return false;
+    destination.root()->InsertEndChild(*entry);
+    return destination.save();
+}
+
+// Runs an edit on the profile found by key and saves when the profile exists.
+template <typename Edit> bool editProfile(const std::string &path, const char *key, Edit edit)
+{
+    Document doc(path);
+    TiXmlElement *profile = entryByKey(doc.root(), key);
+    if (!profile)
+        return false;
+    edit(profile);
+    return doc.save();
+}
+
+// As editProfile, but the edit may decline to save by returning false.
+template <typename Edit>
+bool editProfileIf(
+    const std::string &path, TiXmlElement *(*find)(TiXmlElement *, const char *), const char *key, Edit edit)
+{
+    Document doc(path);
+    TiXmlElement *profile = find(doc.root(), key);
+    if (!profile || !edit(profile))
+        return false;
+    return doc.save();
+}
+
+TiXmlElement *entryByIndex(TiXmlElement *root, const char *index) { return childByAttribute(root, "index", index); }
+
+template <typename Read> auto readProfile(const std::string &path, const char *key, Read read)
+{
+    Document doc(path);
+    return read(entryByKey(doc.root(), key));
+}
+
+template <typename Read> auto readProfileByIndex(const std::string &path, const char *index, Read read)
+{
+    Document doc(path);
+    return read(entryByIndex(doc.root(), index));
+}
+
+} // namespace
+
+xmlInterface::xmlInterface(QObject *)
+    : QObject(nullptr)
+{ }
+
+xmlInterface::~xmlInterface() = default;
+
+// ---------------------------------------------------------------------------
+// Whole files and root entries
+
+bool xmlInterface::createXmlFile(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    TiXmlDocument doc;
+    doc.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement root("Parameters");
+    root.SetAttribute("profileIndex", 1);
+    doc.InsertEndChild(root);
+    return saveDocument(doc, path);
+}
+
+int xmlInterface::getProfileIndex(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    return intAttribute(doc.root(), "profileIndex", 1);
+}
+
+bool xmlInterface::setProfileIndex(const std::string &path, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    setInt(doc.root(), "profileIndex", value);
+    return doc.save();
+}
+
+XmlElementPtr xmlInterface::findElement(const std::string &path, const char *key)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    TiXmlElement *entry = entryByKey(doc.root(), key);
+    if (!entry)
+        return nullptr;
+    return XmlElementPtr(static_cast<TiXmlElement *>(entry->Clone()));
+}
+
+bool xmlInterface::removeElement(const std::string &path, const char *key)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *entry = entryByKey(doc.root(), key))
+        doc.root()->RemoveChild(entry);
+    return doc.save();
+}
+
+bool xmlInterface::renameElement(const std::string &path, const char *key, const char *name)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *entry = entryByKey(doc.root(), key))
+        setText(entry, "name", name);
+    return doc.save();
+}
+
+bool xmlInterface::importElement(
+    const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return importEntry(srcPath, dstPath, key, setIndex, index);
+}
+
+bool xmlInterface::importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    IndexNameList existing;
+    listEntries(dstPath, existing);
+    int index = 0;
+    if (!existing.empty()) {
+        const int last = toInt(existing.back().first.c_str());
+        if (last == INT_MAX) {
+            qWarning() << "xmlInterface: no index left after" << last << "in" << dstPath.c_str();
+            return false;
+        }
+        index = last < 0 ? 0 : last + 1;
+    }
+    return importEntry(srcPath, dstPath, key, true, index);
+}
+
+bool xmlInterface::importElementWithIndex(
+    const std::string &dstPath, int index, const std::string &srcPath, const char *key)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return importEntry(srcPath, dstPath, key, true, index);
+}
+
+bool xmlInterface::copyElement(const std::string &dstPath, const std::string &srcPath, const char *key)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return importEntry(srcPath, dstPath, key, false, 0);
+}
+
+void xmlInterface::readMacroList(const std::string &path, IndexNameList &list)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    listEntries(path, list);
+}
+
+void xmlInterface::readProfileList(const std::string &path, IndexNameList &list)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    listEntries(path, list);
+}
+
+// ---------------------------------------------------------------------------
+// Profiles
+
+bool xmlInterface::addProfile(const std::string &path, const char *index, const char *name, const char *appPath,
+    const char *appIcon, int deviceKind)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    TiXmlElement profile("config");
+    setText(&profile, "index", index);
+    setText(&profile, "name", name);
+    setText(&profile, "proFileAppName", appPath);
+    setText(&profile, "proFileAppIco", appIcon);
+
+    TiXmlElement light0("light0");
+    setInt(&light0, "usingIndex", 2);
+    setInt(&light0, "ledOpenOrClose", 0);
+    setInt(&light0, "SynchronizeStatus", 0);
+    profile.InsertEndChild(light0);
+    for (const char *zone : { "light1", "light2" }) {
+        TiXmlElement light(zone);
+        setInt(&light, "usingIndex", 2);
+        if (deviceKind == 1)
+            setInt(&light, "linkStatus", 0);
+        profile.InsertEndChild(light);
+    }
+    for (const char *empty : { "customColor", "customLight", "ribbon", "onboardBinding", "macro", "dpi" })
+        profile.InsertEndChild(TiXmlElement(empty));
+
+    TiXmlElement function("function");
+    TiXmlElement setting("Setting");
+    setInt(&setting, "feature1", 0);
+    setInt(&setting, "feature2", 0);
+    setInt(&setting, "feature3", 0);
+    setInt(&setting, "feature4", 1);
+    function.InsertEndChild(setting);
+    TiXmlElement sleep("SleepTime");
+    setInt(&sleep, "lightSleepTime", 600);
+    setInt(&sleep, "keyboardSleepTime", 30);
+    function.InsertEndChild(sleep);
+    profile.InsertEndChild(function);
+    profile.InsertEndChild(TiXmlElement("bindMacro"));
+
+    doc.root()->InsertEndChild(profile);
+    return doc.save();
+}
+
+bool xmlInterface::readProfileInfo(const std::string &path, const char *profileKey, ProfileInfo &info)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (!profile)
+            return false;
+        copyField(info.index, profile->Attribute("index"));
+        copyField(info.name, profile->Attribute("name"));
+        bool whole = copyPathField(info.proFileAppName, profile->Attribute("proFileAppName"), "proFileAppName");
+        whole = copyPathField(info.proFileAppIco, profile->Attribute("proFileAppIco"), "proFileAppIco") && whole;
+        return whole;
+    });
+}
+
+bool xmlInterface::modifyProfileInfo(
+    const std::string &path, const char *profileKey, const char *name, const char *appPath, const char *appIcon)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        setText(profile, "name", name);
+        setText(profile, "proFileAppName", appPath);
+        setText(profile, "proFileAppIco", appIcon);
+    });
+}
+
+bool xmlInterface::addKeyItem(const std::string &path, const char *profileKey, const char *keyCode, const char *keyChar,
+    const char *operateType, const char *repeatNum, const char *mode, const char *Value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *keys = child(profile, "macro");
+        if (!keys)
+            return;
+        TiXmlElement item("item");
+        setText(&item, "keyCode", keyCode);
+        setText(&item, "keyChar", keyChar);
+        setText(&item, "operateType", operateType);
+        setText(&item, "repeatNum", repeatNum);
+        setText(&item, "mode", mode);
+        setText(&item, "Value", Value);
+        keys->InsertEndChild(item);
+    });
+}
+
+bool xmlInterface::removeKeyItem(const std::string &path, const char *profileKey, const char *keyCode)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *keys = child(profile, "macro");
+        if (TiXmlElement *item = childByAttribute(keys, "keyCode", keyCode))
+            keys->RemoveChild(item);
+    });
+}
+
+bool xmlInterface::readKeyItem(
+    const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        const TiXmlElement *item = childByAttribute(child(profile, "macro"), "keyCode", keyCode);
+        if (!item)
+            return false;
+        copyField(info.keyCode, item->Attribute("keyCode"));
+        copyField(info.keyChar, item->Attribute("keyChar"));
+        copyField(info.operateType, item->Attribute("operateType"));
+        copyField(info.repeatNum, item->Attribute("repeatNum"));
+        copyField(info.mode, item->Attribute("mode"));
+        copyField(info.Value, item->Attribute("Value"));
+        return true;
+    });
+}
+
+void xmlInterface::readKeyCodeList(const std::string &path, const char *profileKey, std::list<std::string> &keyCodes)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *keys = child(profile, "macro");
+        if (!keys)
+            return;
+        for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            if (const char *code = e->Attribute("keyCode"))
+                keyCodes.push_back(code);
+        }
+    });
+}
+
+bool xmlInterface::keyItemExists(const std::string &path, const char *profileKey, const char *keyCode)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        return childByAttribute(child(profile, "macro"), "keyCode", keyCode) != nullptr;
+    });
+}
+
+int xmlInterface::countMacroBindings(const std::string &path, const char *profileKey, const char *macroValue)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (!profile)
+            return -1;
+        TiXmlElement *keys = child(profile, "macro");
+        if (!keys)
+            return 0;
+        int count = 0;
+        for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            if (equals(e->Attribute("operateType"), "1") && equals(e->Attribute("Value"), text(macroValue)))
+                ++count;
+        }
+        return count;
+    });
+}
+
+bool xmlInterface::addBindMacro(const std::string &path, const char *profileKey,
+    const std::list<macroEventInfo> &events, const char *macroIndex, const char *macroName)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *bound = child(profile, "bindMacro");
+        if (!bound)
+            return;
+        TiXmlElement macro("macro");
+        setText(&macro, "index", macroIndex);
+        setText(&macro, "name", macroName);
+        appendEvents(&macro, events);
+        bound->InsertEndChild(macro);
+    });
+}
+
+bool xmlInterface::removeBindMacro(const std::string &path, const char *profileKey, const char *macroKey)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *bound = child(profile, "bindMacro");
+        if (TiXmlElement *macro = entryByKey(bound, macroKey))
+            bound->RemoveChild(macro);
+    });
+}
+
+void xmlInterface::readBindMacroItems(
+    const std::string &path, const char *profileKey, const char *macroKey, std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (TiXmlElement *macro = entryByKey(child(profile, "bindMacro"), macroKey))
+            readEvents(macro, events);
+    });
+}
+
+bool xmlInterface::setFeatures(const std::string &path, const char *profileKey, const char *feature1,
+    const char *feature2, const char *feature3, const char *feature4)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *function = child(profile, "function");
+        if (!function)
+            return false;
+        if (TiXmlElement *old = child(function, "Setting")) {
+            function->RemoveChild(old);
+            TiXmlElement setting("Setting");
+            setText(&setting, "feature1", feature1);
+            setText(&setting, "feature2", feature2);
+            setText(&setting, "feature3", feature3);
+            setText(&setting, "feature4", feature4);
+            function->InsertEndChild(setting);
+        }
+        return true;
+    });
+}
+
+void xmlInterface::readFeatures(const std::string &path, const char *profileKey, char (&feature1)[8],
+    char (&feature2)[8], char (&feature3)[8], char (&feature4)[8])
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        const TiXmlElement *setting = child(child(profile, "function"), "Setting");
+        if (!setting)
+            return;
+        copyField(feature1, setting->Attribute("feature1"));
+        copyField(feature2, setting->Attribute("feature2"));
+        copyField(feature3, setting->Attribute("feature3"));
+        copyField(feature4, setting->Attribute("feature4"));
+    });
+}
+
+namespace {
+TiXmlElement *featureHolder(TiXmlElement *function, int n, std::string &name)
+{
+    if (!function || n < 0 || n > 3)
+        return nullptr;
+    name = "feature" + decimal(n + 1);
+    for (TiXmlElement *e = function->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (e->Attribute(name.c_str()))
+            return e;
+    }
+    return nullptr;
+}
+} // namespace
+
+int xmlInterface::getFeature(const std::string &path, const char *profileKey, int n)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        std::string name;
+        TiXmlElement *holder = featureHolder(child(profile, "function"), n, name);
+        return holder ? toInt(holder->Attribute(name.c_str())) : 0;
+    });
+}
+
+bool xmlInterface::setFeature(const std::string &path, const char *profileKey, int n, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *function = child(profile, "function");
+        if (!function)
+            return false;
+        std::string name;
+        if (TiXmlElement *holder = featureHolder(function, n, name))
+            setInt(holder, name.c_str(), value);
+        return true;
+    });
+}
+
+bool xmlInterface::setSleepTime(const std::string &path, const char *profileKey, int lightSeconds, int keyboardMinutes)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *function = child(profile, "function");
+        if (!function)
+            return false;
+        if (TiXmlElement *old = child(function, "SleepTime")) {
+            function->RemoveChild(old);
+            TiXmlElement sleep("SleepTime");
+            setInt(&sleep, "lightSleepTime", lightSeconds);
+            setInt(&sleep, "keyboardSleepTime", keyboardMinutes);
+            function->InsertEndChild(sleep);
+        }
+        return true;
+    });
+}
+
+void xmlInterface::readSleepTime(
+    const std::string &path, const char *profileKey, int32_t &lightSeconds, int32_t &keyboardMinutes)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        const TiXmlElement *sleep = child(child(profile, "function"), "SleepTime");
+        if (!sleep)
+            return;
+        lightSeconds = intAttribute(sleep, "lightSleepTime", 600);
+        keyboardMinutes = intAttribute(sleep, "keyboardSleepTime", 30);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Light zones and items
+
+bool xmlInterface::addLightItem(const std::string &path, const char *profileKey, colorInfoData data)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *zone = zoneElement(profile, data.ledKeyboardOrSide);
+        if (!zone)
+            return;
+        TiXmlElement item("item");
+        writeLightItem(&item, data);
+        zone->InsertEndChild(item);
+    });
+}
+
+bool xmlInterface::readLightItem(
+    const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData &data)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        const TiXmlElement *item = lightItem(profile, zone, ledType);
+        if (!item)
+            return false;
+        colorInfoData read {};
+        read.ledKeyboardOrSide = zone;
+        const std::array<int32_t *, 14> fields = lightFields(read);
+        for (size_t i = 0; i < fields.size(); ++i)
+            *fields[i] = intAttribute(item, lightFieldNames[i], *fields[i]);
+        data = read;
+        return true;
+    });
+}
+
+bool xmlInterface::updateLightItem(
+    const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData data)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (TiXmlElement *item = lightItem(profile, zone, ledType))
+            writeLightItem(item, data);
+    });
+}
+
+bool xmlInterface::lightItemExists(const std::string &path, const char *profileKey, int zone, int ledType)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(
+        path, profileKey, [&](TiXmlElement *profile) { return lightItem(profile, zone, ledType) != nullptr; });
+}
+
+int xmlInterface::readLightItemOpenOrClose(const std::string &path, const char *profileKey, int zone, int ledType)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(path, profileKey,
+        [&](TiXmlElement *profile) { return intAttribute(lightItem(profile, zone, ledType), "ledOpenOrClose", 0); });
+}
+
+bool xmlInterface::setLightItemOpenOrClose(
+    const std::string &path, const char *profileKey, int zone, int ledType, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *item = lightItem(profile, zone, ledType);
+        if (!item)
+            return false;
+        setInt(item, "ledOpenOrClose", value);
+        return true;
+    });
+}
+
+namespace {
+int zoneAttribute(const std::string &path, const char *profileKey, int zone, const char *name, int absent)
+{
+    Document doc(path);
+    return intAttribute(zoneElement(entryByKey(doc.root(), profileKey), zone), name, absent);
+}
+
+bool setZoneAttribute(const std::string &path, const char *profileKey, int zone, const char *name, int value)
+{
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (TiXmlElement *element = zoneElement(profile, zone))
+            setInt(element, name, value);
+    });
+}
+} // namespace
+
+int xmlInterface::getLightOpenOrClose(const std::string &path, const char *profileKey)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return zoneAttribute(path, profileKey, 0, "ledOpenOrClose", 0);
+}
+
+bool xmlInterface::setLightOpenOrClose(const std::string &path, const char *profileKey, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return setZoneAttribute(path, profileKey, 0, "ledOpenOrClose", value);
+}
+
+int xmlInterface::getSynchronizeStatus(const std::string &path, const char *profileKey)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return zoneAttribute(path, profileKey, 0, "SynchronizeStatus", 0);
+}
+
+bool xmlInterface::setSynchronizeStatus(const std::string &path, const char *profileKey, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return setZoneAttribute(path, profileKey, 0, "SynchronizeStatus", value);
+}
+
+int xmlInterface::getLightUsingIndex(const std::string &path, const char *profileKey, int zone)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return zoneAttribute(path, profileKey, zone, "usingIndex", 1);
+}
+
+bool xmlInterface::setLightUsingIndex(const std::string &path, const char *profileKey, int zone, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return setZoneAttribute(path, profileKey, zone, "usingIndex", value);
+}
+
+int xmlInterface::getLightLinkStatus(const std::string &path, const char *profileKey, int zone)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return zoneAttribute(path, profileKey, zone, "linkStatus", 0);
+}
+
+bool xmlInterface::setLightLinkStatus(const std::string &path, const char *profileKey, int zone, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return setZoneAttribute(path, profileKey, zone, "linkStatus", value);
+}
+
+// ---------------------------------------------------------------------------
+// Colour swatches
+
+bool xmlInterface::addCustomColor(const std::string &path, const char *profileKey, CustomColorItem item)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *swatches = child(profile, "customColor");
+        if (!swatches)
+            return;
+        TiXmlElement swatch("item");
+        setInt(&swatch, "index", item.index);
+        setInt(&swatch, "actionStatus", item.actionStatus);
+        setInt(&swatch, "colorR", item.colorR);
+        setInt(&swatch, "colorG", item.colorG);
+        setInt(&swatch, "colorB", item.colorB);
+        setInt(&swatch, "transparentNum", item.transparentNum);
+        swatches->InsertEndChild(swatch);
+    });
+}
+
+void xmlInterface::readCustomColors(const std::string &path, const char *profileKey, std::list<CustomColorItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *swatches = child(profile, "customColor");
+        if (!swatches)
+            return;
+        for (TiXmlElement *e = swatches->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            CustomColorItem item;
+            item.index = intAttribute(e, "index", 0);
+            item.actionStatus = intAttribute(e, "actionStatus", 0);
+            item.colorR = intAttribute(e, "colorR", 0);
+            item.colorG = intAttribute(e, "colorG", 0);
+            item.colorB = intAttribute(e, "colorB", 0);
+            item.transparentNum = intAttribute(e, "transparentNum", 0);
+            items.push_back(item);
+        }
+    });
+}
+
+bool xmlInterface::removeCustomColor(const std::string &path, const char *profileKey, const char *swatchIndex)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *swatches = child(profile, "customColor");
+        if (TiXmlElement *swatch = childByAttribute(swatches, "index", swatchIndex))
+            swatches->RemoveChild(swatch);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Custom-light schemes
+
+namespace {
+TiXmlElement *scheme(TiXmlElement *profile, const char *schemeIndex)
+{
+    return childByAttribute(child(profile, "customLight"), "index", schemeIndex);
+}
+} // namespace
+
+bool xmlInterface::addCustomLed(const std::string &path, const char *profileIndex, const char *schemeIndex,
+    const char *name, const char *isUsing, int usingFlagIndex)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        if (TiXmlElement *schemes = child(profile, "customLight")) {
+            TiXmlElement led("customLed");
+            setText(&led, "index", schemeIndex);
+            setText(&led, "name", name);
+            setText(&led, "isUsing", isUsing);
+            setInt(&led, "usingFlagIndex", usingFlagIndex);
+            schemes->InsertEndChild(led);
+        }
+        return true;
+    });
+}
+
+bool xmlInterface::addCustomLedKey(
+    const std::string &path, const char *profileIndex, const char *schemeIndex, CustomLedKeyItem item)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        if (!child(profile, "customLight"))
+            return false;
+        if (TiXmlElement *led = scheme(profile, schemeIndex)) {
+            TiXmlElement key("item");
+            setText(&key, "keyCode", item.keyCode);
+            setText(&key, "codeName", item.codeName);
+            setInt(&key, "indexX", item.indexX);
+            setInt(&key, "indexY", item.indexY);
+            setInt(&key, "colorR", item.colorR);
+            setInt(&key, "colorG", item.colorG);
+            setInt(&key, "colorB", item.colorB);
+            setInt(&key, "transparentNum", item.transparentNum);
+            led->InsertEndChild(key);
+        }
+        return true;
+    });
+}
+
+void xmlInterface::readCustomLedList(
+    const std::string &path, const char *profileIndex, std::list<CustomLedInfo> &schemes)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
+        TiXmlElement *all = child(profile, "customLight");
+        if (!all)
+            return;
+        for (TiXmlElement *e = all->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            CustomLedInfo info;
+            copyField(info.index, e->Attribute("index"));
+            copyField(info.name, e->Attribute("name"));
+            copyField(info.isUsing, e->Attribute("isUsing"));
+            info.usingFlagIndex = intAttribute(e, "usingFlagIndex", -1);
+            schemes.push_back(info);
+        }
+    });
+}
+
+void xmlInterface::readCustomLedKeys(
+    const std::string &path, const char *profileIndex, const char *schemeIndex, std::list<CustomLedKeyItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
+        if (TiXmlElement *led = scheme(profile, schemeIndex))
+            readLedKeys(led, items);
+    });
+}
+
+void xmlInterface::readCustomLedKeysByFlag(
+    const std::string &path, const char *profileIndex, const char *slot, std::list<CustomLedKeyItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
+        if (TiXmlElement *led = childByAttribute(child(profile, "customLight"), "usingFlagIndex", slot))
+            readLedKeys(led, items);
+    });
+}
+
+bool xmlInterface::renameCustomLed(
+    const std::string &path, const char *profileIndex, const char *schemeIndex, const char *name)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        TiXmlElement *led = scheme(profile, schemeIndex);
+        if (!led)
+            return false;
+        setText(led, "name", name);
+        return true;
+    });
+}
+
+bool xmlInterface::setCustomLedUsing(
+    const std::string &path, const char *profileIndex, const char *schemeIndex, const char *isUsing, int usingFlagIndex)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        TiXmlElement *led = scheme(profile, schemeIndex);
+        if (!led)
+            return false;
+        setText(led, "isUsing", isUsing);
+        setInt(led, "usingFlagIndex", usingFlagIndex);
+        return true;
+    });
+}
+
+int xmlInterface::findUsingCustomLed(const std::string &path, const char *profileIndex)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
+        TiXmlElement *all = child(profile, "customLight");
+        if (!all)
+            return -1;
+        for (TiXmlElement *e = all->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            const int slot = intAttribute(e, "usingFlagIndex", -1);
+            if ((slot == 0 || slot == 1) && e->Attribute("index"))
+                return toInt(e->Attribute("index"));
+        }
+        return -1;
+    });
+}
+
+bool xmlInterface::clearCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        if (!child(profile, "customLight"))
+            return false;
+        if (TiXmlElement *led = scheme(profile, schemeIndex))
+            led->Clear();
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------------------
+// DPI levels
+
+int xmlInterface::getDpiUsingIndex(const std::string &path, const char *profileKey)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return readProfile(
+        path, profileKey, [&](TiXmlElement *profile) { return intAttribute(child(profile, "dpi"), "usingIndex", 1); });
+}
+
+bool xmlInterface::setDpiUsingIndex(const std::string &path, const char *profileKey, int value)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (TiXmlElement *dpi = child(profile, "dpi"))
+            setInt(dpi, "usingIndex", value);
+    });
+}
+
+bool xmlInterface::saveDpiUsingIndex(const std::string &path, const char *profileKey, int value)
+{
+    return setDpiUsingIndex(path, profileKey, value);
+}
+
+namespace {
+void writeDpiItem(TiXmlElement *item, const dpiInfoData &data)
+{
+    setInt(item, "index", data.index);
+    setInt(item, "selectStatus", data.selectStatus);
+    setInt(item, "isXY", data.isXY);
+    setInt(item, "dpiX", data.dpiX);
+    setInt(item, "dpiY", data.dpiY);
+    setInt(item, "dpiColorR", data.dpiColorR);
+    setInt(item, "dpiColorG", data.dpiColorG);
+    setInt(item, "dpiColorB", data.dpiColorB);
+}
+} // namespace
+
+bool xmlInterface::addDpiItem(const std::string &path, const char *profileKey, dpiInfoData data)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *dpi = child(profile, "dpi");
+        if (!dpi)
+            return;
+        TiXmlElement item("item");
+        writeDpiItem(&item, data);
+        dpi->InsertEndChild(item);
+    });
+}
+
+void xmlInterface::readDpiItems(const std::string &path, const char *profileKey, std::list<dpiInfoData> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *dpi = child(profile, "dpi");
+        if (!dpi)
+            return;
+        for (TiXmlElement *e = dpi->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            dpiInfoData data;
+            data.selectStatus = intAttribute(e, "selectStatus", 0);
+            data.index = intAttribute(e, "index", 0);
+            data.isXY = intAttribute(e, "isXY", 0);
+            data.dpiX = intAttribute(e, "dpiX", 0);
+            data.dpiY = intAttribute(e, "dpiY", 0);
+            data.dpiColorR = intAttribute(e, "dpiColorR", 0);
+            data.dpiColorG = intAttribute(e, "dpiColorG", 0);
+            data.dpiColorB = intAttribute(e, "dpiColorB", 0);
+            items.push_back(data);
+        }
+    });
+}
+
+bool xmlInterface::updateDpiItem(const std::string &path, const char *profileKey, int level, dpiInfoData data)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (TiXmlElement *item = childByNumber(child(profile, "dpi"), "index", level))
+            writeDpiItem(item, data);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Macros
+
+bool xmlInterface::addMacro(const std::string &path, const char *index, const char *name)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    TiXmlElement macro("macro");
+    setText(&macro, "index", index);
+    setText(&macro, "name", name);
+    doc.root()->InsertEndChild(macro);
+    return doc.save();
+}
+
+bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *macro = entryByKey(doc.root(), macroKey))
+        appendEvents(macro, events);
+    return doc.save();
+}
+
+void xmlInterface::readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (TiXmlElement *macro = entryByKey(doc.root(), macroKey))
+        readEvents(macro, events);
+}
+
+void xmlInterface::readMacroInfo(const std::string &path, const char *key, MacroInfo &info)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    const TiXmlElement *macro = entryByKey(doc.root(), key);
+    if (!macro)
+        return;
+    info.index = intAttribute(macro, "index", 0);
+    copyField(info.name, macro->Attribute("name"));
+}
+
+bool xmlInterface::removeMacroItemsByMark(const std::string &path, const char *macroKey, const char *mark)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *macro = entryByKey(doc.root(), macroKey)) {
+        TiXmlElement *e = macro->FirstChildElement();
+        while (e) {
+            TiXmlElement *next = e->NextSiblingElement();
+            if (bearsMark(e, mark))
+                macro->RemoveChild(e);
+            e = next;
+        }
+    }
+    return doc.save();
+}
+
+bool xmlInterface::modifyMacroItem(
+    const std::string &path, const char *macroKey, const char *mark, int which, const macroEventInfo &event)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *item = markedEvent(entryByKey(doc.root(), macroKey), mark, which)) {
+        setText(item, "delay", event.delay);
+        setText(item, "type", event.type);
+        setText(item, "keyCode", event.keyCode);
+        setText(item, "codeName", event.codeName);
+    }
+    return doc.save();
+}
+
+bool xmlInterface::insertMacroItem(
+    const std::string &path, const char *macroKey, const char *mark, int after, const macroEventInfo &event)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    TiXmlElement *macro = entryByKey(doc.root(), macroKey);
+    if (TiXmlElement *anchor = markedEvent(macro, mark, 0)) {
+        TiXmlElement item("item");
+        writeEvent(&item, event);
+        if (after)
+            macro->InsertAfterChild(anchor, item);
+        else
+            macro->InsertBeforeChild(anchor, item);
+    }
+    return doc.save();
+}
+
+bool xmlInterface::moveMacroItem(
+    const std::string &path, const char *macroKey, const char *mark, int direction, int which)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    TiXmlElement *macro = entryByKey(doc.root(), macroKey);
+    if (TiXmlElement *item = markedEvent(macro, mark, which)) {
+        if (direction == 1) {
+            if (TiXmlElement *previous = previousElement(item)) {
+                macro->InsertBeforeChild(previous, *item);
+                macro->RemoveChild(item);
+            }
+        } else if (TiXmlElement *next = item->NextSiblingElement()) {
+            macro->InsertAfterChild(next, *item);
+            macro->RemoveChild(item);
+        }
+    }
+    return doc.save();
+}
+
+// ---------------------------------------------------------------------------
+// Shipped lists
+
+void xmlInterface::readHidList(const std::string &path, std::list<HidListItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return;
+    for (TiXmlElement *e = doc.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        HidListItem item;
+        copyField(item.hidType, e->Attribute("hidType"));
+        copyField(item.addTime, e->Attribute("addTime"));
+        item.transparentImg = intAttribute(e, "transparentImg", 0);
+        item.SizeWidth = intAttribute(e, "SizeWidth", 0);
+        item.SizeHeight = intAttribute(e, "SizeHeight", 0);
+        item.LanguageNum = intAttribute(e, "LanguageNum", 31);
+        copyField(item.hidName, e->Attribute("hidName"));
+        item.keyNum = intAttribute(e, "keyNum", 0);
+        copyField(item.productName, e->Attribute("productName"));
+        copyField(item.likeName, e->Attribute("likeName"));
+        items.push_back(item);
+    }
+}
+
+void xmlInterface::readHidListSupport(const std::string &path, std::list<HidSupportItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return;
+    for (TiXmlElement *e = doc.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        HidSupportItem item;
+        copyField(item.hidType, e->Attribute("hidType"));
+        copyField(item.addTime, e->Attribute("addTime"));
+        copyField(item.Vid, e->Attribute("Vid"));
+        copyField(item.Pid, e->Attribute("Pid"));
+        item.type = intAttribute(e, "type", 0);
+        copyField(item.nucName, e->Attribute("nucName"));
+        items.push_back(item);
+    }
+}
+
+void xmlInterface::readCustomLightDefaultKeys(
+    const std::string &path, const char *schemeIndex, std::list<CustomLedKeyItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (TiXmlElement *led = entryByIndex(doc.root(), schemeIndex))
+        readLedKeys(led, items);
+}
