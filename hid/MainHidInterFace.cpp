@@ -1,0 +1,654 @@
+#include "MainHidInterFace.h"
+
+#include "DDataManager.h"
+#include "HidLibrary.h"
+#include "HidPlatform.h"
+#include "hidReportFrame.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QMutexLocker>
+#include <QSet>
+#include <QTimer>
+
+#include <hidapi/hidapi.h>
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+const int kFrameSize = hidReportFrame::Size;
+const int kHandshakeIntervalMs = 700;
+const int kLightBacklogLimit = 30;
+const int kOpenAttempts = 4;
+const int kOpenRetryPauseMs = 100;
+const int kIdentityWaitMs = 500;
+const int kBuildDateWaitMs = 100;
+const int kIdentityReasks = 3;
+
+// Keyboards whose light frame is 11 reports instead of 10.
+const char *const kElevenReportModels[] = { "KBD105RGB", "KBD135RGB", "KBD134RGB", "KBD009RGB", "KBD100RGB",
+    "KBD109RGB", "KBD111RGB", "KBD155BTRGB", "KBD157BTRGB" };
+
+unsigned char *copyReport(const unsigned char *report)
+{
+    auto *copy = new (std::nothrow) unsigned char[kFrameSize];
+    if (copy)
+        std::memcpy(copy, report, kFrameSize);
+    return copy;
+}
+
+// Copies text as UTF-8 into a fixed field, cut at a character boundary and
+// always zero-terminated.
+void copyText(char *field, int fieldSize, const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > fieldSize - 1) {
+        int n = fieldSize - 1;
+        while (n > 0 && (static_cast<unsigned char>(bytes.at(n)) & 0xC0) == 0x80)
+            --n;
+        bytes.truncate(n);
+    }
+    std::memset(field, 0, static_cast<size_t>(fieldSize));
+    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void copyLatin1(char *field, int fieldSize, const QString &text)
+{
+    const QByteArray bytes = text.toLatin1().left(fieldSize - 1);
+    std::memset(field, 0, static_cast<size_t>(fieldSize));
+    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// Payload text of a report: bytes 6 up to the first zero byte, within the
+// bytes actually read.
+QString payloadText(const unsigned char *report, int length)
+{
+    const int end = qMin(length, kFrameSize);
+    if (end <= hidReportFrame::PayloadOffset)
+        return QString();
+    const char *start = reinterpret_cast<const char *>(report) + hidReportFrame::PayloadOffset;
+    const int max = end - hidReportFrame::PayloadOffset;
+    const int n = int(qstrnlen(start, uint(max)));
+    return QString::fromUtf8(start, n);
+}
+
+QString wideText(const wchar_t *text) { return text ? QString::fromWCharArray(text) : QString(); }
+
+// Reports a device sends by itself; they may arrive at any time.
+bool isUnsolicited(unsigned char cmd)
+{
+    return cmd == HidCmd::KeyReport || cmd == HidCmd::FullKeyReport || cmd == HidCmd::MultimediaReport
+        || cmd == HidCmd::MouseButtonState || cmd == HidCmd::Handshake;
+}
+
+// Reads until a report that the filter accepts arrives or the time is up.
+// Returns its length, 0 on time-out, -1 when the device is gone.
+template <typename Accept> int readMatching(hid_device *dev, unsigned char *buffer, int waitMs, Accept accept)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const int remaining = waitMs - int(clock.elapsed());
+        if (remaining <= 0)
+            return 0;
+        std::memset(buffer, 0, kFrameSize);
+        const int n = hid_read_timeout(dev, buffer, kFrameSize, remaining);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return 0;
+        if (n >= 2 && accept(buffer[1]))
+            return n;
+    }
+}
+
+int monthNumber(const QString &abbreviation)
+{
+    static const char *const months[]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    for (int i = 0; i < 12; ++i) {
+        if (abbreviation == QLatin1String(months[i]))
+            return i + 1;
+    }
+    return 1;
+}
+
+// "Jan  5 2023,10:11:12" -> "2023/1/5 10:11:12"
+QString buildDateText(const QString &text)
+{
+    const int comma = text.lastIndexOf(QLatin1Char(','));
+    const QString time = comma >= 0 ? text.mid(comma + 1) : QString();
+    const QString date = comma >= 0 ? text.left(comma) : text;
+    const QString year = date.right(4);
+    const QString day = date.mid(4, 2).remove(QLatin1Char(' '));
+    const int month = monthNumber(date.left(3));
+    return QStringLiteral("%1/%2/%3 %4").arg(year).arg(month).arg(day, time);
+}
+
+// The device name of an identity text: its second-to-last comma section.
+QString nameOfIdentity(const QString &text, int *commaBeforeName)
+{
+    const int last = text.lastIndexOf(QLatin1Char(','));
+    const QString head = last >= 0 ? text.left(last) : text;
+    const int previous = head.lastIndexOf(QLatin1Char(','));
+    if (commaBeforeName)
+        *commaBeforeName = previous;
+    return previous >= 0 ? head.mid(previous + 1) : head;
+}
+
+} // namespace
+
+MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *parent)
+    : QThread(parent)
+    , m_threadIndex(threadIndex)
+    , m_strHidName(hidName)
+{
+    qRegisterMetaType<unsigned char *>("unsigned char*");
+    m_libraryReady = HidLibrary::init();
+    if (hidName != QLatin1String("mainThread")) {
+        m_shakeHandsTimer = new QTimer(this);
+        connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
+    }
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    hidClose();
+    wait();
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        clearQueue(m_cmdQueue);
+    }
+    QMutexLocker locker(&m_lightQueueMutex);
+    clearQueue(m_lightQueue);
+}
+
+void MainHidInterFace::clearQueue(QList<unsigned char *> &queue)
+{
+    for (unsigned char *report : qAsConst(queue))
+        delete[] report;
+    queue.clear();
+}
+
+int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
+{
+    Q_UNUSED(vid)
+    Q_UNUSED(pid)
+    if (m_isOpen) {
+        // Reopening: the old handle and loop go first.
+        hidClose();
+        wait();
+    }
+    m_strHidPath = path;
+    qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
+
+    if (!m_libraryReady)
+        m_libraryReady = HidLibrary::init();
+    hid_device *device = nullptr;
+    if (m_libraryReady && !path.isEmpty())
+        device = hid_open_path(path.toLatin1().constData());
+    if (!device) {
+        qDebug() << "Unable to open device\n";
+        m_isOpen = false;
+        return -1;
+    }
+    qDebug() << "Open device success\n";
+    hid_set_nonblocking(device, 1);
+    {
+        QMutexLocker readLock(&m_readPhaseMutex);
+        QMutexLocker writeLock(&m_writePhaseMutex);
+        m_hidDevice = device;
+    }
+    m_isReadPhase = false;
+    m_isOpen = true;
+
+    hidReportFrame inquiry(HidCmd::SerialNumber);
+    if (hidWriteData(inquiry.data(), kFrameSize) == 0)
+        qDebug()
+            << "----------------------------------------- *** Inquire [Device SN  0x15] Successful *** ---------- ";
+    else
+        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+    m_ShakeHandsRunNum = 0;
+    if (m_shakeHandsTimer)
+        m_shakeHandsTimer->start(kHandshakeIntervalMs);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+int MainHidInterFace::hidWriteData(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_isOpen || !data)
+        return -1;
+    if (m_strHidPath.contains(QLatin1String("col06")))
+        data[0] = 0x06;
+    unsigned char *copy = copyReport(data);
+    if (!copy)
+        return 0;
+    QMutexLocker locker(&m_cmdQueueMutex);
+    m_cmdQueue.append(copy);
+    return 0;
+}
+
+int MainHidInterFace::lightFrameLimit() const
+{
+    if (m_hidType == 1)
+        return 1;
+    QMutexLocker locker(&m_nameMutex);
+    for (const char *model : kElevenReportModels) {
+        if (m_strHidName == QLatin1String(model))
+            return 10;
+    }
+    return 9;
+}
+
+int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_isOpen || !data)
+        return -1;
+    if (m_strHidPath.contains(QLatin1String("col06")))
+        data[0] = 0x06;
+    const int limit = lightFrameLimit();
+
+    QMutexLocker locker(&m_lightQueueMutex);
+    const int queued = m_lightQueue.size();
+    if (queued == 0)
+        m_lightFrameOpen = true;
+    if (!m_isLightStreaming || !m_lightFrameOpen)
+        return queued;
+    if (queued >= limit)
+        m_lightFrameOpen = false; // this report completes the frame
+    unsigned char *copy = copyReport(data);
+    if (copy)
+        m_lightQueue.append(copy);
+    return 0;
+}
+
+int MainHidInterFace::lightQueueSize()
+{
+    QMutexLocker locker(&m_lightQueueMutex);
+    return m_lightQueue.size();
+}
+
+int MainHidInterFace::hidClose()
+{
+    if (!m_isOpen)
+        return 0;
+    m_isOpen = false;
+    {
+        // The run loop never holds the handle outside these two locks.
+        QMutexLocker readLock(&m_readPhaseMutex);
+        QMutexLocker writeLock(&m_writePhaseMutex);
+        if (m_hidDevice)
+            hid_close(m_hidDevice);
+        m_hidDevice = nullptr;
+    }
+    if (m_shakeHandsTimer && m_shakeHandsTimer->isActive())
+        m_shakeHandsTimer->stop();
+    m_ShakeHandsRunNum = 0;
+    return 0;
+}
+
+void MainHidInterFace::run()
+{
+    if (!m_isOpen)
+        return;
+    unsigned char buffer[kFrameSize];
+    while (m_isOpen) {
+        if (m_isReadPhase)
+            readPhase(buffer);
+        else
+            writePhase();
+        QThread::usleep(100);
+    }
+}
+
+void MainHidInterFace::readPhase(unsigned char *buffer)
+{
+    QMutexLocker locker(&m_readPhaseMutex);
+    std::memset(buffer, 0, kFrameSize);
+    int n = 0;
+    if (m_isOpen && m_hidDevice)
+        n = hid_read(m_hidDevice, buffer, kFrameSize);
+    if (n > 0) {
+        // The copies belong to the receivers; make none that nobody would free.
+        if (buffer[1] == HidCmd::SerialNumber
+            && isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver))) {
+            if (unsigned char *copy = copyReport(buffer)) {
+                qDebug() << "------------------------------------ *** [hid_read  Read  0x15] *** "
+                            "------------------------------------";
+                QString name;
+                {
+                    QMutexLocker nameLock(&m_nameMutex);
+                    name = m_strHidName;
+                }
+                emit sigHidSnGetOver(this, copy, name);
+            }
+        }
+        if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived))) {
+            if (unsigned char *copy = copyReport(buffer))
+                emit sigHidDataArrived(copy, n, m_threadIndex);
+        }
+    }
+    m_isReadPhase = false;
+}
+
+void MainHidInterFace::writePhase()
+{
+    bool commandsWaiting;
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        commandsWaiting = !m_cmdQueue.isEmpty();
+    }
+    bool lightWaiting;
+    {
+        QMutexLocker locker(&m_lightQueueMutex);
+        lightWaiting = !m_lightQueue.isEmpty();
+    }
+
+    if (commandsWaiting || lightWaiting) {
+        QMutexLocker phaseLock(&m_writePhaseMutex);
+        unsigned char *report = nullptr;
+        {
+            QMutexLocker locker(&m_cmdQueueMutex);
+            if (!m_cmdQueue.isEmpty())
+                report = m_cmdQueue.takeFirst();
+        }
+        if (report) {
+            if (m_isOpen && m_hidDevice)
+                hid_write(m_hidDevice, report, kFrameSize);
+            delete[] report;
+        } else {
+            {
+                QMutexLocker locker(&m_lightQueueMutex);
+                // Only complete frames leave: the gate is closed once the last report is queued.
+                if (!m_lightQueue.isEmpty() && m_isLightStreaming && !m_lightFrameOpen)
+                    report = m_lightQueue.takeFirst();
+            }
+            if (report) {
+                int result = -1;
+                if (m_isOpen && m_hidDevice)
+                    result = hid_write(m_hidDevice, report, kFrameSize);
+                delete[] report;
+                {
+                    QMutexLocker locker(&m_lightQueueMutex);
+                    if (m_lightQueue.size() > kLightBacklogLimit)
+                        clearQueue(m_lightQueue);
+                }
+                if (result < 0 && m_hidDevice) {
+                    const QString error = wideText(hid_error(m_hidDevice));
+                    emit sigHidWriteErrorInfo(
+                        QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(error));
+                }
+            }
+        }
+    }
+    // A light-mode change drops whatever of the old stream is still waiting.
+    if (m_clearLightQueue.exchange(false)) {
+        QMutexLocker locker(&m_lightQueueMutex);
+        clearQueue(m_lightQueue);
+    }
+    m_isReadPhase = true;
+}
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    hidReportFrame handshake(HidCmd::Handshake);
+    handshake.length = 0x01;
+    handshake.payload[0] = m_isAppMode ? 0x00 : 0x01;
+    if (hidWriteData(handshake.data(), kFrameSize) == -1) {
+        QString name;
+        {
+            QMutexLocker locker(&m_nameMutex);
+            name = m_strHidName;
+        }
+        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << name
+                 << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+    }
+}
+
+void MainHidInterFace::onTimeout() { }
+
+// ---------------------------------------------------------------------------
+// Enumeration and identification (the "mainThread" instance, GUI thread)
+
+void MainHidInterFace::requestHidList(int mode) { getHidList(mode); }
+
+void MainHidInterFace::getHidList(int mode)
+{
+    if (m_isGettingHidList) {
+        // A change during a rebuild is handled as soon as the rebuild ends.
+        if (mode == 10 || m_pendingHidListMode == 10)
+            m_pendingHidListMode = 10;
+        else if (mode == 11 || mode == 12 || m_pendingHidListMode == 11)
+            m_pendingHidListMode = 11;
+        else
+            m_pendingHidListMode = mode;
+        return;
+    }
+    m_isGettingHidList = true;
+    m_pendingHidListMode = 0;
+    if (mode == 10) {
+        m_hidInfoMap.clear();
+        m_buildInfoMap.clear();
+        m_versionInfoMap.clear();
+    }
+
+    const QList<HidSupportItem> supportList = DDataManager::instance()->m_hidSupportList;
+    QStringList paths;
+    QMap<QString, hidStructInfo> records;
+    hid_device_info *devices = hid_enumerate(0, 0);
+    for (hid_device_info *info = devices; info; info = info->next) {
+        if (!info->path || !HidPlatform::isConfigInterface(info))
+            continue;
+        const HidSupportItem *match = nullptr;
+        for (const HidSupportItem &entry : supportList) {
+            bool vidOk = false;
+            bool pidOk = false;
+            const int vid = QString::fromLatin1(entry.Vid).toInt(&vidOk, 16);
+            const int pid = QString::fromLatin1(entry.Pid).toInt(&pidOk, 16);
+            if (vidOk && pidOk && vid == info->vendor_id && pid == info->product_id) {
+                match = &entry;
+                break;
+            }
+        }
+        if (!match)
+            continue;
+        const QString path = QString::fromLatin1(info->path);
+        qDebug() << "-------------------------- ************** vidNum:" << info->vendor_id
+                 << " pidNum : " << info->product_id << "  nucName:" << match->nucName;
+        if (paths.contains(path))
+            continue;
+        paths.append(path);
+
+        hidStructInfo record;
+        std::memset(&record, 0, sizeof(record));
+        record.vid = info->vendor_id;
+        record.pid = info->product_id;
+        copyLatin1(record.hidPath, sizeof(record.hidPath), path);
+        copyLatin1(record.manufacturer, sizeof(record.manufacturer), wideText(info->manufacturer_string));
+        copyLatin1(record.product, sizeof(record.product), wideText(info->product_string));
+        copyLatin1(record.hidName, sizeof(record.hidName), QStringLiteral("Hid Name"));
+        record.hidType = match->type;
+        records.insert(path, record);
+    }
+    hid_free_enumeration(devices);
+
+    QStringList toIdentify;
+    if (mode == 10) {
+        toIdentify = paths;
+    } else if (mode == 11 || mode == 12) {
+        // Compare path sets: every vanished path leaves, every new one is
+        // identified, however many changed since the last rebuild.
+        const QSet<QString> present(paths.begin(), paths.end());
+        for (const QString &known : qAsConst(m_hidPathList)) {
+            if (!present.contains(known))
+                forgetPath(known);
+        }
+        for (const QString &path : qAsConst(paths)) {
+            if (!m_hidPathList.contains(path))
+                toIdentify.append(path);
+        }
+    }
+    for (const QString &path : qAsConst(toIdentify)) {
+        m_hidInfoMap.insert(path, records.value(path));
+        ++m_infoQueryCount;
+        const QString name = getHidDeviceInfo(0, 0, path);
+        if (!m_supportNameList.contains(name)) {
+            forgetPath(path);
+            paths.removeAll(path);
+            continue;
+        }
+        hidStructInfo record = m_hidInfoMap.value(path);
+        copyText(record.hidName, sizeof(record.hidName), name);
+        QString chip;
+        const auto build = m_buildInfoMap.constFind(path);
+        if (build != m_buildInfoMap.constEnd()) {
+            const QString key = QString::fromUtf8(build->infoKey);
+            const int dash = key.indexOf(QLatin1Char('-'));
+            const int comma = key.indexOf(QLatin1Char(','));
+            if (dash >= 0 && comma > dash)
+                chip = key.mid(dash + 1, comma - dash - 1);
+        }
+        copyText(record.chipName, sizeof(record.chipName), chip);
+        m_hidInfoMap.insert(path, record);
+    }
+
+    m_hidInfoList = m_hidInfoMap.values();
+    m_firmwareInfoMap.clear();
+    for (const hidBuildInfo &build : qAsConst(m_buildInfoMap))
+        m_firmwareInfoMap.insert(QString::fromUtf8(build.infoKey), QString::fromUtf8(build.infoValue));
+    m_versionInfoList = m_versionInfoMap.values();
+    m_hidPathList = paths;
+
+    qDebug().noquote() << "\n\n---------------------------------------------------- ***** [ Main_thread Get hid list "
+                          "over ] ****** ---------------------------------------------------- hid Num:"
+                       << m_hidPathList.size() << "\n\n";
+    emit sigGetHidListSuccessful();
+    m_isGettingHidList = false;
+
+    if (m_pendingHidListMode != 0) {
+        const int pending = m_pendingHidListMode;
+        m_pendingHidListMode = 0;
+        QMetaObject::invokeMethod(
+            this, [this, pending]() { getHidList(pending); }, Qt::QueuedConnection);
+    }
+}
+
+void MainHidInterFace::forgetPath(const QString &path)
+{
+    m_hidInfoMap.remove(path);
+    m_buildInfoMap.remove(path);
+    m_versionInfoMap.remove(path);
+}
+
+QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
+{
+    Q_UNUSED(vid)
+    Q_UNUSED(pid)
+    QString name = QStringLiteral("Keyboard Name");
+
+    hid_device *device = nullptr;
+    if (!path.isEmpty()) {
+        // A node that has just appeared may not be accessible yet.
+        const QByteArray latin1 = path.toLatin1();
+        for (int attempt = 0; attempt < kOpenAttempts && !device; ++attempt) {
+            if (attempt > 0)
+                QThread::msleep(kOpenRetryPauseMs);
+            device = hid_open_path(latin1.constData());
+        }
+    }
+    if (!device) {
+        qDebug() << "\nUnable to open Hid\n";
+        DDataManager::instance()->writeLog(
+            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
+        return QStringLiteral("Open error");
+    }
+
+    unsigned char buffer[kFrameSize];
+    for (int ask = 0; ask <= kIdentityReasks; ++ask) {
+        hidReportFrame query(HidCmd::Identity);
+        query.reportId = HidPlatform::reportIdForPath(path);
+        if (hid_write(device, query.data(), kFrameSize) < 0)
+            break;
+        // Other reports (a key pressed meanwhile) are passed over.
+        const int n
+            = readMatching(device, buffer, kIdentityWaitMs, [](unsigned char cmd) { return cmd == HidCmd::Identity; });
+        if (n <= 0)
+            break;
+        const QString payload = payloadText(buffer, n);
+        const QString text = QString::number(m_infoQueryCount) + QLatin1Char('-') + payload;
+        if (text.contains(QLatin1Char(':'))) {
+            DDataManager::instance()->writeLog(
+                QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+            continue;
+        }
+
+        int commaBeforeName = -1;
+        name = nameOfIdentity(text, &commaBeforeName);
+
+        hidVersionInfo version;
+        std::memset(&version, 0, sizeof(version));
+        const QStringList sections = payload.split(QLatin1Char(','));
+        char *const fields[] = { version.infoSection0, version.infoSection1, version.infoSection2, version.infoSection3,
+            version.modelName, version.version };
+        const int sizes[] = { sizeof(version.infoSection0), sizeof(version.infoSection1), sizeof(version.infoSection2),
+            sizeof(version.infoSection3), sizeof(version.modelName), sizeof(version.version) };
+        for (int i = 0; i < 6; ++i)
+            copyText(fields[i], sizes[i], sections.value(i));
+        copyLatin1(version.hidPath, sizeof(version.hidPath), path);
+        m_versionInfoMap.insert(path, version);
+
+        const int dateLength
+            = readMatching(device, buffer, kBuildDateWaitMs, [](unsigned char cmd) { return !isUnsolicited(cmd); });
+        if (dateLength > 0) {
+            const QString buildDate = buildDateText(payloadText(buffer, dateLength));
+            const QString firmware = text.mid(text.lastIndexOf(QLatin1Char(',')) + 1);
+            QString prefix = commaBeforeName >= 0 ? text.left(commaBeforeName) : QString();
+            prefix.remove(QLatin1Char(','));
+            const QString infoKey = prefix + QLatin1Char(',') + name;
+            const QString infoValue = firmware + QStringLiteral("---") + buildDate;
+            qDebug() << "------------------------------- Key:" << infoKey << "  Value:" << infoValue;
+            hidBuildInfo build;
+            copyText(build.infoKey, sizeof(build.infoKey), infoKey);
+            copyText(build.infoValue, sizeof(build.infoValue), infoValue);
+            m_buildInfoMap.insert(path, build);
+        }
+        hid_close(device);
+        return name;
+    }
+    hid_close(device);
+    return name;
+}
+
+void MainHidInterFace::updateInvalid24G_Hid(QString path, QString name)
+{
+    auto record = m_hidInfoMap.find(path);
+    if (record != m_hidInfoMap.end())
+        copyText(record->hidName, sizeof(record->hidName), name);
+    auto version = m_versionInfoMap.find(path);
+    if (version != m_versionInfoMap.end())
+        copyText(version->modelName, sizeof(version->modelName), name);
+    m_versionInfoList = m_versionInfoMap.values();
+    {
+        QMutexLocker locker(&m_nameMutex);
+        m_strHidName = name;
+    }
+    qDebug() << "---------- *** [updateInvalid24G_Hid] *** ---------- m_threadIndex:" << m_threadIndex
+             << "  m_strHidName:" << name;
+}
+
+void MainHidInterFace::updateInvalid24G_HidName(QString name)
+{
+    {
+        QMutexLocker locker(&m_nameMutex);
+        m_strHidName = name;
+    }
+    qDebug() << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:" << m_threadIndex
+             << "  m_strHidName:" << name;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+// Polls the HID devices once a second and signals when supported devices
+// appear or disappear. Opens and identifies nothing.
+class getHidListThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit getHidListThread(QObject *parent = nullptr);
+
+    void setRunning(bool running);
+    // Pause between two passes; one second unless changed (tests shorten it).
+    void setInterval(int milliseconds);
+
+    // Whether a vendor and product id belong to the supported devices.
+    static bool isSupported(unsigned short vid, unsigned short pid);
+    // One enumeration: the paths of the configuration interfaces of the
+    // supported devices, in enumeration order.
+    static QStringList scanPaths();
+
+signals:
+    void sigHidConnectNum(int num);
+    void sigInsetOneDevice();
+    void sigRemoveOneDevice();
+
+protected:
+    void run() override;
+
+public:
+    std::atomic<bool> m_isRunning { true };
+    bool m_isFirstPass = true;
+    QStringList m_pathList;
+
+private:
+    std::atomic<int> m_intervalMs { 1000 };
+};

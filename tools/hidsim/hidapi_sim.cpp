@@ -1,0 +1,291 @@
+// The hidapi C functions over the simulated devices.
+
+#include "SimState.h"
+
+#include <hidapi/hidapi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+using hidsim::SimDevice;
+using hidsim::SimState;
+
+struct hid_device_
+{
+    std::shared_ptr<SimDevice> device;
+    int interfaceNumber = 0;
+    bool nonblocking = false;
+    std::wstring lastError;
+};
+
+namespace {
+
+std::wstring g_globalError;
+
+wchar_t *wideCopy(const std::string &text)
+{
+    const size_t n = text.size();
+    auto *w = static_cast<wchar_t *>(std::calloc(n + 1, sizeof(wchar_t)));
+    if (!w)
+        return nullptr;
+    for (size_t i = 0; i < n; ++i)
+        w[i] = static_cast<unsigned char>(text[i]);
+    return w;
+}
+
+bool isConfig(const hid_device *dev) { return dev->interfaceNumber == dev->device->spec().configInterface; }
+
+void fillGarbage(unsigned char *data, size_t n, uint32_t &seed)
+{
+    for (size_t i = 0; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        data[i] = static_cast<unsigned char>((seed >> 24) | 0x01); // never zero
+    }
+    if (n > 1)
+        data[1] = 0xA5; // a command nobody uses
+}
+
+int readReport(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+{
+    if (!dev || !data)
+        return -1;
+    SimState &s = hidsim::state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    const auto start = SimDevice::Clock::now();
+    const bool forever = milliseconds < 0;
+    const auto deadline = start + std::chrono::milliseconds(forever ? 0 : milliseconds);
+    static uint32_t seed = 12345u;
+    for (;;) {
+        SimDevice &device = *dev->device;
+        if (!device.plugged) {
+            dev->lastError = L"device disconnected";
+            return -1;
+        }
+        if (isConfig(dev)) {
+            hidsim::Faults &faults = device.faults();
+            if (faults.garbageReads > 0) {
+                --faults.garbageReads;
+                const size_t n = std::min<size_t>(length, 64);
+                fillGarbage(data, n, seed);
+                return static_cast<int>(n);
+            }
+            hidsim::Report report;
+            int reportLength = 64;
+            const auto now = SimDevice::Clock::now();
+            if (device.takeReady(report, reportLength, now)) {
+                if (faults.shortReads > 0) {
+                    --faults.shortReads;
+                    reportLength = std::min(reportLength, std::max(0, faults.shortReadLength));
+                }
+                const size_t n = std::min<size_t>(length, static_cast<size_t>(reportLength));
+                std::memcpy(data, report.data(), n);
+                return static_cast<int>(n);
+            }
+        }
+        const auto now = SimDevice::Clock::now();
+        if (milliseconds == 0 || (!forever && now >= deadline))
+            return 0;
+        auto wakeAt = forever ? now + std::chrono::seconds(1) : deadline;
+        if (isConfig(dev) && device.hasPending())
+            wakeAt = std::min(wakeAt, device.nextReadyAt());
+        s.changed.wait_until(lock, wakeAt);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+int HID_API_EXPORT HID_API_CALL hid_init(void)
+{
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.initFails)
+        return -1;
+    ++s.initCount;
+    return 0;
+}
+
+int HID_API_EXPORT HID_API_CALL hid_exit(void)
+{
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.exitCount;
+    return 0;
+}
+
+struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    hid_device_info *first = nullptr;
+    hid_device_info *last = nullptr;
+    for (const auto &entry : s.devices) {
+        const SimDevice &device = *entry.second;
+        const hidsim::DeviceSpec &spec = device.spec();
+        if ((vendor_id && vendor_id != spec.vid) || (product_id && product_id != spec.pid))
+            continue;
+        for (size_t i = 0; i < device.paths.size(); ++i) {
+            auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+            if (!info)
+                return first;
+            info->path = strdup(device.paths[i].c_str());
+            info->vendor_id = spec.vid;
+            info->product_id = spec.pid;
+            info->serial_number = wideCopy(spec.serial);
+            info->release_number = 0x0100;
+            info->manufacturer_string = wideCopy(spec.manufacturer);
+            info->product_string = wideCopy(spec.product);
+            info->usage_page = static_cast<int>(i) == spec.configInterface ? 0xFF00 : 0x0001;
+            info->usage = static_cast<int>(i) == spec.configInterface ? 0x0001 : 0x0006;
+            info->interface_number = static_cast<int>(i);
+            info->bus_type = HID_API_BUS_USB;
+            if (last)
+                last->next = info;
+            else
+                first = info;
+            last = info;
+        }
+    }
+    return first;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *devs)
+{
+    while (devs) {
+        hid_device_info *next = devs->next;
+        std::free(devs->path);
+        std::free(devs->serial_number);
+        std::free(devs->manufacturer_string);
+        std::free(devs->product_string);
+        std::free(devs);
+        devs = next;
+    }
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
+{
+    if (!path)
+        return nullptr;
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (const auto &entry : s.devices) {
+        SimDevice &device = *entry.second;
+        for (size_t i = 0; i < device.paths.size(); ++i) {
+            if (device.paths[i] != path)
+                continue;
+            hidsim::Faults &faults = device.faults();
+            if (faults.openFailures != 0) {
+                if (faults.openFailures > 0)
+                    --faults.openFailures;
+                g_globalError = L"Permission denied";
+                return nullptr;
+            }
+            auto *dev = new hid_device;
+            dev->device = entry.second;
+            dev->interfaceNumber = static_cast<int>(i);
+            ++s.openHandles;
+            return dev;
+        }
+    }
+    g_globalError = L"No such device";
+    return nullptr;
+}
+
+HID_API_EXPORT hid_device *HID_API_CALL hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *)
+{
+    std::string found;
+    {
+        SimState &s = hidsim::state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (const auto &entry : s.devices) {
+            const hidsim::DeviceSpec &spec = entry.second->spec();
+            if (spec.vid == vendor_id && spec.pid == product_id && !entry.second->paths.empty()) {
+                found = entry.second->paths.front();
+                break;
+            }
+        }
+    }
+    return found.empty() ? nullptr : hid_open_path(found.c_str());
+}
+
+int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *data, size_t length)
+{
+    if (!dev || !data || length == 0)
+        return -1;
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    SimDevice &device = *dev->device;
+    if (!device.plugged) {
+        dev->lastError = L"device disconnected";
+        return -1;
+    }
+    if (device.faults().writeFails) {
+        dev->lastError = L"write failed";
+        return -1;
+    }
+    hidsim::WrittenReport w;
+    w.timeNs = hidsim::nowNs();
+    w.interfaceNumber = dev->interfaceNumber;
+    w.length = static_cast<int>(std::min<size_t>(length, 64));
+    std::memcpy(w.bytes.data(), data, static_cast<size_t>(w.length));
+    device.writtenReports.push_back(w);
+    if (isConfig(dev) && w.length >= 2) {
+        device.handleWrite(w.bytes);
+        const uint8_t vanish = device.faults().vanishOnCommand;
+        if (vanish != 0 && vanish == w.bytes[1]) {
+            device.plugged = false;
+            s.devices.erase(device.id());
+        }
+    }
+    s.changed.notify_all();
+    return static_cast<int>(length);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+{
+    return readReport(dev, data, length, milliseconds);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
+{
+    if (!dev)
+        return -1;
+    return readReport(dev, data, length, dev->nonblocking ? 0 : -1);
+}
+
+int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonblock)
+{
+    if (!dev)
+        return -1;
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    dev->nonblocking = nonblock != 0;
+    return 0;
+}
+
+void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
+{
+    if (!dev)
+        return;
+    {
+        SimState &s = hidsim::state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        --s.openHandles;
+    }
+    delete dev;
+}
+
+HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
+{
+    SimState &s = hidsim::state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!dev)
+        return g_globalError.empty() ? L"Success" : g_globalError.c_str();
+    return dev->lastError.empty() ? L"Success" : dev->lastError.c_str();
+}
+
+} // extern "C"

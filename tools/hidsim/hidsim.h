@@ -1,0 +1,133 @@
+#pragma once
+
+// Control interface of the device simulator, for tests and tools.
+//
+// The simulator provides the hidapi C functions over simulated devices. A test
+// plugs devices (built from the model catalogue), injects input reports, reads
+// back every report the host wrote and turns fault knobs. Every function here is
+// thread-safe.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hidsim {
+
+using Report = std::array<uint8_t, 64>;
+
+class SimDevice;
+
+// Answers one command written to the configuration interface. Runs with the
+// simulator's lock held: use only the SimDevice passed in, never the functions
+// of this header.
+using CommandHandler = std::function<void(SimDevice &device, const Report &request)>;
+
+// Faults a device can show.
+struct Faults
+{
+    // Extra delay in milliseconds of the replies to a command; -1 never replies.
+    std::map<uint8_t, int> replyDelayMs;
+    // Unrelated key reports (0x04) the device sends before its identity reply.
+    int unrelatedBeforeIdentity = 0;
+    // Number of identity replies that carry ":" before a clean one (-1 always).
+    int colonIdentityReplies = 0;
+    // Whether the build-date report follows the identity reply.
+    bool sendBuildDate = true;
+    // The next N reads return a report of random bytes.
+    int garbageReads = 0;
+    // The next N reads return only shortReadLength bytes of the report.
+    int shortReads = 0;
+    int shortReadLength = 3;
+    // The device is unplugged right after this command is written (0 off).
+    uint8_t vanishOnCommand = 0;
+    // hid_open_path fails this many times before it succeeds (-1 always).
+    int openFailures = 0;
+    // hid_write fails on every call.
+    bool writeFails = false;
+};
+
+// What a simulated device is: its USB identity and interfaces, and the
+// answers of its model.
+struct DeviceSpec
+{
+    std::string model; // model name, as it appears in the identity text
+    uint16_t vid = 0;
+    uint16_t pid = 0;
+    std::string manufacturer;
+    std::string product;
+    int interfaceCount = 3;
+    int configInterface = 2; // the interface that speaks the protocol
+    int hidType = 0; // 0 keyboard, 1 mouse
+    std::string identity; // "S0,S1,S2,S3,NAME,VER"
+    std::string buildDate; // "Jan  5 2023,10:11:12"
+    std::string serial; // any length or content
+    // Status fields of the answer to the handshake.
+    int battery = 100;
+    int charging = 0;
+    bool isReceiver = false;
+    // For a receiver: the model of the keyboard behind it; empty when none.
+    std::string behindModel;
+    // Per-model answers that replace the default answer of a command.
+    std::map<uint8_t, CommandHandler> handlers;
+    // Free-form model data that command handlers read and write.
+    std::map<std::string, std::vector<uint8_t>> data;
+};
+
+struct WrittenReport
+{
+    int64_t timeNs = 0; // steady clock, same base as nowNs()
+    int interfaceNumber = 0;
+    int length = 0;
+    Report bytes {};
+};
+
+// Names of the models of the catalogue.
+std::vector<std::string> modelNames();
+// The spec of a catalogued model; an unknown name gives a keyboard of that
+// name with a generic identity.
+DeviceSpec model(const std::string &name);
+
+// Unplugs every device and resets every counter.
+void reset();
+// Plugs a device in; returns its id (never 0).
+int plug(const DeviceSpec &spec);
+// Unplugs a device; open handles fail from now on. Returns false for an unknown id.
+bool unplug(int deviceId);
+std::vector<int> pluggedDevices();
+// Path of an interface (the configuration interface when -1); empty when unknown.
+std::string path(int deviceId, int interfaceNumber = -1);
+
+// Input reports the device sends by itself on its configuration interface.
+void injectInput(int deviceId, const Report &report, int delayMs = 0);
+void injectInput(int deviceId, const std::vector<uint8_t> &bytes, int delayMs = 0);
+
+// Every report the host wrote to the device, in order.
+std::vector<WrittenReport> written(int deviceId);
+// Only the reports of one command on the configuration interface.
+std::vector<WrittenReport> written(int deviceId, uint8_t command);
+void clearWritten(int deviceId);
+
+void setFaults(int deviceId, const Faults &faults);
+Faults faults(int deviceId);
+// Replaces the answer to one command for one plugged device.
+void setHandler(int deviceId, uint8_t command, CommandHandler handler);
+// Changes the device's spec (serial number, battery, keyboard behind a receiver...).
+void updateSpec(int deviceId, const std::function<void(DeviceSpec &)> &change);
+DeviceSpec spec(int deviceId);
+
+// Library bookkeeping.
+int initCount();
+int exitCount();
+int openHandleCount();
+// Makes hid_init fail while set.
+void setInitFails(bool fails);
+
+int64_t nowNs();
+
+// Helper: a zeroed report with report id 0x01 and the command byte.
+Report makeReport(uint8_t command);
+
+} // namespace hidsim
