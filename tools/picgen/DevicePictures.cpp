@@ -1,0 +1,237 @@
+// Device pictures: one keyboard drawing per model (read from disk by the home
+// page cards and the device page), the receiver, the mouse, and the built-in
+// default card picture.
+#include "Picture.h"
+#include "Style.h"
+
+#include <QVector>
+
+namespace {
+
+enum class Form {
+    Full, // main block, navigation cluster and number pad
+    Tenkeyless, // main block and navigation cluster
+    Compact75, // function row, main block and a right column, arrows tucked in
+    Compact65, // no function row, main block and a right column
+};
+
+struct Key
+{
+    qreal x, y, w, h; // in key units
+};
+
+// Key rows of the main block, in key units (one unit is a letter key).
+QVector<Key> mainBlock(qreal top, bool rightColumn)
+{
+    QVector<Key> keys;
+    auto row = [&keys](qreal y, const QVector<qreal> &widths) {
+        qreal x = 0;
+        for (qreal w : widths) {
+            keys.append({ x, y, w, 1 });
+            x += w;
+        }
+    };
+    const qreal y = top;
+    row(y, { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2 });
+    row(y + 1, { 1.5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.5 });
+    row(y + 2, { 1.75, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2.25 });
+    if (rightColumn) {
+        row(y + 3, { 2.25, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.75 });
+        keys.append({ 14, y + 3, 1, 1 }); // up arrow
+        row(y + 4, { 1.25, 1.25, 1.25, 6.25, 1, 1, 1 });
+        for (int i = 0; i < 3; ++i)
+            keys.append({ 13 + qreal(i), y + 4, 1, 1 }); // arrows
+        for (int i = 0; i < 4; ++i)
+            keys.append({ 15, y + i, 1, 1 }); // right column
+    } else {
+        row(y + 3, { 2.25, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2.75 });
+        row(y + 4, { 1.25, 1.25, 1.25, 6.25, 1.25, 1.25, 1.25, 1.25 });
+    }
+    return keys;
+}
+
+void functionRow(QVector<Key> &keys, qreal gap)
+{
+    keys.append({ 0, 0, 1, 1 });
+    qreal x = 1 + gap;
+    for (int group = 0; group < 3; ++group) {
+        for (int i = 0; i < 4; ++i)
+            keys.append({ x + i, 0, 1, 1 });
+        x += 4 + gap;
+    }
+}
+
+QVector<Key> layoutFor(Form form, qreal *unitsWide, qreal *unitsHigh)
+{
+    QVector<Key> keys;
+    switch (form) {
+    case Form::Full:
+    case Form::Tenkeyless: {
+        functionRow(keys, 0.5);
+        keys += mainBlock(1.25, false);
+        const qreal nx = 15.25;
+        for (int i = 0; i < 3; ++i) {
+            keys.append({ nx + i, 0, 1, 1 });
+            keys.append({ nx + i, 1.25, 1, 1 });
+            keys.append({ nx + i, 2.25, 1, 1 });
+            keys.append({ nx + i, 5.25, 1, 1 });
+        }
+        keys.append({ nx + 1, 4.25, 1, 1 });
+        *unitsWide = 18.25;
+        if (form == Form::Full) {
+            const qreal px = 18.5;
+            for (int r = 0; r < 5; ++r) {
+                for (int c = 0; c < 3; ++c) {
+                    if (r == 4 && c < 2)
+                        continue;
+                    keys.append({ px + c, 1.25 + r, 1, 1 });
+                }
+            }
+            keys.append({ px, 5.25, 2, 1 });
+            keys.append({ px + 3, 1.25, 1, 1 });
+            keys.append({ px + 3, 2.25, 1, 2 });
+            keys.append({ px + 3, 4.25, 1, 2 });
+            *unitsWide = 22.5;
+        }
+        *unitsHigh = 6.25;
+        break;
+    }
+    case Form::Compact75:
+        functionRow(keys, 0.25);
+        keys.append({ 15, 0, 1, 1 });
+        keys += mainBlock(1.25, true);
+        *unitsWide = 16;
+        *unitsHigh = 6.25;
+        break;
+    case Form::Compact65:
+        keys += mainBlock(0, true);
+        *unitsWide = 16;
+        *unitsHigh = 5;
+        break;
+    }
+    return keys;
+}
+
+// A keyboard seen from above: a dark case with an RGB light strip and flat
+// keycaps, fitted and centred in the canvas.
+void drawKeyboard(QPainter &p, const QSize &s, Form form, const QColor &accent)
+{
+    qreal uw = 0, uh = 0;
+    const QVector<Key> keys = layoutFor(form, &uw, &uh);
+    const qreal border = 0.45; // case rim in key units
+    const qreal totalW = uw + 2 * border;
+    const qreal totalH = uh + 2 * border;
+    const qreal unit = qMin((s.width() - 8) / totalW, (s.height() - 8) / totalH);
+    const QRectF caseRect(
+        (s.width() - totalW * unit) / 2, (s.height() - totalH * unit) / 2, totalW * unit, totalH * unit);
+
+    // Glow under the case.
+    QPainterPath glowPath;
+    glowPath.addRoundedRect(caseRect.adjusted(-2, -2, 2, 2), unit * 0.4, unit * 0.4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Style::rgbGradient(caseRect.left(), caseRect.right(), 0, 200));
+    p.drawPath(glowPath);
+
+    Style::fillRounded(p, caseRect, unit * 0.35, QColor(30, 30, 34));
+    Style::fillRounded(
+        p, caseRect.adjusted(unit * 0.12, unit * 0.12, -unit * 0.12, -unit * 0.12), unit * 0.28, QColor(20, 20, 23));
+
+    const QPointF origin(caseRect.left() + border * unit, caseRect.top() + border * unit);
+    const qreal gap = unit * 0.08;
+    for (int i = 0; i < keys.size(); ++i) {
+        const Key &k = keys[i];
+        const QRectF cap(
+            origin.x() + k.x * unit + gap, origin.y() + k.y * unit + gap, k.w * unit - 2 * gap, k.h * unit - 2 * gap);
+        Style::fillRounded(p, cap, unit * 0.12, Style::keycap());
+        const QRectF top = cap.adjusted(unit * 0.1, unit * 0.06, -unit * 0.1, -unit * 0.16);
+        Style::fillRounded(p, top, unit * 0.09, Style::keycapTop());
+        // Lit legend dot, coloured along the rainbow.
+        QColor legend = QColor::fromHsvF(
+            qBound(0.0, (cap.center().x() - caseRect.left()) / caseRect.width(), 1.0) * 0.85, 0.75, 1.0);
+        legend.setAlpha(170);
+        p.setBrush(legend);
+        p.drawEllipse(QPointF(top.left() + unit * 0.16, top.top() + unit * 0.16), unit * 0.05, unit * 0.05);
+    }
+    // Accent badge on the case.
+    Style::fillRounded(p, QRectF(caseRect.right() - unit * 1.6, caseRect.top() + unit * 0.14, unit * 1.1, unit * 0.12),
+        unit * 0.06, accent);
+}
+
+void drawDongle(QPainter &p, const QSize &s)
+{
+    const qreal h = s.height() * 0.34;
+    const qreal w = h * 2.4;
+    const QRectF body((s.width() - w) / 2 + h * 0.3, (s.height() - h) / 2, w * 0.62, h);
+    const QRectF plug(body.left() - w * 0.38, body.top() + h * 0.16, w * 0.40, h * 0.68);
+    Style::fillRounded(p, plug, h * 0.06, QColor(170, 170, 176));
+    Style::fillRounded(p, plug.adjusted(h * 0.1, h * 0.14, -h * 0.06, -h * 0.36), h * 0.03, QColor(60, 60, 66));
+    Style::fillRounded(p, body, h * 0.22, QColor(34, 34, 38));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Style::rgbGradient(body.left(), body.right(), 0));
+    p.drawRoundedRect(
+        QRectF(body.left() + h * 0.2, body.bottom() - h * 0.2, body.width() - h * 0.4, h * 0.07), h * 0.03, h * 0.03);
+    Style::drawEmblem(
+        p, QRectF(body.center().x() - h * 0.22, body.top() + h * 0.18, h * 0.44, h * 0.44), Style::accent());
+}
+
+// A mouse seen from above, nose up.
+void drawMouse(QPainter &p, const QSize &s)
+{
+    const qreal w = s.width() * 0.8;
+    const qreal h = qMin(s.height() * 0.92, w * 1.75);
+    const QRectF r((s.width() - w) / 2, (s.height() - h) / 2, w, h);
+    QPainterPath shell;
+    shell.moveTo(r.center().x(), r.top());
+    shell.cubicTo(
+        r.right(), r.top(), r.right() + w * 0.04, r.top() + h * 0.45, r.right() - w * 0.03, r.top() + h * 0.72);
+    shell.cubicTo(
+        r.right() - w * 0.08, r.bottom(), r.left() + w * 0.08, r.bottom(), r.left() + w * 0.03, r.top() + h * 0.72);
+    shell.cubicTo(r.left() - w * 0.04, r.top() + h * 0.45, r.left(), r.top(), r.center().x(), r.top());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Style::rgbGradient(r.left(), r.right(), 0, 190));
+    p.drawPath(shell.translated(0, 2));
+    p.fillPath(shell, QColor(30, 30, 34));
+    QPainterPath inner = shell;
+    inner.translate(0, 0);
+    p.setPen(Style::glyphPen(QColor(60, 60, 68), w * 0.02));
+    p.drawLine(QPointF(r.center().x(), r.top() + h * 0.02), QPointF(r.center().x(), r.top() + h * 0.38));
+    p.drawLine(QPointF(r.left() + w * 0.1, r.top() + h * 0.40), QPointF(r.right() - w * 0.1, r.top() + h * 0.40));
+    // Wheel and logo.
+    Style::fillRounded(
+        p, QRectF(r.center().x() - w * 0.06, r.top() + h * 0.10, w * 0.12, h * 0.16), w * 0.06, Style::keycapTop());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Style::accent());
+    p.drawRoundedRect(QRectF(r.center().x() - w * 0.025, r.top() + h * 0.13, w * 0.05, h * 0.10), w * 0.02, w * 0.02);
+    Style::drawEmblem(p, QRectF(r.center().x() - w * 0.15, r.top() + h * 0.62, w * 0.3, w * 0.3), Style::accent());
+}
+
+} // namespace
+
+void addDevicePictures(PictureList &list)
+{
+    // A card shows its picture in a frame of about 408 x 129 (80 x 129 for a
+    // mouse); pictures are drawn at twice that size.
+    const QSize keyboardSize(816, 258);
+    const struct
+    {
+        const char *model;
+        Form form;
+    } keyboards[] = {
+        { "KBD101RGB", Form::Full },
+        { "KBD100RGB", Form::Full },
+        { "KBD155BTRGB", Form::Compact75 },
+        { "KBD157BTRGB", Form::Compact65 },
+        { "KBD156BTRGB", Form::Tenkeyless },
+    };
+    for (const auto &k : keyboards) {
+        const Form form = k.form;
+        list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_%1.png").arg(QLatin1String(k.model)),
+            keyboardSize, [form](QPainter &p, const QSize &s) { drawKeyboard(p, s, form, Style::accent()); } });
+    }
+    list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_Dongle.png"), keyboardSize, drawDongle });
+    list.append(
+        { Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_MSD001.png"), QSize(160, 258), drawMouse });
+
+    list.append({ Picture::Builtin, QStringLiteral("images/deviceLogo/Keyboard_Gameing.png"), keyboardSize,
+        [](QPainter &p, const QSize &s) { drawKeyboard(p, s, Form::Tenkeyless, Style::accent()); } });
+}
