@@ -407,8 +407,10 @@ void MainHidInterFace::onShakeHandsRuning()
             QMutexLocker locker(&m_nameMutex);
             name = m_strHidName;
         }
-        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:" << name
-                 << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+        qDebug().noquote() << QStringLiteral("---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- "
+                                             "m_strHidName:%1  Stop_m_ShakeHandsRunNum:%2")
+                                  .arg(name)
+                                  .arg(m_ShakeHandsRunNum);
     }
 }
 

@@ -47,17 +47,48 @@ void reset()
     s.changed.notify_all();
 }
 
+namespace {
+
+int plugLocked(SimState &s, const DeviceSpec &spec)
+{
+    const int id = s.nextDeviceId++;
+    auto device = std::make_shared<SimDevice>(id, spec);
+    for (int i = 0; i < spec.interfaceCount; ++i) {
+        if (i == spec.configInterface && !spec.configPath.empty())
+            device->paths.push_back(spec.configPath);
+        else
+            device->paths.push_back("/dev/hidraw" + std::to_string(s.nextNode++));
+    }
+    s.devices[id] = device;
+    return id;
+}
+
+} // namespace
+
 int plug(const DeviceSpec &spec)
 {
     SimState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    const int id = s.nextDeviceId++;
-    auto device = std::make_shared<SimDevice>(id, spec);
-    for (int i = 0; i < spec.interfaceCount; ++i)
-        device->paths.push_back("/dev/hidraw" + std::to_string(s.nextNode++));
-    s.devices[id] = device;
+    const int id = plugLocked(s, spec);
     s.changed.notify_all();
     return id;
+}
+
+std::vector<int> replace(const std::vector<int> &unplugIds, const std::vector<DeviceSpec> &specs)
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (int id : unplugIds) {
+        if (auto device = find(s, id)) {
+            device->plugged = false;
+            s.devices.erase(id);
+        }
+    }
+    std::vector<int> ids;
+    for (const DeviceSpec &spec : specs)
+        ids.push_back(plugLocked(s, spec));
+    s.changed.notify_all();
+    return ids;
 }
 
 bool unplug(int deviceId)
@@ -107,7 +138,7 @@ void injectInput(int deviceId, const Report &report, int delayMs)
     }
 }
 
-void injectInput(int deviceId, const std::vector<uint8_t> &bytes, int delayMs)
+void injectBytes(int deviceId, const std::vector<uint8_t> &bytes, int delayMs)
 {
     Report report {};
     for (size_t i = 0; i < bytes.size() && i < report.size(); ++i)

@@ -60,6 +60,8 @@ struct DeviceSpec
     std::string product;
     int interfaceCount = 3;
     int configInterface = 2; // the interface that speaks the protocol
+    // Path of the configuration interface; generated ("/dev/hidrawN") when empty.
+    std::string configPath;
     int hidType = 0; // 0 keyboard, 1 mouse
     std::string identity; // "S0,S1,S2,S3,NAME,VER"
     std::string buildDate; // "Jan  5 2023,10:11:12"
@@ -97,12 +99,15 @@ int plug(const DeviceSpec &spec);
 // Unplugs a device; open handles fail from now on. Returns false for an unknown id.
 bool unplug(int deviceId);
 std::vector<int> pluggedDevices();
+// Unplugs some devices and plugs others in one step, as if between two polls;
+// returns the ids of the new devices.
+std::vector<int> replace(const std::vector<int> &unplugIds, const std::vector<DeviceSpec> &specs);
 // Path of an interface (the configuration interface when -1); empty when unknown.
 std::string path(int deviceId, int interfaceNumber = -1);
 
 // Input reports the device sends by itself on its configuration interface.
 void injectInput(int deviceId, const Report &report, int delayMs = 0);
-void injectInput(int deviceId, const std::vector<uint8_t> &bytes, int delayMs = 0);
+void injectBytes(int deviceId, const std::vector<uint8_t> &bytes, int delayMs = 0);
 
 // Every report the host wrote to the device, in order.
 std::vector<WrittenReport> written(int deviceId);

@@ -8,6 +8,14 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x01, answerStatus },
         { 0x0D, answerIdentity },
         { 0x15, answerSerial },
+        { 0x16, answerWriteSerial },
+        { 0x07, answerLightConfig },
+        { 0x08, answerLightConfig },
+        { 0x0A, answerLightModeList },
+        { 0x02, answerLightModeList },
+        { 0x43, answerMouseLightModeLists },
+        { 0x21, answerLcdConfig },
+        { 0x26, answerLcdProductInfo },
     };
     return table;
 }

@@ -16,5 +16,11 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers();
 void answerStatus(SimDevice &device, const Report &request); // 0x01
 void answerIdentity(SimDevice &device, const Report &request); // 0x0D
 void answerSerial(SimDevice &device, const Report &request); // 0x15
+void answerWriteSerial(SimDevice &device, const Report &request); // 0x16
+void answerLightConfig(SimDevice &device, const Report &request); // 0x07, 0x08
+void answerLightModeList(SimDevice &device, const Report &request); // 0x0A, 0x02
+void answerMouseLightModeLists(SimDevice &device, const Report &request); // 0x43
+void answerLcdConfig(SimDevice &device, const Report &request); // 0x21
+void answerLcdProductInfo(SimDevice &device, const Report &request); // 0x26
 
 } // namespace hidsim

@@ -1,0 +1,384 @@
+#include "HidTestSupport.h"
+#include "MainHidInterFace.h"
+#include "hidReportFrame.h"
+#include "hidsim.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(hidsim::Faults)
+
+namespace {
+
+QString simPath(int deviceId) { return QString::fromStdString(hidsim::path(deviceId)); }
+
+int identityQueries(int deviceId) { return int(hidsim::written(deviceId, HidCmd::Identity).size()); }
+
+QStringList listedNames(const MainHidInterFace &enumeration)
+{
+    QStringList names;
+    for (const hidStructInfo &info : enumeration.m_hidInfoList)
+        names << QString::fromUtf8(info.hidName);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class tst_HidEnumeration : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainHidInterFace> m_enumeration;
+
+private slots:
+    void init()
+    {
+        hidsim::reset();
+        m_enumeration = std::make_unique<MainHidInterFace>(0, "mainThread");
+        m_enumeration->m_supportNameList = HidTestSupport::installShippedDeviceLists();
+    }
+
+    void cleanup()
+    {
+        m_enumeration.reset();
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
+    void identifiesShippedModels_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QString>("expectedName");
+        for (const QString &model : HidTestSupport::shippedModelNames())
+            QTest::newRow(qPrintable(model)) << model << QString() << model;
+        QTest::newRow("receiver with its keyboard") << "Dongle"
+                                                    << "KBD155BTRGB"
+                                                    << "KBD155BTRGB";
+    }
+
+    void identifiesShippedModels()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, behind);
+        QFETCH(QString, expectedName);
+        hidsim::DeviceSpec spec = hidsim::model(model.toStdString());
+        spec.behindModel = behind.toStdString();
+        const int id = hidsim::plug(spec);
+        const hidsim::DeviceSpec shown = hidsim::model(expectedName.toStdString());
+
+        QSignalSpy done(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful);
+        m_enumeration->getHidList(10);
+        QCOMPARE(done.count(), 1);
+        QVERIFY(!m_enumeration->m_isGettingHidList);
+        QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(id) });
+        QCOMPARE(m_enumeration->m_hidInfoList.size(), 1);
+        const hidStructInfo info = m_enumeration->m_hidInfoList.front();
+        QCOMPARE(QString::fromUtf8(info.hidName), expectedName);
+        QCOMPARE(info.vid, int(spec.vid));
+        QCOMPARE(info.pid, int(spec.pid));
+        QCOMPARE(info.hidType, 0);
+        QCOMPARE(QString::fromLatin1(info.hidPath), simPath(id));
+        QCOMPARE(QString::fromLatin1(info.product), QString::fromStdString(spec.product));
+
+        // Chip name: the identity sections in front of the name, without commas.
+        const QStringList sections = QString::fromStdString(shown.identity).split(',');
+        QCOMPARE(QString::fromUtf8(info.chipName), sections.mid(0, 4).join(QString()));
+        const QString key = "1-" + sections.mid(0, 4).join(QString()) + "," + expectedName;
+        QCOMPARE(m_enumeration->m_firmwareInfoMap.keys(), QStringList { key });
+        QVERIFY(m_enumeration->m_firmwareInfoMap.value(key).startsWith(sections.at(5) + "---"));
+        QCOMPARE(m_enumeration->m_versionInfoList.size(), 1);
+        QCOMPARE(QString::fromUtf8(m_enumeration->m_versionInfoList.front().modelName), expectedName);
+        QCOMPARE(QString::fromLatin1(m_enumeration->m_versionInfoList.front().hidPath), simPath(id));
+    }
+
+    void exampleIdentity()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("KBD100RGB");
+        spec.identity = "CHIP,B,K,V,KBD100RGB,V1.2";
+        spec.buildDate = "Jan  5 2023,10:11:12";
+        hidsim::plug(spec);
+        m_enumeration->getHidList(10);
+        QCOMPARE(m_enumeration->m_hidInfoList.size(), 1);
+        QCOMPARE(QByteArray(m_enumeration->m_hidInfoList.front().hidName), QByteArray("KBD100RGB"));
+        QCOMPARE(QByteArray(m_enumeration->m_hidInfoList.front().chipName), QByteArray("CHIPBKV"));
+        QCOMPARE(m_enumeration->m_firmwareInfoMap,
+            (QMap<QString, QString> { { "1-CHIPBKV,KBD100RGB", "V1.2---2023/1/5 10:11:12" } }));
+        const hidVersionInfo version = m_enumeration->m_versionInfoList.front();
+        QCOMPARE(QByteArray(version.infoSection0), QByteArray("CHIP"));
+        QCOMPARE(QByteArray(version.infoSection1), QByteArray("B"));
+        QCOMPARE(QByteArray(version.infoSection2), QByteArray("K"));
+        QCOMPARE(QByteArray(version.infoSection3), QByteArray("V"));
+        QCOMPARE(QByteArray(version.modelName), QByteArray("KBD100RGB"));
+        QCOMPARE(QByteArray(version.version), QByteArray("V1.2"));
+        QCOMPARE(QByteArray(version.newVersion), QByteArray());
+
+        // A second full rebuild numbers the query 2.
+        m_enumeration->getHidList(10);
+        QCOMPARE(m_enumeration->m_firmwareInfoMap.keys(), QStringList { "2-CHIPBKV,KBD100RGB" });
+    }
+
+    void identityTexts_data()
+    {
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QString>("buildDate");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("versionSections");
+        QTest::newRow("unknown month") << "CHIP,B,K,V,KBD100RGB,V1.2"
+                                       << "Foo 17 2024,01:02:03"
+                                       << "KBD100RGB"
+                                       << "1-CHIPBKV,KBD100RGB"
+                                       << "V1.2---2024/1/17 01:02:03"
+                                       << QStringList { "CHIP", "B", "K", "V", "KBD100RGB", "V1.2" };
+        QTest::newRow("December") << "CHIP,B,K,V,KBD100RGB,V1.2"
+                                  << "Dec 25 2021,23:59:59"
+                                  << "KBD100RGB"
+                                  << "1-CHIPBKV,KBD100RGB"
+                                  << "V1.2---2021/12/25 23:59:59"
+                                  << QStringList { "CHIP", "B", "K", "V", "KBD100RGB", "V1.2" };
+        QTest::newRow("more than six sections")
+            << "A,B,C,D,E,F,KBD100RGB,V9"
+            << "Mar  1 2022,12:00:00"
+            << "KBD100RGB"
+            << "1-ABCDEF,KBD100RGB"
+            << "V9---2022/3/1 12:00:00" << QStringList { "A", "B", "C", "D", "E", "F" };
+        QTest::newRow("one comma") << "KBD100RGB,V1"
+                                   << "Mar  1 2022,12:00:00"
+                                   << "1-KBD100RGB"
+                                   << ",1-KBD100RGB"
+                                   << "V1---2022/3/1 12:00:00" << QStringList { "KBD100RGB", "V1", "", "", "", "" };
+        QTest::newRow("no comma") << "KBD100RGB"
+                                  << "Mar  1 2022,12:00:00"
+                                  << "1-KBD100RGB"
+                                  << ",1-KBD100RGB"
+                                  << "1-KBD100RGB---2022/3/1 12:00:00"
+                                  << QStringList { "KBD100RGB", "", "", "", "", "" };
+    }
+
+    void identityTexts()
+    {
+        QFETCH(QString, identity);
+        QFETCH(QString, buildDate);
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QStringList, versionSections);
+        hidsim::DeviceSpec spec = hidsim::model("KBD100RGB");
+        spec.identity = identity.toStdString();
+        spec.buildDate = buildDate.toStdString();
+        const int id = hidsim::plug(spec);
+        m_enumeration->m_infoQueryCount = 1;
+        QCOMPARE(m_enumeration->getHidDeviceInfo(0, 0, simPath(id)), name);
+        const hidBuildInfo build = m_enumeration->m_buildInfoMap.value(simPath(id));
+        QCOMPARE(QString::fromUtf8(build.infoKey), key);
+        QCOMPARE(QString::fromUtf8(build.infoValue), value);
+        const hidVersionInfo version = m_enumeration->m_versionInfoMap.value(simPath(id));
+        const QStringList got { version.infoSection0, version.infoSection1, version.infoSection2, version.infoSection3,
+            version.modelName, version.version };
+        QCOMPARE(got, versionSections);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<hidsim::Faults>("faults");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("queries");
+        QTest::addColumn<bool>("buildRecord");
+
+        hidsim::Faults none;
+        QTest::newRow("no fault") << none << "KBD100RGB" << 1 << true;
+        hidsim::Faults f;
+        f.replyDelayMs[HidCmd::Identity] = 300;
+        QTest::newRow("reply within the window") << f << "KBD100RGB" << 1 << true;
+        f = none;
+        f.replyDelayMs[HidCmd::Identity] = -1;
+        QTest::newRow("reply never sent") << f << "Keyboard Name" << 1 << false;
+        f = none;
+        f.unrelatedBeforeIdentity = 2;
+        QTest::newRow("key reports before the reply") << f << "KBD100RGB" << 1 << true;
+        f = none;
+        f.colonIdentityReplies = 2;
+        QTest::newRow("two replies with a colon") << f << "KBD100RGB" << 3 << true;
+        f = none;
+        f.colonIdentityReplies = -1;
+        QTest::newRow("always a colon") << f << "Keyboard Name" << 4 << false;
+        f = none;
+        f.garbageReads = 2;
+        QTest::newRow("garbage reads") << f << "KBD100RGB" << 1 << true;
+        f = none;
+        f.shortReads = 1;
+        QTest::newRow("short identity read") << f << "1-" << 1 << true;
+        f = none;
+        f.vanishOnCommand = HidCmd::Identity;
+        QTest::newRow("vanishes during the query") << f << "Keyboard Name" << 1 << false;
+        f = none;
+        f.openFailures = 3;
+        QTest::newRow("node not ready at once") << f << "KBD100RGB" << 1 << true;
+        f = none;
+        f.openFailures = -1;
+        QTest::newRow("cannot be opened") << f << "Open error" << 0 << false;
+        f = none;
+        f.sendBuildDate = false;
+        QTest::newRow("no build date") << f << "KBD100RGB" << 1 << false;
+    }
+
+    void faults()
+    {
+        QFETCH(hidsim::Faults, faults);
+        QFETCH(QString, name);
+        QFETCH(int, queries);
+        QFETCH(bool, buildRecord);
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        const QString path = simPath(id);
+        hidsim::setFaults(id, faults);
+        m_enumeration->m_infoQueryCount = 1;
+        if (name == "Open error")
+            QTest::ignoreMessage(QtDebugMsg, "\nUnable to open Hid\n");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(m_enumeration->getHidDeviceInfo(0, 0, path), name);
+        QVERIFY(clock.elapsed() < 3000);
+        if (faults.vanishOnCommand == 0)
+            QCOMPARE(identityQueries(id), queries);
+        QCOMPARE(m_enumeration->m_buildInfoMap.contains(path), buildRecord);
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
+    void unsupportedNamesLeaveNoRecords()
+    {
+        const int good = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::DeviceSpec stranger = hidsim::model("KBD999RGB"); // known identity, unknown model
+        const int other = hidsim::plug(stranger);
+        const int mouse = hidsim::plug(hidsim::model("MSD001")); // not in the model list
+        m_enumeration->getHidList(10);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(good) });
+        QCOMPARE(m_enumeration->m_versionInfoList.size(), 1);
+        QCOMPARE(m_enumeration->m_firmwareInfoMap.size(), 1);
+        QVERIFY(!m_enumeration->m_versionInfoMap.contains(simPath(other)));
+        QVERIFY(!m_enumeration->m_buildInfoMap.contains(simPath(mouse)));
+
+        // With the mouse model known, it is listed as a mouse.
+        m_enumeration->m_supportNameList << "MSD001";
+        m_enumeration->getHidList(10);
+        QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "MSD001" }));
+        for (const hidStructInfo &info : m_enumeration->m_hidInfoList)
+            QCOMPARE(info.hidType, QByteArray(info.hidName) == "MSD001" ? 1 : 0);
+    }
+
+    void onlyConfigurationInterfaceOfSupportedIds()
+    {
+        hidsim::DeviceSpec twoInterfaces = hidsim::model("KBD100RGB");
+        twoInterfaces.interfaceCount = 2;
+        twoInterfaces.configInterface = 1;
+        hidsim::plug(twoInterfaces);
+        hidsim::DeviceSpec foreign = hidsim::model("KBD101RGB");
+        foreign.vid = 0x1234;
+        hidsim::plug(foreign);
+        const int real = hidsim::plug(hidsim::model("KBD156BTRGB"));
+        m_enumeration->getHidList(10);
+        QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(real) });
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD156BTRGB" });
+    }
+
+    void insertionAndRemoval()
+    {
+        const int first = hidsim::plug(hidsim::model("KBD100RGB"));
+        m_enumeration->getHidList(10);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+
+        // Two devices at once: both are identified.
+        const std::vector<int> added
+            = hidsim::replace({}, { hidsim::model("KBD101RGB"), hidsim::model("KBD157BTRGB") });
+        m_enumeration->getHidList(11);
+        QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB", "KBD157BTRGB" }));
+        QCOMPARE(identityQueries(first), 1); // the known device is not asked again
+
+        // An insertion signal with nothing new identifies nothing.
+        m_enumeration->getHidList(11);
+        QCOMPARE(identityQueries(first) + identityQueries(added[0]) + identityQueries(added[1]), 3);
+        QCOMPARE(m_enumeration->m_hidInfoList.size(), 3);
+
+        // Removing one keeps the others with their records.
+        hidsim::unplug(added[0]);
+        const QString gone = QString::fromStdString(hidsim::path(added[0]));
+        m_enumeration->getHidList(12);
+        QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD157BTRGB" }));
+        QCOMPARE(m_enumeration->m_versionInfoList.size(), 2);
+        QCOMPARE(m_enumeration->m_firmwareInfoMap.size(), 2);
+        QCOMPARE(m_enumeration->m_hidPathList.size(), 2);
+
+        // Two removed at once.
+        hidsim::replace({ first, added[1] }, {});
+        m_enumeration->getHidList(12);
+        QVERIFY(m_enumeration->m_hidInfoList.isEmpty());
+        QVERIFY(m_enumeration->m_versionInfoList.isEmpty());
+        QVERIFY(m_enumeration->m_firmwareInfoMap.isEmpty());
+        QVERIFY(m_enumeration->m_hidPathList.isEmpty());
+    }
+
+    void swapBetweenPolls_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("handled on the removal") << 12;
+        QTest::newRow("handled on the insertion") << 11;
+    }
+
+    void swapBetweenPolls()
+    {
+        QFETCH(int, mode);
+        const int old = hidsim::plug(hidsim::model("KBD100RGB"));
+        m_enumeration->getHidList(10);
+        const std::vector<int> added = hidsim::replace({ old }, { hidsim::model("KBD156BTRGB") });
+        m_enumeration->getHidList(mode);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD156BTRGB" });
+        QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(added[0]) });
+        QCOMPARE(m_enumeration->m_firmwareInfoMap.size(), 1);
+    }
+
+    void changeDuringRebuildIsHandledAfterIt()
+    {
+        hidsim::plug(hidsim::model("KBD100RGB"));
+        bool pluggedMeanwhile = false;
+        int rebuilds = 0;
+        connect(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful, this, [&]() {
+            ++rebuilds;
+            QVERIFY(m_enumeration->m_isGettingHidList);
+            if (!pluggedMeanwhile) {
+                // A receiver of the signal processes events; a device arrives and
+                // its insertion is reported while the rebuild is still running.
+                pluggedMeanwhile = true;
+                hidsim::plug(hidsim::model("KBD101RGB"));
+                m_enumeration->requestHidList(11);
+            }
+        });
+        m_enumeration->getHidList(10);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        QTRY_COMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB" }));
+        QCOMPARE(rebuilds, 2);
+    }
+
+    void receiverRenames()
+    {
+        const int id = hidsim::plug(hidsim::model("Dongle"));
+        m_enumeration->getHidList(10);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "Dongle" });
+        m_enumeration->updateInvalid24G_Hid(simPath(id), "KBD155BTRGB");
+        QCOMPARE(QByteArray(m_enumeration->m_hidInfoMap.value(simPath(id)).hidName), QByteArray("KBD155BTRGB"));
+        QCOMPARE(QByteArray(m_enumeration->m_versionInfoList.front().modelName), QByteArray("KBD155BTRGB"));
+        QCOMPARE(m_enumeration->m_strHidName, QStringLiteral("KBD155BTRGB"));
+        // An unknown path changes no record.
+        m_enumeration->updateInvalid24G_Hid("/dev/none", "Dongle");
+        QCOMPARE(m_enumeration->m_hidInfoMap.size(), 1);
+        MainHidInterFace link(4, "Dongle");
+        link.updateInvalid24G_HidName("KBD157BTRGB");
+        QCOMPARE(link.m_strHidName, QStringLiteral("KBD157BTRGB"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HidEnumeration)
+#include "tst_hidenumeration.moc"

@@ -1,0 +1,430 @@
+#include "HidLibrary.h"
+#include "MainHidInterFace.h"
+#include "hidReportFrame.h"
+#include "hidsim.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString configPath(int deviceId) { return QString::fromStdString(hidsim::path(deviceId)); }
+
+int countWritten(int deviceId, uint8_t command) { return int(hidsim::written(deviceId, command).size()); }
+
+// Commands and light reports the host wrote, in order, without handshakes.
+QList<int> writtenCommands(int deviceId)
+{
+    QList<int> commands;
+    for (const hidsim::WrittenReport &w : hidsim::written(deviceId)) {
+        if (w.bytes[1] != HidCmd::Handshake)
+            commands << w.bytes[1];
+    }
+    return commands;
+}
+
+hidReportFrame lightReport(uint8_t serial)
+{
+    hidReportFrame frame(HidCmd::LightFrame);
+    frame.param[0] = serial;
+    return frame;
+}
+
+} // namespace
+
+class tst_HidIoThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Plugs a model and opens it; the run loop is not started.
+    std::unique_ptr<MainHidInterFace> openModel(const QString &model, int *deviceId, const QString &name = QString())
+    {
+        *deviceId = hidsim::plug(hidsim::model(model.toStdString()));
+        auto hid = std::make_unique<MainHidInterFace>(1, name.isEmpty() ? model : name);
+        if (hid->hidOpenPath(0, 0, configPath(*deviceId)) != 0)
+            return nullptr;
+        return hid;
+    }
+
+    // Queues one command and waits until it has been written: proof that the
+    // run loop has gone through several phases.
+    void passSomePhases(MainHidInterFace *hid, int deviceId)
+    {
+        const int before = countWritten(deviceId, HidCmd::LcdConfig);
+        hidReportFrame probe(HidCmd::LcdConfig);
+        QCOMPARE(hid->hidWriteData(probe.data(), 64), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(deviceId, HidCmd::LcdConfig), before + 1, 5000);
+    }
+
+private slots:
+    void init() { hidsim::reset(); }
+
+    void lightGate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("hidType");
+        QTest::addColumn<int>("frameSize");
+        QTest::newRow("listed keyboard KBD100RGB") << "KBD100RGB" << 0 << 11;
+        QTest::newRow("listed keyboard KBD155BTRGB") << "KBD155BTRGB" << 0 << 11;
+        QTest::newRow("listed keyboard KBD157BTRGB") << "KBD157BTRGB" << 0 << 11;
+        QTest::newRow("other keyboard KBD101RGB") << "KBD101RGB" << 0 << 10;
+        QTest::newRow("other keyboard KBD156BTRGB") << "KBD156BTRGB" << 0 << 10;
+        QTest::newRow("receiver") << "Dongle" << 0 << 10;
+        QTest::newRow("mouse") << "MSD001" << 1 << 2;
+        QTest::newRow("mouse type wins over the name") << "KBD100RGB" << 1 << 2;
+    }
+
+    void lightGate()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, hidType);
+        QFETCH(int, frameSize);
+        int id = 0;
+        auto hid = openModel(name, &id);
+        QVERIFY(hid);
+        hid->m_hidType = hidType;
+        hid->m_isLightStreaming = true;
+
+        // A complete frame is taken, the next report is refused with the queue length.
+        for (int i = 0; i < frameSize; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        }
+        hidReportFrame extra = lightReport(0xEE);
+        QCOMPARE(hid->hidWriteLightData(extra.data(), 64), frameSize);
+        QCOMPARE(hid->lightQueueSize(), frameSize);
+
+        // The run loop writes the whole frame, in order, and the gate opens again.
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), frameSize, 5000);
+        QTRY_COMPARE(hid->lightQueueSize(), 0);
+        const auto frames = hidsim::written(id, HidCmd::LightFrame);
+        for (int i = 0; i < frameSize; ++i)
+            QCOMPARE(int(frames[size_t(i)].bytes[2]), i);
+        hidReportFrame next = lightReport(0x42);
+        QCOMPARE(hid->hidWriteLightData(next.data(), 64), 0);
+        QCOMPARE(hid->lightQueueSize(), 1);
+        hid->hidClose();
+    }
+
+    void partialFrameStaysQueued()
+    {
+        int id = 0;
+        auto hid = openModel("KBD101RGB", &id);
+        QVERIFY(hid);
+        hid->m_isLightStreaming = true;
+        for (int i = 0; i < 5; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        }
+        hid->start();
+        passSomePhases(hid.get(), id);
+        QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
+        QCOMPARE(hid->lightQueueSize(), 5);
+        hid->hidClose();
+    }
+
+    void commandsGoFirst()
+    {
+        int id = 0;
+        auto hid = openModel("KBD101RGB", &id);
+        QVERIFY(hid);
+        hid->m_isLightStreaming = true;
+        for (int i = 0; i < 10; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        }
+        for (uint8_t cmd : { HidCmd::KeyboardLightModeList, HidCmd::SideLightModeList, HidCmd::LcdConfig }) {
+            hidReportFrame frame(cmd);
+            QCOMPARE(hid->hidWriteData(frame.data(), 64), 0);
+        }
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 10, 5000);
+        const QList<int> order = writtenCommands(id);
+        QCOMPARE(order.mid(0, 4),
+            (QList<int> {
+                HidCmd::SerialNumber, HidCmd::KeyboardLightModeList, HidCmd::SideLightModeList, HidCmd::LcdConfig }));
+        QCOMPARE(order.mid(4), QVector<int>(10, HidCmd::LightFrame).toList());
+        hid->hidClose();
+    }
+
+    void streamingOff()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        // Refused with the current queue length while streaming is off.
+        for (int i = 0; i < 3; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0 /* empty queue */);
+        }
+        QCOMPARE(hid->lightQueueSize(), 0);
+
+        // A complete frame queued while streaming waits when streaming goes off.
+        hid->m_isLightStreaming = true;
+        for (int i = 0; i < 11; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        }
+        hid->m_isLightStreaming = false;
+        hidReportFrame refused = lightReport(0x77);
+        QCOMPARE(hid->hidWriteLightData(refused.data(), 64), 11);
+        hid->start();
+        passSomePhases(hid.get(), id);
+        QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
+        hid->m_isLightStreaming = true;
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, 5000);
+        hid->hidClose();
+    }
+
+    void clearLightQueue()
+    {
+        int id = 0;
+        auto hid = openModel("KBD101RGB", &id);
+        QVERIFY(hid);
+        hid->m_isLightStreaming = true;
+        for (int i = 0; i < 6; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        }
+        hid->m_clearLightQueue = true;
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(hid->lightQueueSize(), 0, 5000);
+        QTRY_VERIFY(!hid->m_clearLightQueue);
+        QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
+        // The next report starts a fresh frame.
+        hidReportFrame frame = lightReport(0);
+        QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
+        hid->hidClose();
+    }
+
+    void handshakeMode_data()
+    {
+        QTest::addColumn<bool>("appMode");
+        QTest::addColumn<int>("byte6");
+        QTest::newRow("app mode") << true << 0;
+        QTest::newRow("on-board mode") << false << 1;
+    }
+
+    void handshakeMode()
+    {
+        QFETCH(bool, appMode);
+        QFETCH(int, byte6);
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hid->m_isAppMode = appMode;
+        QElapsedTimer clock;
+        clock.start();
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake), 1, 5000);
+        QVERIFY(clock.elapsed() >= 600);
+        const hidsim::WrittenReport handshake = hidsim::written(id, HidCmd::Handshake).front();
+        QCOMPARE(int(handshake.bytes[0]), 0x01);
+        QCOMPARE(int(handshake.bytes[5]), 0x01);
+        QCOMPARE(int(handshake.bytes[6]), byte6);
+        // The device saw the mode and answers with its status.
+        QCOMPARE(hidsim::written(id).front().bytes[1], uint8_t(HidCmd::SerialNumber));
+        hid->hidClose();
+    }
+
+    void closedDeviceSends()
+    {
+        hidReportFrame frame(HidCmd::KeyboardLightModeList);
+        MainHidInterFace never(3, "KBD100RGB");
+        QCOMPARE(never.hidWriteData(frame.data(), 64), -1);
+        QCOMPARE(never.hidWriteLightData(frame.data(), 64), -1);
+        QCOMPARE(never.hidClose(), 0);
+        QVERIFY(!never.isOpen());
+
+        // A path that cannot be opened.
+        QSignalSpy opened(&never, &MainHidInterFace::sigOpenHidSuccessful);
+        QCOMPARE(never.hidOpenPath(0, 0, "/dev/hidraw-none"), -1);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(never.hidWriteData(frame.data(), 64), -1);
+
+        // Open, run and close: every send is refused afterwards.
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hid->start();
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(hid->wait(5000));
+        QCOMPARE(hid->hidWriteData(frame.data(), 64), -1);
+        QCOMPARE(hid->hidWriteLightData(frame.data(), 64), -1);
+        QCOMPARE(hid->hidClose(), 0);
+        QCOMPARE(hidsim::openHandleCount(), 0);
+        QTest::ignoreMessage(QtDebugMsg,
+            "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:KBD100RGB  "
+            "Stop_m_ShakeHandsRunNum:0");
+        hid->onShakeHandsRuning();
+    }
+
+    void serialReplyReachesBothSignals()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        QList<unsigned char *> snCopies;
+        QList<unsigned char *> dataCopies;
+        QList<QByteArray> dataBytes;
+        QString snName;
+        connect(hid.get(), &MainHidInterFace::sigHidSnGetOver, this, [&](void *, unsigned char *data, QString name) {
+            snCopies << data;
+            snName = name;
+        });
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](unsigned char *data, int length, int) {
+            dataCopies << data;
+            dataBytes << QByteArray(reinterpret_cast<char *>(data), length);
+        });
+        hid->start(); // the open queued 0x15; the device answers it
+        QTRY_COMPARE_WITH_TIMEOUT(snCopies.size(), 1, 5000);
+        QTRY_VERIFY(!dataCopies.isEmpty());
+        QVERIFY(snCopies.front() != dataCopies.front());
+        QCOMPARE(
+            QByteArray(reinterpret_cast<char *>(snCopies.front()) + 6), QByteArray(hidsim::spec(id).serial.c_str()));
+        QCOMPARE(dataBytes.front().at(1), char(HidCmd::SerialNumber));
+        QCOMPARE(snName, QStringLiteral("KBD100RGB"));
+        hid->hidClose();
+        hid->wait();
+        QCoreApplication::processEvents();
+        for (unsigned char *p : snCopies)
+            delete[] p;
+        for (unsigned char *p : dataCopies)
+            delete[] p;
+    }
+
+    void inputReportsAndBadReads()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        struct Received
+        {
+            int length;
+            QByteArray bytes;
+        };
+        QList<Received> received;
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](unsigned char *data, int length, int index) {
+            QCOMPARE(index, 1);
+            received << Received { length, QByteArray(reinterpret_cast<char *>(data), 64) };
+            delete[] data;
+        });
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000); // the 0x15 answer
+        received.clear();
+
+        // A short read carries its length; the rest of the copy is zero, not
+        // left over from the previous read.
+        hidsim::Faults faults;
+        faults.shortReads = 1;
+        faults.shortReadLength = 3;
+        hidsim::setFaults(id, faults);
+        hidsim::injectBytes(id, { 0x01, 0x04, 0x00, 0x00, 0x00, 0x08, 0x02, 0x00, 0x04 });
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
+        QCOMPARE(received[0].length, 3);
+        QCOMPARE(received[0].bytes.left(3), QByteArray("\x01\x04\x00", 3));
+        QCOMPARE(received[0].bytes.mid(3), QByteArray(61, '\0'));
+
+        // A full key report arrives whole.
+        hidsim::injectBytes(id, { 0x01, 0x04, 0x00, 0x00, 0x00, 0x08, 0x02, 0x00, 0x04 });
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
+        QCOMPARE(received[1].length, 64);
+        QCOMPARE(int(received[1].bytes.at(8)), 0x04);
+
+        // Garbage is handed on like any report; the receivers drop unknown commands.
+        faults.shortReads = 0;
+        faults.garbageReads = 1;
+        hidsim::setFaults(id, faults);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, 5000);
+        QVERIFY(!HidCmd::isKnown(uint8_t(received[2].bytes.at(1))));
+        hid->hidClose();
+    }
+
+    void deviceVanishesWhileOpen()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hidsim::Faults faults;
+        faults.vanishOnCommand = HidCmd::SerialNumber;
+        hidsim::setFaults(id, faults);
+        hid->m_isLightStreaming = true;
+        QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+        hid->start();
+        QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
+        // Light writes to the vanished device report the library's error text.
+        for (int i = 0; i < 11; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            hid->hidWriteLightData(frame.data(), 64);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, 5000);
+        QVERIFY(errors.front().front().toString().startsWith("hid_write lightData ERROR:[-1] "));
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(hid->wait(5000));
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
+    void reportIdOnCollectionPath()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("KBD100RGB");
+        spec.configPath = "\\\\?\\hid#vid_0416&pid_c345&mi_02&col06#8&1";
+        const int id = hidsim::plug(spec);
+        MainHidInterFace hid(1, "KBD100RGB");
+        QCOMPARE(hid.hidOpenPath(0, 0, configPath(id)), 0);
+        hid.m_isLightStreaming = true;
+        hidReportFrame command(HidCmd::LcdConfig);
+        QCOMPARE(hid.hidWriteData(command.data(), 64), 0);
+        QCOMPARE(int(command.reportId), 0x06); // the caller's buffer is marked too
+        for (int i = 0; i < 11; ++i) {
+            hidReportFrame frame = lightReport(uint8_t(i));
+            QCOMPARE(hid.hidWriteLightData(frame.data(), 64), 0);
+        }
+        hid.start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, 5000);
+        for (const hidsim::WrittenReport &w : hidsim::written(id))
+            QCOMPARE(int(w.bytes[0]), 0x06);
+        hid.hidClose();
+    }
+
+    void libraryInitialisedOncePerProcess()
+    {
+        HidLibrary::shutdown();
+        hidsim::reset();
+        {
+            const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+            MainHidInterFace enumeration(0, "mainThread");
+            MainHidInterFace first(1, "KBD100RGB");
+            MainHidInterFace second(2, "KBD101RGB");
+            QCOMPARE(first.hidOpenPath(0, 0, configPath(id)), 0);
+            first.start();
+            first.hidClose();
+            QCOMPARE(second.hidOpenPath(0, 0, configPath(id)), 0);
+            second.hidClose();
+            QVERIFY(enumeration.m_shakeHandsTimer == nullptr);
+        }
+        QCOMPARE(hidsim::initCount(), 1);
+        QCOMPARE(hidsim::exitCount(), 0);
+        HidLibrary::shutdown();
+        QCOMPARE(hidsim::exitCount(), 1);
+        HidLibrary::shutdown();
+        QCOMPARE(hidsim::exitCount(), 1);
+    }
+
+    void destroyedWhileRunning()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        hid.reset(); // closes the device and waits for its loop
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HidIoThread)
+#include "tst_hidiothread.moc"
