@@ -91,7 +91,7 @@ private slots:
         QVERIFY(link);
         QCOMPARE(link->m_lightTypeList.size(), 9);
         QCOMPARE(link->m_scrollLightTypeList, (QList<int> { 0, 1, 2, 3 }));
-        QCOMPARE(link->m_logoLightTypeList, (QList<int> { 0, 1, 2 }));
+        QCOMPARE(link->m_logoLightTypeList, (QList<int> { 0, 1, 2, 3 }));
         QCOMPARE(link->m_logoSpeedMax, 4);
         QCOMPARE(link->m_logoBrightnessMax, 5);
     }

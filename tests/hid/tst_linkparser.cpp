@@ -2,6 +2,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
+#include "hidReportFrame.h"
 #include "hidsim.h"
 #include "xmlInterface.h"
 

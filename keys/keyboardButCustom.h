@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+// One drawn key of the keyboard view. This first form carries the key's
+// identity and its cell in the 6 x 22 key grid.
+class keyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit keyboardButCustom(QWidget *parent = nullptr);
+    ~keyboardButCustom() override;
+
+    void setKeyInfo(int keyDec, const QString &keyCharacter);
+    void setKeyCell(int row, int col);
+
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    // Grid row (0 to 5) and grid column (0 to 21).
+    int m_row = 0;
+    int m_col = 0;
+};
