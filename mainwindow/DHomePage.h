@@ -27,7 +27,6 @@ public:
 
     DHomeDeviceListWidget *deviceListWidget() const { return m_deviceListWidget; }
     ArrowWidget *qrCodeBubble() const { return m_qrCodeBubble; }
-    Ui::DHomePage *form() const { return ui; }
 
 signals:
     void sigHidDeviceListUpdateHome(QList<hidStructInfo> list);

@@ -26,9 +26,12 @@ QString CustomButton::currentIconPath() const
 {
     if (!m_selected)
         return m_iconPath;
+    // "Def" just before the file name's extension becomes "Sel"; dots in the
+    // folder names do not count.
     QString path = m_iconPath;
-    const int dot = path.indexOf(QLatin1Char('.'));
-    if (dot >= 3)
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = path.indexOf(QLatin1Char('.'), nameStart);
+    if (dot - nameStart >= 3)
         path.replace(dot - 3, 3, QStringLiteral("Sel"));
     return path;
 }

@@ -12,7 +12,7 @@ class TextMoveWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum MoveStyle {
+    enum MoveStyle : int {
         MoveBackAndForth = 0,
         MoveLeftToRight = 1,
         MoveRightToLeft = 2,
