@@ -157,14 +157,16 @@ void drawKeyboard(QPainter &p, const QSize &s, Form form, const QColor &accent)
         unit * 0.06, accent);
 }
 
-void drawDongle(QPainter &p, const QSize &s)
+// A small USB receiver fitted into r.
+void drawDongle(QPainter &p, const QRectF &r)
 {
-    const qreal h = s.height() * 0.34;
+    const qreal h = qMin(r.height() * 0.8, r.width() / 2.4);
     const qreal w = h * 2.4;
-    const QRectF body((s.width() - w) / 2 + h * 0.3, (s.height() - h) / 2, w * 0.62, h);
+    const QRectF body(r.center().x() - w / 2 + w * 0.38, r.center().y() - h / 2, w * 0.62, h);
     const QRectF plug(body.left() - w * 0.38, body.top() + h * 0.16, w * 0.40, h * 0.68);
     Style::fillRounded(p, plug, h * 0.06, QColor(170, 170, 176));
     Style::fillRounded(p, plug.adjusted(h * 0.1, h * 0.14, -h * 0.06, -h * 0.36), h * 0.03, QColor(60, 60, 66));
+    Style::fillRounded(p, body.adjusted(-1, -1, 1, 1), h * 0.22, QColor(90, 90, 98));
     Style::fillRounded(p, body, h * 0.22, QColor(34, 34, 38));
     p.setPen(Qt::NoPen);
     p.setBrush(Style::rgbGradient(body.left(), body.right(), 0));
@@ -212,23 +214,29 @@ void addDevicePictures(PictureList &list)
     // A card shows its picture in a frame of about 408 x 129 (80 x 129 for a
     // mouse); pictures are drawn at twice that size.
     const QSize keyboardSize(816, 258);
+    // Forms follow the key counts of the device-model list.
     const struct
     {
         const char *model;
         Form form;
     } keyboards[] = {
-        { "KBD101RGB", Form::Full },
-        { "KBD100RGB", Form::Full },
-        { "KBD155BTRGB", Form::Compact75 },
-        { "KBD157BTRGB", Form::Compact65 },
-        { "KBD156BTRGB", Form::Tenkeyless },
+        { "KBD101RGB", Form::Compact75 }, // 84 keys
+        { "KBD100RGB", Form::Compact65 }, // 68 keys
+        { "KBD155BTRGB", Form::Compact75 }, // 82 keys
+        { "KBD157BTRGB", Form::Compact75 }, // 84 keys
+        { "KBD156BTRGB", Form::Compact75 }, // 82 keys
     };
     for (const auto &k : keyboards) {
         const Form form = k.form;
         list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_%1.png").arg(QLatin1String(k.model)),
             keyboardSize, [form](QPainter &p, const QSize &s) { drawKeyboard(p, s, form, Style::accent()); } });
     }
-    list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_Dongle.png"), keyboardSize, drawDongle });
+    // The receiver's entry stands for its full-size wireless keyboard.
+    list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_Dongle.png"), keyboardSize,
+        [](QPainter &p, const QSize &s) {
+            drawKeyboard(p, QSize(int(s.width() * 0.84), s.height()), Form::Full, Style::accent());
+            drawDongle(p, QRectF(s.width() * 0.84, s.height() * 0.62, s.width() * 0.15, s.height() * 0.3));
+        } });
     list.append(
         { Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_MSD001.png"), QSize(160, 258), drawMouse });
 
