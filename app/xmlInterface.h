@@ -44,7 +44,12 @@ using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
 //
 // Editing operations return true when the file was written, false when nothing
 // was written (no file, no root, no entry where the operation needs one) or the
-// write failed (also reported on the debug output).
+// write failed (also reported on the debug output). Readers leave their output
+// as it was when nothing is found; a found item fills every field of its record
+// (absent attributes read as empty text or a default number), and text longer than a field is
+// cut at a UTF-8 character boundary. readProfileInfo and readKeyItem return
+// true when they found their entry; readProfileInfo refuses (empties) a linked
+// program path or icon path that does not fit its field and then returns false.
 class xmlInterface : public QObject
 {
     Q_OBJECT
