@@ -178,11 +178,10 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 {
     Q_UNUSED(vid)
     Q_UNUSED(pid)
-    if (m_isOpen) {
-        // Reopening: the old handle and loop go first.
-        hidClose();
+    // Reopening: the old handle and loop go first.
+    hidClose();
+    if (isRunning() && QThread::currentThread() != this)
         wait();
-    }
     m_strHidPath = path;
     qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
 
