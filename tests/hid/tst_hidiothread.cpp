@@ -226,8 +226,13 @@ private slots:
         QCOMPARE(int(handshake.bytes[0]), 0x01);
         QCOMPARE(int(handshake.bytes[5]), 0x01);
         QCOMPARE(int(handshake.bytes[6]), byte6);
-        // The device saw the mode and answers with its status.
         QCOMPARE(hidsim::written(id).front().bytes[1], uint8_t(HidCmd::SerialNumber));
+        // It repeats every 700 ms.
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake), 2, 5000);
+        const auto handshakes = hidsim::written(id, HidCmd::Handshake);
+        const qint64 gapMs = (handshakes[1].timeNs - handshakes[0].timeNs) / 1000000;
+        QVERIFY2(gapMs >= 600 && gapMs <= 1500, qPrintable(QString::number(gapMs)));
+        QCOMPARE(int(handshakes[1].bytes[6]), byte6);
         hid->hidClose();
     }
 
