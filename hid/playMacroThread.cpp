@@ -13,6 +13,7 @@
 namespace {
 // Shortest pause before an event; also paces passes over an empty macro.
 const int MinimumDelayMs = 10;
+const qint64 NsPerMs = 1000000;
 
 // Mouse messages of a recorded macro mapped to a button bit and a press flag.
 bool mouseEventButton(const char *code, bool down, int *button)
@@ -119,16 +120,17 @@ bool playMacroThread::shouldContinue() const
     return true;
 }
 
-bool playMacroThread::waitUntil(qint64 dueMs)
+bool playMacroThread::waitUntil(qint64 dueNs)
 {
-    // The wait is measured against the thread's own clock so that small
-    // wake-up delays do not add up over the events of a pass.
+    // Waits out the whole time even when the condition wakes early.
     QMutexLocker locker(&m_waitMutex);
     while (!m_stopRequested) {
-        const qint64 remaining = dueMs - m_clock.elapsed();
-        if (remaining <= 0)
+        const qint64 remainingNs = dueNs - m_clock.nsecsElapsed();
+        if (remainingNs <= 0)
             return true;
-        m_waitCondition.wait(&m_waitMutex, QDeadlineTimer(remaining, Qt::PreciseTimer));
+        QDeadlineTimer deadline(Qt::PreciseTimer);
+        deadline.setPreciseRemainingTime(0, remainingNs, Qt::PreciseTimer);
+        m_waitCondition.wait(&m_waitMutex, deadline);
     }
     return false;
 }
@@ -142,17 +144,16 @@ bool playMacroThread::playOnePass()
         m_xml->readBindMacroItems(m_profilePath, profileKey.constData(), macroKey.constData(), events);
     }
 
-    qint64 due = m_clock.elapsed();
     if (events.empty()) {
         // An empty macro still paces its passes instead of spinning.
-        return waitUntil(due + MinimumDelayMs);
+        return waitUntil(m_clock.nsecsElapsed() + MinimumDelayMs * NsPerMs);
     }
 
     for (const macroEventInfo &event : events) {
         if (!shouldContinue())
             return false;
         const int delay = std::atoi(event.delay);
-        due += delay > 5 ? delay : MinimumDelayMs;
+        const qint64 due = m_clock.nsecsElapsed() + qint64(delay > 5 ? delay : MinimumDelayMs) * NsPerMs;
         if (!waitUntil(due) || !shouldContinue())
             return false;
 

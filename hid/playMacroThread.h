@@ -53,9 +53,9 @@ private:
     bool playOnePass();
     // True while the current play mode should go on with the next event.
     bool shouldContinue() const;
-    // Waits until the given moment (milliseconds on m_clock) or a stop.
+    // Waits until the given moment (nanoseconds on m_clock) or a stop.
     // Returns false when stopped.
-    bool waitUntil(qint64 dueMs);
+    bool waitUntil(qint64 dueNs);
 
     DDeviceKeyboardLink *m_owner;
     xmlInterface *m_xml = nullptr;

@@ -1,0 +1,390 @@
+#include "DDeviceKeyboardLink.h"
+#include "LinkTestSupport.h"
+#include "hidsim.h"
+#include "playMacroThread.h"
+#include "xmlInterface.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace LinkTestSupport;
+
+namespace {
+
+const int KeyA = 4; // the macro key
+const int KeyB = 5;
+const int KeyC = 6;
+
+struct Event
+{
+    int delay;
+    const char *type;
+    int code;
+    bool down;
+};
+
+macroEventInfo makeEvent(const Event &e, int mark)
+{
+    macroEventInfo info;
+    std::memset(&info, 0, sizeof(info));
+    std::snprintf(info.mark, sizeof(info.mark), "%d", mark);
+    std::snprintf(info.delay, sizeof(info.delay), "%d", e.delay);
+    std::snprintf(info.type, sizeof(info.type), "%s", e.type);
+    std::snprintf(info.keyCode, sizeof(info.keyCode), "%d", e.code);
+    std::snprintf(info.codeName, sizeof(info.codeName), "code %d", e.code);
+    std::snprintf(info.operateExplain, sizeof(info.operateExplain), "%s", e.down ? "down" : "up");
+    return info;
+}
+
+QByteArray keys(std::initializer_list<int> usages)
+{
+    QByteArray out(8, 0);
+    int i = 2;
+    for (int u : usages)
+        out[i++] = char(u);
+    return out;
+}
+
+} // namespace
+
+// Playback of a key's bound macro in its four modes.
+class tst_MacroPlay : public QObject
+{
+    Q_OBJECT
+
+private:
+    int m_id = 0;
+    std::unique_ptr<DDeviceKeyboardLink> m_link;
+    xmlInterface m_xml;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_profile;
+
+    void bindMacro(int macroIndex, std::initializer_list<Event> events)
+    {
+        std::list<macroEventInfo> list;
+        int mark = 1;
+        for (const Event &e : events)
+            list.push_back(makeEvent(e, mark++));
+        const QByteArray index = QByteArray::number(macroIndex);
+        QVERIFY(m_xml.addBindMacro(m_profile.toStdString(), "1", list, index.constData(), "macro"));
+    }
+
+    void setMacroKey(int keyCode, int macroIndex, int mode, int repeatNum = 1)
+    {
+        setKeyItem(m_xml, m_profile, 1, keyCode, 1, QString::number(macroIndex), mode, repeatNum);
+    }
+
+    void press(int keyCode) { deliver(m_link.get(), keyReport(0, { uint8_t(keyCode) })); }
+    void release() { deliver(m_link.get(), keyReport(0, {})); }
+
+    // Key reports written, as 8-byte reports, without the echoes of the
+    // device's own key reports.
+    QList<QByteArray> keyReports()
+    {
+        QList<QByteArray> out;
+        for (const hidsim::WrittenReport &w : hidsim::written(m_id, 0x04))
+            out << bytes(w.bytes, 6, 13);
+        return out;
+    }
+
+    int countOf(const QByteArray &report)
+    {
+        int n = 0;
+        for (const QByteArray &r : keyReports())
+            n += r == report;
+        return n;
+    }
+
+    playMacroThread *onlyThread()
+    {
+        if (!m_link->m_runningMacroThreads.isEmpty())
+            return m_link->m_runningMacroThreads.first();
+        if (!m_link->m_keyMacroThreads.isEmpty())
+            return m_link->m_keyMacroThreads.first();
+        return nullptr;
+    }
+
+    void drainQueue()
+    {
+        const int before = writtenCount(m_id, 0x21);
+        m_link->inquireLcdConfig();
+        QVERIFY(waitWritten(m_id, 0x21, before + 1));
+    }
+
+private slots:
+    void initTestCase() { installModelList({ "KBD100RGB" }); }
+
+    void init()
+    {
+        hidsim::reset();
+        m_id = hidsim::plug(hidsim::model("KBD100RGB"));
+        m_link = openReadyLink(m_id, "KBD100RGB", 0);
+        QVERIFY(m_link);
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_profile = m_dir->filePath("tavrinProFile.xml");
+        QVERIFY(createProfileFile(m_xml, m_profile, 2, 0));
+        m_link->setXml(&m_xml, m_profile.toLocal8Bit().constData());
+    }
+
+    void cleanup()
+    {
+        m_link.reset();
+        m_dir.reset();
+    }
+
+    void playOnce()
+    {
+        bindMacro(7, { { 10, "key", KeyB, true }, { 10, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 1);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        QVERIFY(thread);
+        release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        QVERIFY(m_link->m_runningMacroThreads.isEmpty());
+        drainQueue();
+        QCOMPARE(countOf(keys({ KeyB })), 1);
+        QCOMPARE(keyReports().last(), keys({}));
+        QVERIFY(writtenCount(m_id, 0x13) >= 1);
+        QCOMPARE(bytes(lastWritten(m_id, 0x13), 6, 11), QByteArray(6, 0));
+    }
+
+    void playRepeated_data()
+    {
+        QTest::addColumn<int>("repeatNum");
+        QTest::newRow("three times") << 3;
+        QTest::newRow("none") << 0;
+    }
+
+    void playRepeated()
+    {
+        QFETCH(int, repeatNum);
+        bindMacro(7, { { 10, "key", KeyB, true }, { 10, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 2, repeatNum);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        drainQueue();
+        QCOMPARE(countOf(keys({ KeyB })), repeatNum);
+        QCOMPARE(keyReports().last(), keys({}));
+    }
+
+    // Toggle: the first press starts, the second stops, the third starts
+    // anew; releases do nothing.
+    void playToggled()
+    {
+        bindMacro(7, { { 15, "key", KeyB, true }, { 15, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 3);
+        press(KeyA);
+        release();
+        QPointer<playMacroThread> first = onlyThread();
+        QVERIFY(first);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 3, 5000);
+        QVERIFY(first); // a release does not stop it
+
+        press(KeyA);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
+        QVERIFY(m_link->m_keyMacroThreads.isEmpty());
+        drainQueue();
+        const int played = countOf(keys({ KeyB }));
+        QCOMPARE(keyReports().last(), keys({}));
+        release();
+
+        press(KeyA);
+        QPointer<playMacroThread> second = onlyThread();
+        QVERIFY(second && second != first);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) > played, 5000);
+        release();
+        press(KeyA);
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
+    }
+
+    void playWhileHeld()
+    {
+        bindMacro(7, { { 15, "key", KeyB, true }, { 15, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 4);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 2, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        release();
+        QVERIFY(clock.elapsed() < 10); // the release does not wait for the thread
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 2000);
+        drainQueue();
+        const int played = countOf(keys({ KeyB }));
+        QCOMPARE(keyReports().last(), keys({}));
+        drainQueue();
+        QCOMPARE(countOf(keys({ KeyB })), played);
+    }
+
+    // Mouse events become mouse-key reports; wheel and side buttons are not
+    // played but their delays pass.
+    void mouseEvents()
+    {
+        bindMacro(7,
+            { { 10, "mouse", 513, true }, { 10, "mouse", 522, true }, { 60, "mouse", 523, true },
+                { 60, "mouse", 524, true }, { 10, "mouse", 514, false }, { 10, "mouse", 516, true },
+                { 10, "mouse", 519, true }, { 10, "mouse", 517, false }, { 10, "mouse", 520, false } });
+        setMacroKey(KeyA, 7, 1);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        drainQueue();
+        const std::vector<hidsim::WrittenReport> reports = hidsim::written(m_id, 0x13);
+        QList<int> buttons;
+        for (const hidsim::WrittenReport &w : reports)
+            buttons << w.bytes[6];
+        // Played: left down, left up, right down, middle down, right up,
+        // middle up, then the end of the macro.
+        QCOMPARE(buttons, (QList<int> { 1, 0, 2, 6, 4, 0, 0 }));
+        QVERIFY(reports[1].timeNs - reports[0].timeNs >= 125 * 1000000LL);
+    }
+
+    void delays_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("minimumMs");
+        QTest::newRow("3 waits 10") << 3 << 10;
+        QTest::newRow("not a number waits 10") << -1 << 10;
+        QTest::newRow("250") << 250 << 250;
+    }
+
+    // Measured where the events leave the playback thread.
+    void delays()
+    {
+        QFETCH(int, delay);
+        QFETCH(int, minimumMs);
+        bindMacro(7, { { 10, "key", KeyB, true }, { delay, "key", KeyB, false }, { 10, "key", KeyC, true } });
+        playMacroThread thread(m_link.get());
+        QMutex mutex;
+        QList<qint64> times;
+        QElapsedTimer clock;
+        clock.start();
+        connect(
+            &thread, &playMacroThread::sigPlayMacroKeyDecSend, this,
+            [&](int, int, int) {
+                QMutexLocker locker(&mutex);
+                times << clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        thread.setup(&m_xml, m_profile.toLocal8Bit().constData(), 1);
+        thread.control(1, 1, 7, 1);
+        QVERIFY(thread.wait(5000));
+        QCOMPARE(times.size(), 3);
+        const double gapMs = (times[1] - times[0]) / 1e6;
+        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 50, qPrintable(QString::number(gapMs)));
+        const double minimumGapMs = (times[2] - times[1]) / 1e6;
+        QVERIFY2(minimumGapMs >= 10, qPrintable(QString::number(minimumGapMs)));
+    }
+
+    // Stopping every macro returns at once and leaves all keys released; the
+    // threads end at their next event boundary and are freed.
+    void stopAllMacro_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("once") << 1;
+        QTest::newRow("repeat") << 2;
+        QTest::newRow("toggle") << 3;
+        QTest::newRow("while held") << 4;
+    }
+
+    void stopAllMacro()
+    {
+        QFETCH(int, mode);
+        bindMacro(7,
+            { { 200, "key", KeyB, true }, { 200, "key", KeyC, true }, { 200, "key", KeyB, false },
+                { 200, "key", KeyC, false } });
+        setMacroKey(KeyA, 7, mode, 100);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, 5000);
+
+        QElapsedTimer clock;
+        clock.start();
+        m_link->stopAllMacro();
+        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 1000);
+        drainQueue();
+        const QList<QByteArray> reports = keyReports();
+        QCOMPARE(reports.last(), keys({}));
+        QCOMPARE(bytes(lastWritten(m_id, 0x13), 6, 11), QByteArray(6, 0));
+        QCOMPARE(countOf(keys({ KeyB, KeyC })), 0);
+        release();
+    }
+
+    // The end of a macro releases what it pressed and nothing else.
+    void endReleasesOnlyItsOwnKeys()
+    {
+        bindMacro(7, { { 10, "key", KeyC, true }, { 10, "mouse", 516, true } });
+        setMacroKey(KeyA, 7, 1);
+        setKeyItem(m_xml, m_profile, 1, 0x2C, 4, "0"); // space clicks the left button
+        deliver(m_link.get(), keyReport(0, { KeyB, 0x2C }));
+        press(KeyA); // B and space released by this report: press them again
+        deliver(m_link.get(), keyReport(0, { KeyB, 0x2C, KeyA }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_runningMacroThreads.isEmpty(), 5000);
+        drainQueue();
+        QCOMPARE(keyReports().last(), keys({ KeyB }));
+        QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 1);
+        deliver(m_link.get(), keyReport(0, {}));
+        drainQueue();
+        QCOMPARE(keyReports().last(), keys({}));
+        QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 0);
+    }
+
+    void missingMacroEndsQuietly()
+    {
+        setMacroKey(KeyA, 99, 1);
+        press(KeyA);
+        QPointer<playMacroThread> thread = onlyThread();
+        release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        drainQueue();
+        QCOMPARE(countOf(keys({ KeyB })), 0);
+    }
+
+    // Every press starts its own playback; their keys share the report.
+    void overlappingPresses()
+    {
+        bindMacro(7, { { 30, "key", KeyB, true }, { 30, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 1);
+        press(KeyA);
+        release();
+        press(KeyA);
+        QCOMPARE(m_link->m_runningMacroThreads.size(), 2);
+        QPointer<playMacroThread> first = m_link->m_runningMacroThreads.at(0);
+        QPointer<playMacroThread> second = m_link->m_runningMacroThreads.at(1);
+        release();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 5000);
+        QVERIFY(m_link->m_runningMacroThreads.isEmpty());
+        drainQueue();
+        int withB = 0;
+        for (const QByteArray &r : keyReports())
+            withB += r.contains(char(KeyB));
+        QVERIFY(withB >= 2);
+        QCOMPARE(keyReports().last(), keys({}));
+    }
+
+    // A link destroyed while a macro plays stops it and frees everything.
+    void destroyedWhilePlaying()
+    {
+        bindMacro(7, { { 100, "key", KeyB, true }, { 100, "key", KeyB, false } });
+        setMacroKey(KeyA, 7, 3);
+        press(KeyA);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        m_link.reset();
+        QVERIFY(clock.elapsed() < 500);
+    }
+};
+
+QTEST_MAIN(tst_MacroPlay)
+#include "tst_macroplay.moc"
