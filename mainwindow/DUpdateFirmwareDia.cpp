@@ -81,9 +81,9 @@ void DUpdateFirmwareDia::setThemeStyle()
                        "QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical{background:rgb(%1);"
                        " border-radius:3px;}")
             .arg(t.HomeScrollBarBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("#scrollArea_2{background-color:rgb(0,0,0,1);}"));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("#scrollArea_2{background-color:transparent;}"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("#scrollAreaWidgetContents_2{background-color:rgb(0,0,0,1);}"));
+        QStringLiteral("#scrollAreaWidgetContents_2{background-color:transparent;}"));
 
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
