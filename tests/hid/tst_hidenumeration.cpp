@@ -242,6 +242,8 @@ private slots:
         clock.start();
         QCOMPARE(m_enumeration->getHidDeviceInfo(0, 0, path), name);
         QVERIFY(clock.elapsed() < 3000);
+        if (faults.openFailures > 0) // a short pause between attempts gives the node time
+            QVERIFY(clock.elapsed() >= 250);
         if (faults.vanishOnCommand == 0)
             QCOMPARE(identityQueries(id), queries);
         QCOMPARE(m_enumeration->m_buildInfoMap.contains(path), buildRecord);
