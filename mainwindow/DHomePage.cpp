@@ -5,8 +5,8 @@
 #include "DDataManager.h"
 #include "DHomeDeviceListWidget.h"
 #include "QRcodeShowTool.h"
+#include "WebLink.h"
 
-#include <QDesktopServices>
 #include <QSettings>
 #include <QUrl>
 
@@ -149,9 +149,8 @@ void DHomePage::changeAppTheme()
 
 void DHomePage::openLink(const QString &address)
 {
-    const QUrl url(address, QUrl::TolerantMode);
-    if (url.isValid() && !url.isEmpty())
-        QDesktopServices::openUrl(url);
+    // Only web addresses are handed to the desktop; anything else opens nothing.
+    WebLink::open(QUrl(address, QUrl::TolerantMode));
 }
 
 void DHomePage::onCloseMenuWidow()
