@@ -59,14 +59,14 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
-    for (DDeviceKeyboardLink *link : qAsConst(m_deviceLinkMap)) {
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks)) {
         if (link && link->m_hidInterface) {
             link->m_hidInterface->hidClose();
             link->m_hidInterface->quit();
             link->m_hidInterface->wait();
         }
     }
-    qDeleteAll(m_deviceLinkMap);
+    qDeleteAll(m_createdLinks);
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
 }
@@ -217,6 +217,7 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, SIGNAL(sigRecvedLcdScreenBack_Response01(int, int)), this,
                 SLOT(onRecvedLcdScreenBack_Response01(int, int)));
         m_deviceLinkMap.insert(path, link);
+        m_createdLinks.append(link);
     }
 
     if (m_isUpgradePending && m_upgradeHidPath == path) {

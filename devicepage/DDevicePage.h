@@ -67,6 +67,9 @@ public:
     MainHidInterFace *m_currentInterface = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
+    // Every link created in this run; links of removed devices stay alive
+    // (signals may still be queued for them) until the page goes.
+    QList<DDeviceKeyboardLink *> m_createdLinks;
     hidStructInfo m_currentHidInfo {};
     int m_deviceMode = 0;
     bool m_isUpgradePending = false;

@@ -1,0 +1,377 @@
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DHomePage.h"
+#include "DMacroPage.h"
+#include "DMainWidget.h"
+#include "MainHidInterFace.h"
+#include "getHidListThread.h"
+#include "hidsim.h"
+#include "ui_DMainWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+QString userConfig() { return DDataManager::instance()->m_userConfigPath; }
+
+// Answers the next modal question of the device page with the given button.
+void answerTipLater(const QString &buttonText)
+{
+    QTimer::singleShot(0, [buttonText] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            answerTipLater(buttonText);
+            return;
+        }
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == buttonText
+                || (buttonText == "Close" && box->buttonRole(button) == QMessageBox::RejectRole)) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+}
+
+int pathCount(const QList<hidStructInfo> &list) { return list.size(); }
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        hidsim::reset();
+        DDataManager::instance();
+    }
+
+    void minimumSize_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("full hd") << QSize(1920, 1080) << QSize(1280, 715);
+        QTest::newRow("wider") << QSize(1921, 1080) << QSize(1550, 850);
+        QTest::newRow("taller") << QSize(1920, 1081) << QSize(1550, 850);
+        QTest::newRow("small") << QSize(1366, 728) << QSize(1280, 715);
+        QTest::newRow("4k") << QSize(3840, 2100) << QSize(1550, 850);
+    }
+
+    void minimumSize()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, minimum);
+        QCOMPARE(DMainWidget::minimumSizeFor(available), minimum);
+    }
+
+    void resizeRegions_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("region");
+        // Window pixels from (100, 100) to (899, 599).
+        QTest::newRow("top-left corner, 3 inside") << QPoint(103, 103) << 4;
+        QTest::newRow("bottom-right corner") << QPoint(899, 599) << 6;
+        QTest::newRow("bottom-left corner") << QPoint(100, 597) << 5;
+        QTest::newRow("top-right corner") << QPoint(896, 100) << 7;
+        QTest::newRow("left band, 4 inside") << QPoint(104, 300) << 2;
+        QTest::newRow("left, 5 inside is nothing") << QPoint(105, 300) << 8;
+        QTest::newRow("right band") << QPoint(895, 300) << 3;
+        QTest::newRow("top band") << QPoint(500, 104) << 0;
+        QTest::newRow("bottom band") << QPoint(500, 595) << 1;
+        QTest::newRow("middle") << QPoint(500, 300) << 8;
+        QTest::newRow("outside") << QPoint(50, 50) << 8;
+    }
+
+    void resizeRegions()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, region);
+        QCOMPARE(DMainWidget::resizeRegionAt(QRect(QPoint(100, 100), QPoint(899, 599)), point), region);
+        const Qt::CursorShape cursors[] = { Qt::SizeVerCursor, Qt::SizeVerCursor, Qt::SizeHorCursor, Qt::SizeHorCursor,
+            Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::ArrowCursor };
+        QCOMPARE(DMainWidget::cursorForRegion(region), cursors[region]);
+    }
+
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("code");
+        QTest::newRow("A") << int(Qt::Key_A) << false << 65;
+        QTest::newRow("7") << int(Qt::Key_7) << false << 55;
+        QTest::newRow("space") << int(Qt::Key_Space) << false << 32;
+        QTest::newRow("none") << -1 << false << -1;
+        QTest::newRow("return") << int(Qt::Key_Return) << false << 999;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 998;
+        QTest::newRow("main slash") << int(Qt::Key_Slash) << false << 191;
+        QTest::newRow("keypad slash") << int(Qt::Key_Slash) << true << 111;
+        QTest::newRow("main star is shift 8") << int(Qt::Key_Asterisk) << false << 56;
+        QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << true << 106;
+        QTest::newRow("main plus is the equal key") << int(Qt::Key_Plus) << false << 187;
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << true << 107;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << true << 101;
+        QTest::newRow("exclam is 1") << int(Qt::Key_Exclam) << false << 49;
+        QTest::newRow("question is slash key") << int(Qt::Key_Question) << false << 191;
+        QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << false << 222;
+        QTest::newRow("grave") << int(Qt::Key_QuoteLeft) << false << 192;
+        QTest::newRow("shift") << int(Qt::Key_Shift) << false << 160;
+        QTest::newRow("physical ctrl") << int(Qt::Key_Control) << false << 162;
+        QTest::newRow("super") << int(Qt::Key_Meta) << false << 91;
+        QTest::newRow("alt") << int(Qt::Key_Alt) << false << 164;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
+        QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << false << 34;
+        QTest::newRow("menu") << int(Qt::Key_Menu) << false << 93;
+        QTest::newRow("unknown") << int(Qt::Key_F20) << false << 0;
+    }
+
+    void keyCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(int, code);
+        QCOMPARE(DMainWidget::macroKeyCode(key, keypad), code);
+    }
+
+    void mouseCodes_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("release");
+        QTest::newRow("left") << Qt::LeftButton << 513 << 514;
+        QTest::newRow("right") << Qt::RightButton << 516 << 517;
+        QTest::newRow("middle") << Qt::MiddleButton << 519 << 520;
+        QTest::newRow("back") << Qt::BackButton << 523 << 523;
+        QTest::newRow("forward") << Qt::ForwardButton << 524 << 524;
+        QTest::newRow("other") << Qt::ExtraButton5 << 0 << 0;
+    }
+
+    void mouseCodes()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, press);
+        QFETCH(int, release);
+        QCOMPARE(DMainWidget::macroMouseCode(button, true), press);
+        QCOMPARE(DMainWidget::macroMouseCode(button, false), release);
+    }
+
+    void upgradeImageNames()
+    {
+        QCOMPARE(DMainWidget::upgradeImageName("KBD099RGB", 0), QString("KBD099RGB.bin"));
+        QCOMPARE(DMainWidget::upgradeImageName("KBD099RGB", 1), QString("Dongle.bin"));
+        QCOMPARE(DMainWidget::upgradeImageName("KBD100RGB", 1), QString("KBD100RGB.hex"));
+    }
+
+    void firstAndSecondConstruction()
+    {
+        QFile::remove(userConfig() + "/tavrinMacro.xml");
+        {
+            DMainWidget window;
+            QVERIFY(QFile::exists(userConfig() + "/tavrinMacro.xml"));
+            QSettings s(userConfig() + "/TavrinConfig.ini", QSettings::IniFormat);
+            QCOMPARE(s.value("AutoStart/isAutoStart").toString(), QString("false"));
+            QCOMPARE(s.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
+            QCOMPARE(s.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+            QVERIFY(s.contains("MainWinID/MainWinIdNum"));
+            QCOMPARE(window.windowTitle(), QString("VELMORAK"));
+            // The shipped device lists reached the data manager.
+            QCOMPARE(DDataManager::instance()->m_hidListMap.size(), 7);
+            QCOMPARE(DDataManager::instance()->m_hidSupportList.size(), 9);
+            QCOMPARE(DDataManager::instance()->m_likeNameMap.value("KBD157BTRGB"), QString("KBD006"));
+            QVERIFY(window.m_ui->pushButton_Linkage->isHidden());
+            QCOMPARE(window.m_currentPageId, 10);
+            QVERIFY(window.m_pageAnimation == nullptr);
+        }
+        {
+            QSettings s(userConfig() + "/TavrinConfig.ini", QSettings::IniFormat);
+            s.setValue("CloseToTray/isCloseToTray", false);
+        }
+        DMainWidget again;
+        QSettings s(userConfig() + "/TavrinConfig.ini", QSettings::IniFormat);
+        QCOMPARE(s.value("CloseToTray/isCloseToTray").toBool(), false);
+        s.setValue("CloseToTray/isCloseToTray", true);
+    }
+
+    void pageSwitching()
+    {
+        DMainWidget window;
+        QStackedWidget *stack = window.m_ui->stackedWidget_Main;
+
+        window.onCurIndexChanged(12);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Macro);
+        QVERIFY(window.m_macroPage->m_isMacroPageCurrent);
+
+        // Recording stops before another page is shown.
+        window.m_macroPage->switchRecordMacro();
+        QVERIFY(window.m_macroPage->m_isRecording);
+        QCOMPARE(window.m_recordStatus, 1);
+        window.onCurIndexChanged(11);
+        QVERIFY(!window.m_macroPage->m_isRecording);
+        QCOMPARE(window.m_recordStatus, 0);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
+        QVERIFY(!window.m_macroPage->m_isMacroPageCurrent);
+
+        // Unsaved light change: close keeps the page and asks again.
+        window.m_devicePage->m_isLightChangeUnsaved = true;
+        answerTipLater("Close");
+        window.onCurIndexChanged(10);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
+        QVERIFY(window.m_devicePage->m_isLightChangeUnsaved);
+        QVERIFY(window.m_ui->pushButton_Device->isChecked());
+
+        answerTipLater("Save");
+        window.onCurIndexChanged(10);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
+        QVERIFY(!window.m_devicePage->m_isLightChangeUnsaved);
+
+        window.m_devicePage->m_isLightChangeUnsaved = true;
+        answerTipLater("Discard");
+        window.onCurIndexChanged(10);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Home);
+        QVERIFY(!window.m_devicePage->m_isLightChangeUnsaved);
+        QCOMPARE(window.m_currentPageId, 10);
+
+        // A card click switches without asking.
+        window.m_devicePage->m_isLightChangeUnsaved = true;
+        window.onHomePageDeviceItemClick("any");
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
+        QCOMPARE(window.m_currentPageId, 11);
+        window.m_devicePage->m_isLightChangeUnsaved = false;
+    }
+
+    void keyAndMouseRelay()
+    {
+        DMainWidget window;
+        window.show();
+        DMacroPage *macro = window.m_macroPage;
+        macro->vkToHidMap = { { 65, 4 }, { 160, 225 }, { 999, 40 } };
+        QSignalSpy hook(macro, SIGNAL(sigHookKeyboardRecviveStream(int, int, int)));
+
+        emit macro->sigStartRecordMacro(1);
+        QTest::keyPress(&window, Qt::Key_Shift);
+        QTest::keyPress(&window, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyRelease(&window, Qt::Key_A, Qt::ShiftModifier);
+        QTest::keyRelease(&window, Qt::Key_Shift);
+        QTest::keyRelease(&window, Qt::Key_Return); // never pressed: not relayed
+        QCOMPARE(hook.size(), 4);
+        const QList<int> codes { hook[0][1].toInt(), hook[1][1].toInt(), hook[2][1].toInt(), hook[3][1].toInt() };
+        QCOMPARE(codes, (QList<int> { 225, 4, 4, 225 }));
+        QCOMPARE(hook[0][2].toInt(), 1);
+        QCOMPARE(hook[3][2].toInt(), 0);
+
+        // Status 2 (a key edit focused): the window's own filter relays nothing.
+        hook.clear();
+        emit macro->sigStartRecordMacro(2);
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(hook.size(), 0);
+        // Keys the macro page reports itself are relayed in any state.
+        window.onEventFilterKeyboardRecviveStream(0, 0, Qt::Key_Return, 1);
+        QCOMPARE(hook.size(), 1);
+        QCOMPARE(hook[0][1].toInt(), 40);
+
+        // Mouse buttons on the window record while status is 1.
+        emit macro->sigStopRecordMacro();
+        macro->m_isMacroPageCurrent = true;
+        macro->switchRecordMacro();
+        QCOMPARE(window.m_recordStatus, 1);
+        QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, QPoint(600, 400));
+        QTest::mouseClick(&window, Qt::BackButton, Qt::NoModifier, QPoint(600, 400));
+        QCOMPARE(macro->m_macroInfoList.size(), 2);
+        QCOMPARE(QByteArray(macro->m_macroInfoList[0].keyCode), QByteArray("516"));
+        QCOMPARE(QByteArray(macro->m_macroInfoList[1].keyCode), QByteArray("517"));
+        macro->switchRecordMacro();
+    }
+
+    void closeWithoutTrayMinimises()
+    {
+        DMainWidget window;
+        window.show();
+        QVERIFY(window.m_trayIcon == nullptr || !QSystemTrayIcon::isSystemTrayAvailable());
+        window.on_pushButton_Close_clicked();
+        // No tray to come back from: the window stays reachable.
+        QVERIFY(!window.isHidden());
+        window.onMinApp();
+        QVERIFY(!window.isHidden());
+    }
+
+    void devicesComeAndGo()
+    {
+        hidsim::reset();
+        const int first = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::plug(hidsim::model("KBD100RGB"));
+
+        DMainWidget window;
+        window.m_getHidListThread->setInterval(50);
+        QSignalSpy lists(window.m_devicePage, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 2, 20000);
+        QCOMPARE(window.m_devicePage->m_deviceLinkMap.size(), 2);
+        QVERIFY(window.m_devicePage->m_currentLink != nullptr);
+
+        // Plug a third device.
+        const int third = hidsim::plug(hidsim::model("KBD157BTRGB"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 3, 20000);
+
+        // Two at once: one comes, one goes.
+        hidsim::unplug(first);
+        hidsim::plug(hidsim::model("KBD156BTRGB"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.m_devicePage->m_knownHidPaths.contains(QString::fromStdString(hidsim::path(first)))
+                && window.m_devicePage->m_knownHidPaths.size() == 3,
+            20000);
+
+        // Remove everything: the page is empty again.
+        for (int id : hidsim::pluggedDevices())
+            hidsim::unplug(id);
+        Q_UNUSED(third)
+        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 0, 20000);
+    }
+
+    // Last: quitting ends the event loop of the whole test program.
+    void quitStopsEverythingAndWritesTheStopLine()
+    {
+        hidsim::reset();
+        hidsim::plug(hidsim::model("KBD101RGB"));
+        auto *window = new DMainWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(window->m_devicePage->m_knownHidPaths.size(), 1, 20000);
+        DDeviceKeyboardLink *link = window->m_devicePage->m_currentLink;
+        QVERIFY(link);
+        {
+            QSettings s(userConfig() + "/TavrinConfig.ini", QSettings::IniFormat);
+            s.setValue("CloseToTray/isCloseToTray", false);
+        }
+        window->on_pushButton_Close_clicked();
+        QVERIFY(window->m_getHidListThread->isFinished());
+        for (auto *l : window->m_devicePage->m_deviceLinkMap)
+            QVERIFY(!l->m_hidInterface || !l->m_hidInterface->isOpen());
+        const QString logDir = DDataManager::instance()->m_appDataPath + "/LogCollect";
+        const QStringList logs = QDir(logDir).entryList(QDir::Files);
+        QVERIFY(!logs.isEmpty());
+        QFile log(logDir + "/" + logs.first());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("*** Stop collect log:"));
+        delete window;
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
