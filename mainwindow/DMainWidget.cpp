@@ -612,10 +612,12 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, SIGNAL(sigFirmwareUpgradeCheck()), this, SLOT(onFirmwareUpgradeCheck()));
     centreOnWindow(dialog);
     dialog->setWindowModality(Qt::WindowModal);
+    QPointer<DSettingsDia> guard(dialog);
     dialog->exec();
     // However the dialog went away (Escape included), the window is usable again.
     onSettingsWindowClose();
-    dialog->deleteLater();
+    if (guard)
+        guard->deleteLater();
 }
 
 void DMainWidget::onSettingsWindowClose()
@@ -716,10 +718,12 @@ void DMainWidget::onOpenLedScreen()
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setHidInterface(m_devicePage->m_currentInterface);
     dialog->m_is24GMode = m_devicePage->m_connectionType;
+    QPointer<DLcdScreenAbout> guard(dialog);
     dialog->exec();
-    if (m_lcdDialog == dialog)
+    if (m_lcdDialog && m_lcdDialog == guard)
         onLcdScreenWindowClose();
-    dialog->deleteLater();
+    if (guard)
+        guard->deleteLater();
 }
 
 void DMainWidget::onLcdScreenWindowClose()
@@ -1260,7 +1264,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     centreOnWindow(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
-    if (m_upgradeDialog == dialog)
+    if (m_upgradeDialog)
         onUpdateFirmwareWindowClose();
 }
 

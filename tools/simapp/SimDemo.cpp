@@ -1,0 +1,195 @@
+// Demonstration driver of tavrin-sim, for screenshots under a virtual display.
+//
+// With TAVRIN_SIM_SHOTS=<folder> set, the program walks through a fixed tour
+// once its main window shows the devices of the start:
+//   home.png          the home page with the devices of the start
+//   home-plugged.png  the home page after one more device was plugged
+//                     (TAVRIN_SIM_PLUG, a model name appended to the file of
+//                     TAVRIN_SIM_SCENARIO)
+//   settings.png      the settings dialog
+//   firmware.png      the firmware information dialog
+// Each picture is a grab of the whole screen. Then it quits with status 0, or
+// with status 3 when a step does not happen within its time.
+//
+// TAVRIN_SIM_EXPECT is the number of devices at start (2 when not set).
+
+#include "DDevicePage.h"
+#include "DFirwareInfoShow.h"
+#include "DMainWidget.h"
+#include "DSettingsDia.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class Tour : public QObject
+{
+public:
+    explicit Tour(const QString &folder)
+        : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_expect = qEnvironmentVariableIsSet("TAVRIN_SIM_EXPECT") ? qEnvironmentVariableIntValue("TAVRIN_SIM_EXPECT") : 2;
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start();
+        m_stepClock.start();
+    }
+
+private:
+    DMainWidget *window() const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *main = qobject_cast<DMainWidget *>(w); main && main->isVisible())
+                return main;
+        }
+        return nullptr;
+    }
+
+    template <typename T> T *visible() const
+    {
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (auto *found = qobject_cast<T *>(w); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    int deviceCount() const
+    {
+        DMainWidget *main = window();
+        return main && main->m_devicePage ? main->m_devicePage->m_knownHidPaths.size() : -1;
+    }
+
+    void shoot(const QString &name)
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+        const QString path = m_folder + QLatin1Char('/') + name;
+        if (picture.isNull() || !picture.save(path))
+            qWarning() << "tour: could not save" << path;
+        else
+            qInfo() << "tour: saved" << path;
+    }
+
+    void next()
+    {
+        ++m_state;
+        m_settleSince = -1;
+        m_stepClock.restart();
+    }
+
+    // True once the condition has held for a moment, so the picture is painted.
+    bool settled(bool condition)
+    {
+        if (!condition) {
+            m_settleSince = -1;
+            return false;
+        }
+        if (m_settleSince < 0)
+            m_settleSince = m_stepClock.elapsed();
+        return m_stepClock.elapsed() - m_settleSince >= 1000;
+    }
+
+    void step()
+    {
+        if (m_stepClock.elapsed() > 60000) {
+            qWarning() << "tour: step" << m_state << "did not happen";
+            m_timer.stop();
+            QCoreApplication::exit(3);
+            return;
+        }
+        DMainWidget *main = window();
+        switch (m_state) {
+        case 0:
+            if (settled(main && deviceCount() >= m_expect)) {
+                shoot(QStringLiteral("home.png"));
+                const QString scenario = qEnvironmentVariable("TAVRIN_SIM_SCENARIO");
+                const QString model = qEnvironmentVariable("TAVRIN_SIM_PLUG");
+                if (!scenario.isEmpty() && !model.isEmpty()) {
+                    QFile file(scenario);
+                    if (file.open(QIODevice::Append | QIODevice::Text))
+                        QTextStream(&file) << model << "\n";
+                    next();
+                } else {
+                    m_state = 2;
+                    m_settleSince = -1;
+                    m_stepClock.restart();
+                }
+            }
+            break;
+        case 1:
+            if (settled(deviceCount() >= m_expect + 1)) {
+                shoot(QStringLiteral("home-plugged.png"));
+                next();
+            }
+            break;
+        case 2:
+            // The dialog runs its own event loop: open it from the queue.
+            QMetaObject::invokeMethod(main, "on_pushButton_Setting_clicked", Qt::QueuedConnection);
+            next();
+            break;
+        case 3:
+            if (settled(visible<DSettingsDia>() != nullptr)) {
+                shoot(QStringLiteral("settings.png"));
+                if (QWidget *logo = visible<DSettingsDia>()->findChild<QWidget *>(QStringLiteral("frame_LogoSet"))) {
+                    const QPoint centre = logo->rect().center();
+                    QCoreApplication::postEvent(logo, new QMouseEvent(QEvent::MouseButtonDblClick, centre,
+                                                                      logo->mapToGlobal(centre), Qt::LeftButton,
+                                                                      Qt::LeftButton, Qt::NoModifier));
+                }
+                next();
+            }
+            break;
+        case 4:
+            if (settled(visible<DFirwareInfoShow>() != nullptr)) {
+                shoot(QStringLiteral("firmware.png"));
+                visible<DFirwareInfoShow>()->reject();
+                next();
+            }
+            break;
+        case 5:
+            if (DSettingsDia *settings = visible<DSettingsDia>()) {
+                settings->reject();
+            } else if (main) {
+                m_timer.stop();
+                main->quitApplication();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    QString m_folder;
+    int m_expect = 2;
+    int m_state = 0;
+    qint64 m_settleSince = -1;
+    QElapsedTimer m_stepClock;
+    QTimer m_timer;
+};
+
+void startTour()
+{
+    const QString folder = qEnvironmentVariable("TAVRIN_SIM_SHOTS");
+    if (folder.isEmpty())
+        return;
+    // The tour ends with the application object.
+    (new Tour(folder))->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startTour)
