@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
@@ -344,6 +345,39 @@ private slots:
         Q_UNUSED(third)
         QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 0, 20000);
+    }
+
+    void upgradeCheckOffersEachDeviceOnce()
+    {
+        hidsim::reset();
+        DMainWidget window;
+        auto record = [](const char *path, const char *version, const char *newVersion) {
+            hidVersionInfo info {};
+            std::snprintf(info.hidPath, sizeof info.hidPath, "%s", path);
+            std::snprintf(info.modelName, sizeof info.modelName, "KBD100RGB");
+            std::snprintf(info.version, sizeof info.version, "%s", version);
+            std::snprintf(info.newVersion, sizeof info.newVersion, "%s", newVersion);
+            return info;
+        };
+        auto *link = new DDeviceKeyboardLink(99);
+        window.m_devicePage->m_createdLinks.append(link);
+        window.m_devicePage->m_deviceLinkMap.insert("/dev/hidraw-open", link);
+        window.m_mainHidInterface->m_versionInfoList = {
+            record("/dev/hidraw-open", "V1.0", "V1.1"), // newer firmware, open link: offered
+            record("/dev/hidraw-open2", "V1.0", "V1.1"), // no open link: skipped
+            record("/dev/hidraw-open", "V1.1", "V1.1"), // up to date
+            record("/dev/hidraw-open", "V1.1", ""), // nothing known
+        };
+        QVERIFY(window.checkFirmwareUpgrade(0));
+        QCOMPARE(window.m_upgradeCandidates.size(), 1);
+        QCOMPARE(QByteArray(window.m_upgradeCandidates[0].newVersion), QByteArray("V1.1"));
+        // The automatic check offers a device only once per run.
+        QVERIFY(window.checkFirmwareUpgrade(0));
+        QVERIFY(window.m_upgradeCandidates.isEmpty());
+
+        window.m_mainHidInterface->m_versionInfoList.clear();
+        QVERIFY(!window.checkFirmwareUpgrade(1));
+        QVERIFY(window.checkFirmwareUpgrade(0));
     }
 
     // Last: quitting ends the event loop of the whole test program.

@@ -12,6 +12,9 @@
 // with status 3 when a step does not happen within its time.
 //
 // TAVRIN_SIM_EXPECT is the number of devices at start (2 when not set).
+//
+// With TAVRIN_SIM_FIRST_PAINT set, the program prints the time from process
+// start to the first paint of its main window and quits.
 
 #include "DDevicePage.h"
 #include "DFirwareInfoShow.h"
@@ -30,9 +33,36 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
+
+// Started while the program's static objects are built, at process start.
+QElapsedTimer g_sinceStart = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}();
+
+class FirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<DMainWidget *>(watched) && !m_done) {
+            m_done = true;
+            std::printf("first paint of the main window after %lld ms\n", static_cast<long long>(g_sinceStart.elapsed()));
+            std::fflush(stdout);
+            auto *main = static_cast<DMainWidget *>(watched);
+            QTimer::singleShot(0, main, [main] { main->quitApplication(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
 
 class Tour : public QObject
 {
@@ -183,6 +213,11 @@ private:
 
 void startTour()
 {
+    if (qEnvironmentVariableIsSet("TAVRIN_SIM_FIRST_PAINT")) {
+        auto *probe = new FirstPaint();
+        probe->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(probe);
+    }
     const QString folder = qEnvironmentVariable("TAVRIN_SIM_SHOTS");
     if (folder.isEmpty())
         return;
