@@ -377,6 +377,31 @@ private slots:
         m_link->m_lightEngine = nullptr;
     }
 
+    // End to end: the simulated keyboard reports a remapped key, a key
+    // combination and a multimedia key and reads the echoes.
+    void simulatedKeyboard()
+    {
+        setKeyItem(m_xml, m_profile, 1, KeyA, 0, QString::number(KeyB));
+        setKeyItem(m_xml, m_profile, 1, KeyB, 2, "4,7");
+        auto inject = [&](const std::vector<uint8_t> &bytes) {
+            hidsim::Report r {};
+            std::copy(bytes.begin(), bytes.end(), r.begin());
+            hidsim::injectInput(m_id, r);
+        };
+        inject(keyReport(0, { KeyA }));
+        QVERIFY(waitWritten(m_id, 0x04, 1));
+        QCOMPARE(bytes(lastWritten(m_id, 0x04), 6, 13), keys(0, { KeyB }));
+        inject(keyReport(0, { KeyA, KeyB }));
+        QVERIFY(waitWritten(m_id, 0x04, 2));
+        QCOMPARE(bytes(lastWritten(m_id, 0x04), 6, 13), keys(0x04, { KeyB, 7 }));
+        inject(keyReport(0, {}));
+        QVERIFY(waitWritten(m_id, 0x04, 3));
+        QCOMPARE(bytes(lastWritten(m_id, 0x04), 6, 13), keys(0, {}));
+        inject(report(0x06, { 0x01, 0, 0, 0 }));
+        QVERIFY(waitWritten(m_id, 0x06, 1));
+        QCOMPARE(lastMultimedia(), four(1, 0, 0, 0));
+    }
+
     // Reports that arrive before the device page has handed over the store
     // pass through unchanged.
     void reportsBeforeTheStore()
