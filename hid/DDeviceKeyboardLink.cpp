@@ -202,8 +202,14 @@ void DDeviceKeyboardLink::setXml(xmlInterface *xml, const char *profilePath)
 {
     m_xml = xml;
     std::memset(m_profilePath, 0, PathBufferSize);
-    if (profilePath)
-        std::strncpy(m_profilePath, profilePath, PathBufferSize - 1);
+    if (!profilePath)
+        return;
+    // A cut path would name another file: a path that does not fit is not taken.
+    if (strnlen(profilePath, PathBufferSize) >= PathBufferSize) {
+        qDebug().noquote() << "Profile path too long, not used:" << QString::fromLocal8Bit(profilePath);
+        return;
+    }
+    std::strncpy(m_profilePath, profilePath, PathBufferSize - 1);
 }
 
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }

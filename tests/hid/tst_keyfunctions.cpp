@@ -402,6 +402,17 @@ private slots:
         QCOMPARE(lastMultimedia(), four(1, 0, 0, 0));
     }
 
+    // A profile path that does not fit the link's buffer is not cut into
+    // another path: the keys keep their own function.
+    void overlongProfilePath()
+    {
+        setKeyItem(m_xml, m_profile, 1, KeyA, 0, "5");
+        const QByteArray longPath = m_profile.toLocal8Bit() + QByteArray(300, 'x');
+        m_link->setXml(&m_xml, longPath.constData());
+        QCOMPARE(keyEcho(0, { KeyA }), keys(0, { KeyA }));
+        QCOMPARE(keyEcho(0, {}), keys(0, {}));
+    }
+
     // Reports that arrive before the device page has handed over the store
     // pass through unchanged.
     void reportsBeforeTheStore()

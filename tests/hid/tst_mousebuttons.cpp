@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 using namespace LinkTestSupport;
 
 namespace {
@@ -244,6 +246,38 @@ private slots:
         echo(0);
         QCOMPARE(engine.m_dpiIndex, 1);
         m_link->m_mouseLightEngine = nullptr;
+    }
+
+    // Buttons pressed before the device page handed over the store keep
+    // their own function.
+    void buttonsBeforeTheStore()
+    {
+        setKeyItem(m_xml, m_profile, 1, Right, 0, "4");
+        m_link->setXml(nullptr, "");
+        QCOMPARE(echo(Right), bw(Right));
+        QCOMPARE(echo(0), bw(0));
+        QCOMPARE(writtenCount(m_id, 0x04), 0);
+        QCOMPARE(m_link->m_temporaryNum, 0);
+    }
+
+    // A button may play a macro; its events come as key reports.
+    void buttonPlaysMacro()
+    {
+        macroEventInfo down {}, up {};
+        std::strcpy(down.delay, "10");
+        std::strcpy(down.type, "key");
+        std::strcpy(down.keyCode, "30");
+        std::strcpy(down.operateExplain, "down");
+        up = down;
+        std::strcpy(up.operateExplain, "up");
+        QVERIFY(m_xml.addBindMacro(m_profile.toStdString(), "1", { down, up }, "3", "m"));
+        setKeyItem(m_xml, m_profile, 1, Forward, 1, "3", 1, 1);
+        QCOMPARE(echo(Forward), bw(0));
+        QCOMPARE(echo(0), bw(0));
+        QVERIFY(waitWritten(m_id, 0x04, 3));
+        const std::vector<hidsim::WrittenReport> reports = hidsim::written(m_id, 0x04);
+        QCOMPARE(int(reports[0].bytes[8]), 30);
+        QCOMPARE(int(reports[1].bytes[8]), 0);
     }
 
     void otherReplies()
