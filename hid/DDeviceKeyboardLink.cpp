@@ -181,7 +181,8 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     }
     // Reports and macro events still on their way belong to this link: take
     // them now so every report copy is freed.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
     qDeleteAll(threads);
     m_macroHeld.clear();

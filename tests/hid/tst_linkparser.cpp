@@ -155,6 +155,21 @@ private slots:
         qDeleteAll(spies);
     }
 
+    // The light configuration inquiry asks a keyboard for both records and a
+    // mouse for nothing.
+    void inquireLightConfig()
+    {
+        m_link->inquireLightConfig();
+        QVERIFY(waitWritten(m_id, 0x07, 2));
+        QVERIFY(waitWritten(m_id, 0x08, 2));
+        QCOMPARE(int(lastWritten(m_id, 0x07)[2]), 1);
+        m_link->m_hidInfo.hidType = 1;
+        m_link->inquireLightConfig();
+        drainQueue();
+        QCOMPARE(writtenCount(m_id, 0x07), 2);
+        m_link->m_hidInfo.hidType = 0;
+    }
+
     void fullKeyEcho()
     {
         std::vector<uint8_t> payload;
