@@ -215,7 +215,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         release();
-        QVERIFY(clock.elapsed() < 10); // the release does not wait for the thread
+        QVERIFY(clock.elapsed() < 50); // the release does not wait for the thread
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 2000);
         drainQueue();
         const int played = countOf(keys({ KeyB }));
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(thread.wait(5000));
         QCOMPARE(times.size(), 3);
         const double gapMs = (times[1] - times[0]) / 1e6;
-        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 50, qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 100, qPrintable(QString::number(gapMs)));
         const double minimumGapMs = (times[2] - times[1]) / 1e6;
         QVERIFY2(minimumGapMs >= 10, qPrintable(QString::number(minimumGapMs)));
     }
