@@ -49,10 +49,7 @@ DAppllication::~DAppllication()
     m_linguist = nullptr;
 }
 
-DAppllication *DAppllication::instance()
-{
-    return static_cast<DAppllication *>(QCoreApplication::instance());
-}
+DAppllication *DAppllication::instance() { return static_cast<DAppllication *>(QCoreApplication::instance()); }
 
 void DAppllication::initSettingsAndLanguage()
 {
@@ -64,8 +61,8 @@ void DAppllication::initSettingsAndLanguage()
         m_linguist = new QtLinguist();
     int language = m_linguist->systemLanguage();
 
-    const QString configDir =
-        QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString configDir
+        = QStringLiteral("%1/UserConfig").arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     m_languageSettings = new QSettings(configDir + QStringLiteral("/TavrinConfig.ini"), QSettings::IniFormat);
 
     const QString key = QStringLiteral("Language/selectLanguageIndex");
@@ -151,20 +148,14 @@ void DAppllication::showLogin()
     emit m_loginWidget->sigLoginFinished(true);
 }
 
-bool DAppllication::loadLanguage(int language)
-{
-    return m_linguist ? m_linguist->loadLanguage(language) : false;
-}
+bool DAppllication::loadLanguage(int language) { return m_linguist ? m_linguist->loadLanguage(language) : false; }
 
 bool DAppllication::loadLanguageFile(const QString &filePath)
 {
     return m_linguist ? m_linguist->loadLanguageFile(filePath) : false;
 }
 
-bool DAppllication::isRunning() const
-{
-    return m_isRunning;
-}
+bool DAppllication::isRunning() const { return m_isRunning; }
 
 void DAppllication::quitWithCode(int code)
 {
@@ -179,8 +170,8 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove && m_mainWidget) {
         const QPointF global = static_cast<QMouseEvent *>(event)->screenPos();
-        m_mainWidget->updateResizeRegion(static_cast<int>(std::floor(global.x() + 0.5)),
-                                         static_cast<int>(std::floor(global.y() + 0.5)));
+        m_mainWidget->updateResizeRegion(
+            static_cast<int>(std::floor(global.x() + 0.5)), static_cast<int>(std::floor(global.y() + 0.5)));
     }
     return QApplication::notify(receiver, event);
 }

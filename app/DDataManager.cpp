@@ -60,7 +60,7 @@ DDataManager::DDataManager()
     m_logCollect = new LogCollectClass();
     m_logCollect->openLogFile(dirs[3].toLocal8Bit().constData(), 1);
     writeLog(QStringLiteral("********************--------------------Start collect log:")
-             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")));
 
     QSettings user(m_userConfigPath + QStringLiteral("/TavrinConfig.ini"), QSettings::IniFormat);
     int themeIndex = 0;
@@ -89,8 +89,8 @@ DDataManager::DDataManager()
     m_normalTextFont = textFont(m_themeColor.TextFont, QFont::Normal);
     m_defaultFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
-    const QString version =
-        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    const QString version
+        = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
     QString stored;
     if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
         stored = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
@@ -111,10 +111,7 @@ DDataManager::DDataManager()
     user.sync();
 }
 
-DDataManager::~DDataManager()
-{
-    delete m_logCollect;
-}
+DDataManager::~DDataManager() { delete m_logCollect; }
 
 void DDataManager::writeLog(const QString &text)
 {

@@ -16,15 +16,9 @@ DLoginWidget::DLoginWidget(QWidget *parent)
     setWindowOpacity(0);
 }
 
-DLoginWidget::~DLoginWidget()
-{
-    delete ui;
-}
+DLoginWidget::~DLoginWidget() { delete ui; }
 
-void DLoginWidget::on_pushButton_Login_clicked()
-{
-    emit sigLoginFinished(true);
-}
+void DLoginWidget::on_pushButton_Login_clicked() { emit sigLoginFinished(true); }
 
 void DLoginWidget::fadeOut()
 {

@@ -4,8 +4,7 @@
 
 LogCollectClass::LogCollectClass()
     : m_clock([] { return QDateTime::currentDateTime(); })
-{
-}
+{ }
 
 LogCollectClass::~LogCollectClass()
 {
@@ -41,8 +40,7 @@ int LogCollectClass::openLogFile(const char *dirPath, int enable)
         m_enabled = false;
         return 0;
     }
-    const QByteArray path = QByteArray(dirPath ? dirPath : "") + '/'
-        + logFileName(m_clock().date()).toLocal8Bit();
+    const QByteArray path = QByteArray(dirPath ? dirPath : "") + '/' + logFileName(m_clock().date()).toLocal8Bit();
     FILE *file = std::fopen(path.constData(), "ab+");
     if (m_file && m_file != file)
         std::fclose(m_file);

@@ -14,10 +14,7 @@ QtLinguist::QtLinguist()
     qDebug() << "--------------------language mapCount:" << m_languageFiles.count();
 }
 
-int QtLinguist::systemLanguage() const
-{
-    return languageForLocale(QLocale::system());
-}
+int QtLinguist::systemLanguage() const { return languageForLocale(QLocale::system()); }
 
 int QtLinguist::languageForLocale(const QLocale &locale)
 {

@@ -47,8 +47,8 @@ int main(int argc, char **argv)
 #ifdef Q_OS_MACOS
     // Keeps the system from putting the application to sleep.
     runShellCommand(QStringLiteral("defaults"),
-                    {QStringLiteral("write"), QLatin1String(kBundleIdentifier), QStringLiteral("NSAppSleepDisabled"),
-                     QStringLiteral("-bool"), QStringLiteral("YES")});
+        { QStringLiteral("write"), QLatin1String(kBundleIdentifier), QStringLiteral("NSAppSleepDisabled"),
+            QStringLiteral("-bool"), QStringLiteral("YES") });
 #else
     Q_UNUSED(kBundleIdentifier)
     Q_UNUSED(&runShellCommand)
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     if (result == 123) {
         const QString program = QCoreApplication::applicationFilePath();
         delete app;
-        QProcess::startDetached(program, {QStringLiteral("reopen")});
+        QProcess::startDetached(program, { QStringLiteral("reopen") });
         return 123;
     }
     delete app;

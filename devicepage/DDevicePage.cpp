@@ -21,10 +21,7 @@ namespace {
 
 const char *const kDongle = "Dongle";
 
-bool isDongle(const hidStructInfo &info)
-{
-    return std::strncmp(info.hidName, kDongle, sizeof info.hidName) == 0;
-}
+bool isDongle(const hidStructInfo &info) { return std::strncmp(info.hidName, kDongle, sizeof info.hidName) == 0; }
 
 QString pathOf(const hidStructInfo &info)
 {
@@ -204,18 +201,18 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, SIGNAL(sigRuningMouse0x47Cmd()), this, SLOT(onRuningMouse0x47Cmd()));
         connect(link, SIGNAL(sigCloseWindowForThis()), this, SIGNAL(sigCloseWindowForThis_DevicePage()));
         connect(link, SIGNAL(sigSendChargingStatusAndElectricity(int, int, int, int, QString)), this,
-                SLOT(onSendChargingStatusAndElectricity(int, int, int, int, QString)));
-        connect(link, SIGNAL(sigDongleStatus(int, QString, QString)), this,
-                SLOT(onDongleStatus(int, QString, QString)));
+            SLOT(onSendChargingStatusAndElectricity(int, int, int, int, QString)));
+        connect(
+            link, SIGNAL(sigDongleStatus(int, QString, QString)), this, SLOT(onDongleStatus(int, QString, QString)));
         connect(link, SIGNAL(sigWaitForDataReturn_0x0d(QString, QString)), this,
-                SLOT(onWaitForDataReturn_0x0d(QString, QString)));
+            SLOT(onWaitForDataReturn_0x0d(QString, QString)));
         connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
         connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-                &DDevicePage::onLightConfigHaveChanged_HidSend);
+            &DDevicePage::onLightConfigHaveChanged_HidSend);
         connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-                &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
         connect(link, SIGNAL(sigRecvedLcdScreenBack_Response01(int, int)), this,
-                SLOT(onRecvedLcdScreenBack_Response01(int, int)));
+            SLOT(onRecvedLcdScreenBack_Response01(int, int)));
         m_deviceLinkMap.insert(path, link);
         m_createdLinks.append(link);
     }
@@ -375,17 +372,11 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     forgetDevice(gone);
 }
 
-void DDevicePage::updataAllUI()
-{
-}
+void DDevicePage::updataAllUI() { }
 
-void DDevicePage::changAppTheme()
-{
-}
+void DDevicePage::changAppTheme() { }
 
-void DDevicePage::resetMainPageTab()
-{
-}
+void DDevicePage::resetMainPageTab() { }
 
 void DDevicePage::inquireLcdConfig()
 {
@@ -400,41 +391,21 @@ void DDevicePage::setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn
     m_upgradeSn = sn;
 }
 
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    Q_UNUSED(changeProfileIndex)
-}
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex) { Q_UNUSED(changeProfileIndex) }
 
-void DDevicePage::onMouseTriggeredDPIkey()
-{
-}
+void DDevicePage::onMouseTriggeredDPIkey() { }
 
-void DDevicePage::onMouseActivatesSniperKey(bool activated)
-{
-    Q_UNUSED(activated)
-}
+void DDevicePage::onMouseActivatesSniperKey(bool activated) { Q_UNUSED(activated) }
 
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-}
+void DDevicePage::onRuningOnboard0x19Cmd() { }
 
-void DDevicePage::onRuningOnboard0x18Cmd()
-{
-}
+void DDevicePage::onRuningOnboard0x18Cmd() { }
 
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
-{
-    emit sigQN9080Recv0x0bCmd_MainPage(recvNum);
-}
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) { emit sigQN9080Recv0x0bCmd_MainPage(recvNum); }
 
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    Q_UNUSED(statusNum)
-}
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) { Q_UNUSED(statusNum) }
 
-void DDevicePage::onRuningMouse0x47Cmd()
-{
-}
+void DDevicePage::onRuningMouse0x47Cmd() { }
 
 void DDevicePage::onSendChargingStatusAndElectricity(
     int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN)
@@ -475,9 +446,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
 }
 
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-}
+void DDevicePage::onSleepTimeSetSuccessful() { }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {

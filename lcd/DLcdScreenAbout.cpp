@@ -19,10 +19,7 @@ void DLcdScreenAbout::setHidInterface(MainHidInterFace *hidInterface)
     m_hidName = hidInterface ? hidInterface->m_strHidName : QString();
 }
 
-void DLcdScreenAbout::onUiInitOver()
-{
-    emit sigInitUiIsOver_LCD();
-}
+void DLcdScreenAbout::onUiInitOver() { emit sigInitUiIsOver_LCD(); }
 
 void DLcdScreenAbout::onLcdScreenResponse(int cmd, int backStatus)
 {
@@ -36,10 +33,7 @@ void DLcdScreenAbout::closeWindow()
     QDialog::reject();
 }
 
-void DLcdScreenAbout::on_pushButton_Close_clicked()
-{
-    closeWindow();
-}
+void DLcdScreenAbout::on_pushButton_Close_clicked() { closeWindow(); }
 
 void DLcdScreenAbout::reject()
 {

@@ -21,9 +21,7 @@ void DMacroPage::loadKeyboardInfo()
     // The key tables come from the key-layout file; none is shipped yet.
 }
 
-void DMacroPage::loadMacroList()
-{
-}
+void DMacroPage::loadMacroList() { }
 
 void DMacroPage::switchRecordMacro()
 {
@@ -37,13 +35,9 @@ void DMacroPage::switchRecordMacro()
     emit sigStartRecordMacro(1);
 }
 
-void DMacroPage::updataAllUI()
-{
-}
+void DMacroPage::updataAllUI() { }
 
-void DMacroPage::changAppTheme()
-{
-}
+void DMacroPage::changAppTheme() { }
 
 namespace {
 

@@ -44,25 +44,15 @@ namespace {
 const char *const kDefaultConfig = ":/images/configDir/TavrinDefaultConfig.ini";
 const char *const kOverlayStyle = "#widget {background-color:rgba(10, 10, 10, 100); border-radius:12px;}";
 
-QString nowText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"));
-}
+QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")); }
 
-QString latin1Field(const char *field, size_t size)
-{
-    return QString::fromLatin1(field, int(strnlen(field, size)));
-}
+QString latin1Field(const char *field, size_t size) { return QString::fromLatin1(field, int(strnlen(field, size))); }
 
-QString local8Field(const char *field, size_t size)
-{
-    return QString::fromLocal8Bit(field, int(strnlen(field, size)));
-}
+QString local8Field(const char *field, size_t size) { return QString::fromLocal8Bit(field, int(strnlen(field, size))); }
 
 // Copies a built-in list to a temporary directory (the store reads files by
 // path) or takes the user's own copy from the resources folder.
-template <typename Read>
-void readListFile(bool userConfig, const QString &fileName, Read read)
+template <typename Read> void readListFile(bool userConfig, const QString &fileName, Read read)
 {
     if (userConfig) {
         read(DDataManager::resourcesDir() + QStringLiteral("/configDir/") + fileName);
@@ -95,9 +85,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1920, 1080);
     move((desktop.width() - width()) / 2, (desktop.height() - height() - 40) / 2);
 
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->frame_Bg), static_cast<QWidget *>(m_ui->frame_Title),
-                       static_cast<QWidget *>(m_ui->frame_Main), static_cast<QWidget *>(m_ui->stackedWidget_Main),
-                       static_cast<QWidget *>(this)})
+    for (QWidget *w : { static_cast<QWidget *>(m_ui->frame_Bg), static_cast<QWidget *>(m_ui->frame_Title),
+             static_cast<QWidget *>(m_ui->frame_Main), static_cast<QWidget *>(m_ui->stackedWidget_Main),
+             static_cast<QWidget *>(this) })
         w->setMouseTracking(true);
     m_leftPressed = false;
     m_resizeRegion = 8;
@@ -183,17 +173,17 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_devicePage->setXmlPath(m_macroFilePath, m_xmlInterface);
     connect(m_devicePage, SIGNAL(sigCloseWindowForThis_DevicePage()), this, SLOT(onCloseWindowForThis_Main()));
     connect(m_devicePage, SIGNAL(sig24GDongleIsInvalid(QString, QString)), this,
-            SLOT(on24GDongleIsInvalid(QString, QString)));
+        SLOT(on24GDongleIsInvalid(QString, QString)));
     connect(m_devicePage, SIGNAL(sigQN9080Recv0x0bCmd_MainPage(int)), this, SLOT(onQN9080Recv0x0bCmd_MainPage(int)));
     connect(m_devicePage, SIGNAL(sigOpenLedScreen()), this, SLOT(onOpenLedScreen()));
     connect(m_devicePage, SIGNAL(sigRecvedLcdScreenBack_Response02(int, int)), this,
-            SLOT(onRecvedLcdScreenBack_Response02(int, int)));
+        SLOT(onRecvedLcdScreenBack_Response02(int, int)));
     connect(m_devicePage, SIGNAL(sigUsbHidConnectIsInvalid()), this, SLOT(onUsbHidConnectIsInvalid()));
 
     m_homePage = new DHomePage(m_ui->page_Home);
     m_ui->horizontalLayout_Home->addWidget(m_homePage);
     connect(m_devicePage, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)), m_homePage,
-            SIGNAL(sigHidDeviceListUpdateHome(QList<hidStructInfo>)));
+        SIGNAL(sigHidDeviceListUpdateHome(QList<hidStructInfo>)));
     connect(m_homePage, SIGNAL(sigHomePage(QString)), this, SLOT(onHomePageDeviceItemClick(QString)));
     connect(m_homePage, SIGNAL(sigHomePage(QString)), m_devicePage, SIGNAL(sigHomePageDeviceItemClicked(QString)));
     m_homePage->updateDeviceView(m_devicePage->m_hidDeviceList);
@@ -202,13 +192,13 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_ui->horizontalLayout_Macro->addWidget(m_macroPage);
     m_macroPage->setXmlPath(m_macroFilePath, m_xmlInterface);
     connect(m_macroPage, SIGNAL(sigMacroListHaveChanged(QString, QString)), m_devicePage,
-            SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
+        SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)));
     connect(m_macroPage, SIGNAL(sigHookKeyboardRecviveStream(int, int, int)), m_devicePage,
-            SIGNAL(sigHookKeyboardRecviveStreamToDevice(int, int, int)));
+        SIGNAL(sigHookKeyboardRecviveStreamToDevice(int, int, int)));
     connect(m_macroPage, SIGNAL(sigStartRecordMacro(int)), this, SLOT(onStartRecordMacro(int)));
     connect(m_macroPage, SIGNAL(sigStopRecordMacro()), this, SLOT(onStopRecordMacro()));
     connect(m_macroPage, SIGNAL(sigEventFilterKeyboardRecviveStream(int, int, int, int)), this,
-            SLOT(onEventFilterKeyboardRecviveStream(int, int, int, int)));
+        SLOT(onEventFilterKeyboardRecviveStream(int, int, int, int)));
     m_devicePage->m_vkToHidMap = m_macroPage->vkToHidMap;
 
     m_linkagePage = new DLinkagePage(m_ui->page_Linkage);
@@ -229,10 +219,10 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_mainHidInterface->m_supportNameList = modelNames;
     connect(m_mainHidInterface, SIGNAL(sigGetHidListSuccessful()), this, SLOT(onGetHidListSuccessful()));
 
-    connect(this, SIGNAL(sigHidDeviceConnectChanging_Into(QString)), this,
-            SLOT(onHidDeviceConnectChanging_Into(QString)));
+    connect(
+        this, SIGNAL(sigHidDeviceConnectChanging_Into(QString)), this, SLOT(onHidDeviceConnectChanging_Into(QString)));
     connect(this, SIGNAL(sigHidDeviceConnectChanging_Remove(QString)), this,
-            SLOT(onHidDeviceConnectChanging_Remove(QString)));
+        SLOT(onHidDeviceConnectChanging_Remove(QString)));
 
     data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:") + nowText());
 
@@ -302,10 +292,7 @@ void DMainWidget::readDeviceLists()
     qDebug() << "---------------------------- *** Get supportHid Over *** --------------------------------";
 }
 
-bool DMainWidget::trayAvailable() const
-{
-    return m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool DMainWidget::trayAvailable() const { return m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void DMainWidget::setUpTray()
 {
@@ -333,7 +320,7 @@ void DMainWidget::setUpTray()
         m_trayIcon->setContextMenu(m_trayMenu);
         m_trayIcon->setVisible(true);
         connect(m_trayIcon, SIGNAL(activated(QSystemTrayIcon::ActivationReason)), this,
-                SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
+            SLOT(iconActivated(QSystemTrayIcon::ActivationReason)));
     }
 }
 
@@ -493,13 +480,9 @@ void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
     m_ui->stackedWidget_Main->setCurrentWidget(m_ui->page_Device);
 }
 
-void DMainWidget::onCloseMenuWidow()
-{
-}
+void DMainWidget::onCloseMenuWidow() { }
 
-void DMainWidget::onUpdateApp()
-{
-}
+void DMainWidget::onUpdateApp() { }
 
 void DMainWidget::onChangAppTheme(int themeIndex)
 {
@@ -514,7 +497,8 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     QFont titleFont = data->appFont(0);
     titleFont.setPointSize(16);
     m_ui->label_AppName->setFont(titleFont);
-    m_ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    m_ui->label_AppName->setStyleSheet(
+        QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
 
     m_ui->frame_ChangPage->setStyleSheet(
         QStringLiteral("QPushButton{background-color: transparent; border: none; color: rgb(%1);}"
@@ -525,11 +509,11 @@ void DMainWidget::onChangAppTheme(int themeIndex)
             .arg(theme.TextDefaultColor, theme.TextHoverColor, theme.TextCheckedColor));
     QFont navFont = data->appFont(0);
     navFont.setPointSize(14);
-    for (QPushButton *b : {m_ui->pushButton_Home, m_ui->pushButton_Device, m_ui->pushButton_Macro,
-                           m_ui->pushButton_Linkage})
+    for (QPushButton *b :
+        { m_ui->pushButton_Home, m_ui->pushButton_Device, m_ui->pushButton_Macro, m_ui->pushButton_Linkage })
         b->setFont(navFont);
 
-    static const char *const names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+    static const char *const names[] = { "Black", "Light", "Blue", "Pink", "Other" };
     const QString themeName = themeIndex >= 0 && themeIndex <= 4 ? QLatin1String(names[themeIndex]) : QString();
     m_ui->pushButton->setStyleSheet(
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName));
@@ -628,10 +612,7 @@ void DMainWidget::onSettingsWindowClose()
 
 // ---- devices -------------------------------------------------------------
 
-void DMainWidget::onGetHidList()
-{
-    m_mainHidInterface->getHidList(10);
-}
+void DMainWidget::onGetHidList() { m_mainHidInterface->getHidList(10); }
 
 void DMainWidget::onInsetOneDevice()
 {
@@ -650,20 +631,11 @@ void DMainWidget::onRemoveOneDevice()
     m_mainHidInterface->requestHidList(12);
 }
 
-void DMainWidget::onHidConnectNum(int num)
-{
-    Q_UNUSED(num)
-}
+void DMainWidget::onHidConnectNum(int num) { Q_UNUSED(num) }
 
-void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
-{
-    Q_UNUSED(hidPath)
-}
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath) { Q_UNUSED(hidPath) }
 
-void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
-{
-    Q_UNUSED(hidPath)
-}
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath) { Q_UNUSED(hidPath) }
 
 void DMainWidget::onGetHidListSuccessful()
 {
@@ -734,10 +706,7 @@ void DMainWidget::onLcdScreenWindowClose()
     m_lcdDialog = nullptr;
 }
 
-void DMainWidget::onInitUiIsOver_LCD()
-{
-    m_devicePage->inquireLcdConfig();
-}
+void DMainWidget::onInitUiIsOver_LCD() { m_devicePage->inquireLcdConfig(); }
 
 void DMainWidget::onRecvedLcdScreenBack_Response02(int cmd, int backStatus)
 {
@@ -820,7 +789,7 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent *event)
 void DMainWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint global(static_cast<int>(std::floor(event->screenPos().x() + 0.5)),
-                        static_cast<int>(std::floor(event->screenPos().y() + 0.5)));
+        static_cast<int>(std::floor(event->screenPos().y() + 0.5)));
     const QPoint tl = mapToGlobal(QPoint(0, 0));
     const QPoint br = mapToGlobal(QPoint(width() - 1, height() - 1));
     if (!m_leftPressed) {
@@ -945,10 +914,7 @@ void DMainWidget::onMinApp()
         showMinimized();
 }
 
-void DMainWidget::onCloseWindowForThis_Main()
-{
-    showMinimized();
-}
+void DMainWidget::onCloseWindowForThis_Main() { showMinimized(); }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
@@ -956,10 +922,7 @@ void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
         showNormal();
 }
 
-void DMainWidget::onQuitApp()
-{
-    quitApplication();
-}
+void DMainWidget::onQuitApp() { quitApplication(); }
 
 void DMainWidget::quitApplication()
 {
@@ -982,8 +945,8 @@ void DMainWidget::quitApplication()
         }
     }
     HidLibrary::shutdown();
-    DDataManager::instance()->writeLog(QStringLiteral("********************--------------------*** Stop collect log:")
-                                       + nowText());
+    DDataManager::instance()->writeLog(
+        QStringLiteral("********************--------------------*** Stop collect log:") + nowText());
     close();
     QCoreApplication::exit(0);
 }
@@ -1042,8 +1005,8 @@ int DMainWidget::macroKeyCode(int qtKey, bool keypad)
             break;
         }
     }
-    if (qtKey == Qt::Key_Space || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        || qtKey == -1)
+    if (qtKey == Qt::Key_Space || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || qtKey == -1)
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return 112 + (qtKey - Qt::Key_F1);
@@ -1193,14 +1156,9 @@ QString DMainWidget::upgradeImageName(const QString &modelName, int connectionTy
     return QStringLiteral("%1.hex").arg(modelName);
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade()
-{
-}
+void DMainWidget::ontheHidIntoFirmwareUpgrade() { }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
-{
-    checkFirmwareUpgrade(0);
-}
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait() { checkFirmwareUpgrade(0); }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
@@ -1260,7 +1218,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     dialog->setUpgradeDeviceList(m_upgradeCandidates, m_devicePage->m_deviceLinkMap);
     connect(dialog, SIGNAL(sigUpdateFirmwareWindowClose()), this, SLOT(onUpdateFirmwareWindowClose()));
     connect(dialog, SIGNAL(sigStartHidUpgrade(QString, QString, QString)), this,
-            SLOT(onStartHidUpgrade(QString, QString, QString)));
+        SLOT(onStartHidUpgrade(QString, QString, QString)));
     centreOnWindow(dialog);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();

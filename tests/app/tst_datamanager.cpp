@@ -41,7 +41,7 @@ private slots:
     {
         DDataManager dm;
         QCOMPARE(dm.m_appDataPath, appData());
-        for (const char *dir : {"UserConfig", "UserGifTempDir", "UserDownloadingTempDir", "LogCollect"})
+        for (const char *dir : { "UserConfig", "UserGifTempDir", "UserDownloadingTempDir", "LogCollect" })
             QVERIFY2(QDir(appData() + "/" + dir).exists(), dir);
         QCOMPARE(dm.m_userConfigPath, appData() + "/UserConfig");
         QCOMPARE(dm.m_gifTempPath, appData() + "/UserGifTempDir");
@@ -68,7 +68,9 @@ private slots:
 
     void secondStartWithSameVersionLeavesSettingsAlone()
     {
-        { DDataManager first; }
+        {
+            DDataManager first;
+        }
         QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();

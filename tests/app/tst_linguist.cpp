@@ -51,7 +51,7 @@ private slots:
         // The build ships a compiled file for every language.
         for (const QString &file : linguist.m_languageFiles)
             QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() + "/../Resources/translation/" + file),
-                     qPrintable(file));
+                qPrintable(file));
     }
 
     void loadLanguage_data()

@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::newRow("no leading zeros in date") << QDateTime(QDate(2023, 2, 7), QTime(9, 5, 3)) << "2023-2-7_Log.txt"
                                                   << "2023-2-7 09:05:03";
-        QTest::newRow("two-digit fields") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))
-                                          << "2024-12-31_Log.txt" << "2024-12-31 23:59:59";
+        QTest::newRow("two-digit fields") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << "2024-12-31_Log.txt"
+                                          << "2024-12-31 23:59:59";
         QTest::newRow("midnight") << QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)) << "2025-1-1_Log.txt"
                                   << "2025-1-1 00:00:00";
     }
@@ -60,8 +60,7 @@ private slots:
         QCOMPARE(second.openLogFile(dir.path().toLocal8Bit().constData(), 1), 0);
         now = QDateTime(QDate(2023, 2, 8), QTime(0, 0, 1));
         second.writeLogLine("after midnight");
-        QCOMPARE(readAll(path),
-                 QByteArray("2023-2-7 09:05:03__first run\n2023-2-8 00:00:01__after midnight\n"));
+        QCOMPARE(readAll(path), QByteArray("2023-2-7 09:05:03__first run\n2023-2-8 00:00:01__after midnight\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 

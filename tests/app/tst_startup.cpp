@@ -90,7 +90,7 @@ private slots:
         QSettings settings(settingsPath(), QSettings::IniFormat);
         QCOMPARE(settings.value("Language/selectLanguageIndex").toInt(), 3);
         QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 0);
-        for (const char *dir : {"UserConfig", "UserGifTempDir", "UserDownloadingTempDir", "LogCollect"})
+        for (const char *dir : { "UserConfig", "UserGifTempDir", "UserDownloadingTempDir", "LogCollect" })
             QVERIFY2(QDir(appData() + "/" + dir).exists(), dir);
         const QStringList logs = QDir(appData() + "/LogCollect").entryList(QDir::Files);
         QCOMPARE(logs.size(), 1);
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(log.readAll().contains("Start collect log:"));
 
         Instance second;
-        second.start(m_env, {"hello"});
+        second.start(m_env, { "hello" });
         QVERIFY(second.process->waitForFinished(60000));
         QCOMPARE(second.process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process->exitCode(), 1);
@@ -149,10 +149,14 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("expected");
-        QTest::newRow("minus one follows the system") << "-1" << "de_DE.UTF-8" << 10;
-        QTest::newRow("missing follows the system") << "" << "fr_FR.UTF-8" << 13;
-        QTest::newRow("stored value wins") << "4" << "de_DE.UTF-8" << 4;
-        QTest::newRow("unknown value is kept") << "42" << "de_DE.UTF-8" << 42;
+        QTest::newRow("minus one follows the system") << "-1"
+                                                      << "de_DE.UTF-8" << 10;
+        QTest::newRow("missing follows the system") << ""
+                                                    << "fr_FR.UTF-8" << 13;
+        QTest::newRow("stored value wins") << "4"
+                                           << "de_DE.UTF-8" << 4;
+        QTest::newRow("unknown value is kept") << "42"
+                                               << "de_DE.UTF-8" << 42;
     }
 
     void storedLanguage()

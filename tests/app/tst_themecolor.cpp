@@ -23,7 +23,7 @@ private slots:
     void everyThemeFileHasAllKeys_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *name : {"Black", "Light", "Blue", "Pink", "Other"})
+        for (const char *name : { "Black", "Light", "Blue", "Pink", "Other" })
             QTest::newRow(name) << QString(":/images/StyleQss/%1ThemeConfig.ini").arg(name);
     }
 
@@ -49,15 +49,24 @@ private slots:
         QTest::addColumn<bool>("bgImage");
         QTest::addColumn<QString>("accent");
         QTest::addColumn<QString>("mainBg");
-        QTest::newRow("black") << 0 << false << "255,49,53" << "30,30,30";
-        QTest::newRow("black with image") << 0 << true << "255,49,53" << "30,30,30,128";
-        QTest::newRow("light") << 1 << false << "255,49,53" << "240,240,240";
-        QTest::newRow("light with image") << 1 << true << "255,49,53" << "240,240,240,128";
-        QTest::newRow("blue") << 2 << false << "0,128,255" << "100,149,237";
-        QTest::newRow("pink") << 3 << false << "235,0,235" << "255,80,255";
-        QTest::newRow("other built in") << 4 << false << "0,128,255" << "30,30,30";
-        QTest::newRow("unknown index is black") << 7 << false << "255,49,53" << "30,30,30";
-        QTest::newRow("negative index is black") << -1 << false << "255,49,53" << "30,30,30";
+        QTest::newRow("black") << 0 << false << "255,49,53"
+                               << "30,30,30";
+        QTest::newRow("black with image") << 0 << true << "255,49,53"
+                                          << "30,30,30,128";
+        QTest::newRow("light") << 1 << false << "255,49,53"
+                               << "240,240,240";
+        QTest::newRow("light with image") << 1 << true << "255,49,53"
+                                          << "240,240,240,128";
+        QTest::newRow("blue") << 2 << false << "0,128,255"
+                              << "100,149,237";
+        QTest::newRow("pink") << 3 << false << "235,0,235"
+                              << "255,80,255";
+        QTest::newRow("other built in") << 4 << false << "0,128,255"
+                                        << "30,30,30";
+        QTest::newRow("unknown index is black") << 7 << false << "255,49,53"
+                                                << "30,30,30";
+        QTest::newRow("negative index is black") << -1 << false << "255,49,53"
+                                                 << "30,30,30";
     }
 
     void loadsEachTheme()
@@ -96,12 +105,18 @@ private slots:
         QTest::addColumn<bool>("bgImage");
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("four components lose alpha") << false << "30,30,30,128" << "30,30,30";
-        QTest::newRow("three stay") << false << "30,30,30" << "30,30,30";
-        QTest::newRow("five stay") << false << "1,2,3,4,5" << "1,2,3,4,5";
-        QTest::newRow("empty") << false << "" << "";
-        QTest::newRow("image keeps four") << true << "30,30,30,128" << "30,30,30,128";
-        QTest::newRow("image keeps five") << true << "1,2,3,4,5" << "1,2,3,4,5";
+        QTest::newRow("four components lose alpha") << false << "30,30,30,128"
+                                                    << "30,30,30";
+        QTest::newRow("three stay") << false << "30,30,30"
+                                    << "30,30,30";
+        QTest::newRow("five stay") << false << "1,2,3,4,5"
+                                   << "1,2,3,4,5";
+        QTest::newRow("empty") << false << ""
+                               << "";
+        QTest::newRow("image keeps four") << true << "30,30,30,128"
+                                          << "30,30,30,128";
+        QTest::newRow("image keeps five") << true << "1,2,3,4,5"
+                                          << "1,2,3,4,5";
     }
 
     void normalisation()

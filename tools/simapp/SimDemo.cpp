@@ -52,7 +52,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && qobject_cast<DMainWidget *>(watched) && !m_done) {
             m_done = true;
-            std::printf("first paint of the main window after %lld ms\n", static_cast<long long>(g_sinceStart.elapsed()));
+            std::printf(
+                "first paint of the main window after %lld ms\n", static_cast<long long>(g_sinceStart.elapsed()));
             std::fflush(stdout);
             auto *main = static_cast<DMainWidget *>(watched);
             QTimer::singleShot(0, main, [main] { main->quitApplication(); });
@@ -71,7 +72,8 @@ public:
         : m_folder(folder)
     {
         QDir().mkpath(folder);
-        m_expect = qEnvironmentVariableIsSet("TAVRIN_SIM_EXPECT") ? qEnvironmentVariableIntValue("TAVRIN_SIM_EXPECT") : 2;
+        m_expect
+            = qEnvironmentVariableIsSet("TAVRIN_SIM_EXPECT") ? qEnvironmentVariableIntValue("TAVRIN_SIM_EXPECT") : 2;
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
         m_timer.start();
@@ -176,9 +178,9 @@ private:
                 shoot(QStringLiteral("settings.png"));
                 if (QWidget *logo = visible<DSettingsDia>()->findChild<QWidget *>(QStringLiteral("frame_LogoSet"))) {
                     const QPoint centre = logo->rect().center();
-                    QCoreApplication::postEvent(logo, new QMouseEvent(QEvent::MouseButtonDblClick, centre,
-                                                                      logo->mapToGlobal(centre), Qt::LeftButton,
-                                                                      Qt::LeftButton, Qt::NoModifier));
+                    QCoreApplication::postEvent(logo,
+                        new QMouseEvent(QEvent::MouseButtonDblClick, centre, logo->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier));
                 }
                 next();
             }

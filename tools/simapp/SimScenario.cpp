@@ -84,10 +84,12 @@ private:
     // Plugs and unplugs so that the devices of the file are the ones present.
     void sync()
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         const bool exists = ::stat(m_file.c_str(), &info) == 0;
-        const long long stamp = exists ? static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec
-                                       : -1;
+        const long long stamp
+            = exists ? static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec : -1;
         if (stamp == m_stamp)
             return;
         m_stamp = stamp;
