@@ -921,42 +921,12 @@ void DDeviceKeyboardLink::setMouseKeyOverride(int value, int pressed)
 {
     if (pressed)
         m_mouseReportActive = true;
-    unsigned char &buttons = m_mouseReport[0];
-    unsigned char &wheel = m_mouseReport[1];
-    auto button = [&](int bit) {
-        if (pressed)
-            buttons |= bit;
-        else
-            buttons &= static_cast<unsigned char>(~bit);
-    };
-    switch (value) {
-    case 0:
-        button(ButtonLeft);
-        break;
-    case 1:
-        button(ButtonMiddle);
-        break;
-    case 2:
-        button(ButtonRight);
-        break;
-    case 3:
-        wheel = static_cast<unsigned char>(pressed ? wheel + 1 : wheel - 1);
-        break;
-    case 4:
-        wheel = static_cast<unsigned char>(pressed ? wheel - 1 : wheel + 1);
-        break;
-    case 5:
-        button(ButtonForward);
-        break;
-    case 6:
-        button(ButtonBack);
-        break;
-    case 7:
+    if (value == 7)
         emit sigMouseActivatesSniperKey(pressed != 0);
-        break;
-    default:
-        break;
-    }
+    else
+        applyMouseFunction(value, pressed);
+    const unsigned char buttons = m_mouseReport[0];
+    const unsigned char wheel = m_mouseReport[1];
     if (!pressed && buttons == 0 && wheel == 0)
         m_mouseReportActive = false;
 }
@@ -1132,7 +1102,9 @@ void DDeviceKeyboardLink::sendMultimediaKey(int value, int pressed)
     sendMultimediaReport();
 }
 
-void DDeviceKeyboardLink::sendMouseKey(int value, int pressed)
+// Sets or clears the mouse button or wheel step of a mouse function
+// (0 left, 1 middle, 2 right, 3 wheel up, 4 wheel down, 5 forward, 6 back).
+void DDeviceKeyboardLink::applyMouseFunction(int value, int pressed)
 {
     unsigned char &buttons = m_mouseReport[0];
     unsigned char &wheel = m_mouseReport[1];
@@ -1167,6 +1139,11 @@ void DDeviceKeyboardLink::sendMouseKey(int value, int pressed)
     default:
         break;
     }
+}
+
+void DDeviceKeyboardLink::sendMouseKey(int value, int pressed)
+{
+    applyMouseFunction(value, pressed);
     sendMouseKeyReport();
 }
 

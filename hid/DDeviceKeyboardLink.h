@@ -210,6 +210,7 @@ private:
 
     void sendSixKeyReport();
     void sendMouseKeyReport();
+    void applyMouseFunction(int value, int pressed);
     void sendMultimediaReport();
     playMacroThread *createMacroThread(bool reportOver);
     void forgetMacroThread(playMacroThread *thread);
