@@ -4,6 +4,7 @@
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
@@ -345,6 +346,29 @@ private slots:
         Q_UNUSED(third)
         QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 0, 20000);
+    }
+
+    void settingsDialogClosedWithEscape()
+    {
+        DMainWidget window;
+        window.show();
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, [] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                QVERIFY(qobject_cast<DSettingsDia *>(dialog));
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            window.on_pushButton_Setting_clicked();
+            QVERIFY(window.m_dialogOverlay);
+            QVERIFY(window.m_dialogOverlay->isHidden());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // One overlay, reused; no dialog left behind.
+        QCOMPARE(window.findChildren<DSettingsDia *>().size(), 0);
+        int overlays = 0;
+        for (QWidget *child : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            overlays += child->objectName() == "widget" ? 1 : 0;
+        QCOMPARE(overlays, 1);
     }
 
     void upgradeCheckOffersEachDeviceOnce()
