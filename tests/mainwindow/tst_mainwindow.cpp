@@ -1,6 +1,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DHomeDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
@@ -51,6 +52,15 @@ void answerTipLater(const QString &buttonText)
 }
 
 int pathCount(const QList<hidStructInfo> &list) { return list.size(); }
+
+// Device cards the home page shows.
+int cardCount(DHomePage *home)
+{
+    int count = 0;
+    for (DHomeDeviceListItem *card : home->findChildren<DHomeDeviceListItem *>())
+        count += card->isVisibleTo(home) ? 1 : 0;
+    return count;
+}
 
 } // namespace
 
@@ -321,31 +331,61 @@ private slots:
 
         DMainWidget window;
         window.m_getHidListThread->setInterval(50);
-        QSignalSpy lists(window.m_devicePage, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        DDevicePage *page = window.m_devicePage;
+        QSignalSpy lists(page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
         QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 2, 20000);
-        QCOMPARE(window.m_devicePage->m_deviceLinkMap.size(), 2);
-        QVERIFY(window.m_devicePage->m_currentLink != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 2, 20000);
+        QCOMPARE(page->m_deviceLinkMap.size(), 2);
+        QVERIFY(page->m_currentLink != nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 2, 20000);
 
         // Plug a third device.
-        const int third = hidsim::plug(hidsim::model("KBD157BTRGB"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 3, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 3, 20000);
+        hidsim::plug(hidsim::model("KBD157BTRGB"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 3, 20000);
 
         // Two at once: one comes, one goes.
         hidsim::unplug(first);
         hidsim::plug(hidsim::model("KBD156BTRGB"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !window.m_devicePage->m_knownHidPaths.contains(QString::fromStdString(hidsim::path(first)))
-                && window.m_devicePage->m_knownHidPaths.size() == 3,
-            20000);
+        const QString gone = QString::fromStdString(hidsim::path(first));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->m_knownHidPaths.contains(gone) && page->m_knownHidPaths.size() == 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 3, 20000);
+
+        // Two plugged at once.
+        hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::plug(hidsim::model("MSD001"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 5, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 5, 20000);
+
+        // A device plugged while an enumeration runs (the new link of the
+        // previous device is slow to answer, so the page waits for it inside
+        // the enumeration) is not lost.
+        bool pluggedDuring = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (window.m_mainHidInterface->m_isGettingHidList) {
+                hidsim::plug(hidsim::model("KBD155BTRGB"));
+                pluggedDuring = true;
+                watch.stop();
+            }
+        });
+        hidsim::DeviceSpec slow = hidsim::model("KBD100RGB");
+        const int slowId = hidsim::plug(slow);
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x15] = 800;
+        hidsim::setFaults(slowId, faults);
+        watch.start();
+        QTRY_VERIFY_WITH_TIMEOUT(pluggedDuring, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 7, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 7, 20000);
 
         // Remove everything: the page is empty again.
         for (int id : hidsim::pluggedDevices())
             hidsim::unplug(id);
-        Q_UNUSED(third)
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_devicePage->m_knownHidPaths.size(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 0, 20000);
     }
 
     void settingsDialogClosedWithEscape()
