@@ -431,46 +431,7 @@ void DDeviceKeyboardLink::parseKeyboardReport(unsigned char *data)
             if (data[13] != 0)
                 emit sigRuningOnboardDownloadStatus(data[13]);
         }
-        switch (command) {
-        case HidCmd::KeyReport:
-            handleKeyReport(data);
-            break;
-        case HidCmd::KeyboardLightConfig:
-            handleLightRecord(data, 0);
-            break;
-        case HidCmd::SideLightConfig:
-            handleLightRecord(data, 1);
-            break;
-        case HidCmd::CustomLight:
-            m_customLightIndex = data[2];
-            emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, data[2]);
-            break;
-        case HidCmd::FirmwareUpgrade:
-            emit sigQN9080Recv0x0bCmd(data[2]);
-            break;
-        case HidCmd::OnboardKeyLayer:
-            emit sigRuningOnboard0x18Cmd();
-            break;
-        case HidCmd::OnboardMacro:
-            emit sigRuningOnboard0x19Cmd();
-            break;
-        case HidCmd::LcdSetting:
-        case HidCmd::LcdFirmwareData:
-        case HidCmd::LcdImageData:
-            emit sigRecvedLcdScreenBack_Response01(command, data[2]);
-            break;
-        case HidCmd::LcdConfig:
-            handleLcdConfig(data);
-            break;
-        case HidCmd::LcdFirmwareStart:
-            emit sigRecvedLcdScreenBack_Response01(command, 0);
-            break;
-        case HidCmd::LcdProductInfo:
-            handleLcdProductInfo(data);
-            break;
-        default:
-            break;
-        }
+        handleReplyOfBothModes(command, data);
         return;
     }
 
@@ -481,15 +442,34 @@ void DDeviceKeyboardLink::parseKeyboardReport(unsigned char *data)
     case HidCmd::SideLightModeList:
         handleLightModeList(data, true);
         break;
-    case HidCmd::KeyReport:
-        handleKeyReport(data);
-        break;
     case HidCmd::FullKeyReport:
         if (m_cmdSend)
             m_cmdSend->sendFullKeyData(data);
         break;
     case HidCmd::MultimediaReport:
         handleMultimediaReport(data);
+        break;
+    case HidCmd::KeyboardLightModeList:
+        handleLightModeList(data, false);
+        break;
+    case HidCmd::Identity:
+        handleIdentityText(data);
+        break;
+    case HidCmd::WriteSerialNumber:
+        qDebug().noquote() << "-------------------------- *** 0x16 write Successful *** -----------------------";
+        break;
+    default:
+        handleReplyOfBothModes(command, data);
+        break;
+    }
+}
+
+// Replies handled alike in app mode and in on-board mode.
+void DDeviceKeyboardLink::handleReplyOfBothModes(unsigned char command, const unsigned char *data)
+{
+    switch (command) {
+    case HidCmd::KeyReport:
+        handleKeyReport(data);
         break;
     case HidCmd::KeyboardLightConfig:
         handleLightRecord(data, 0);
@@ -501,17 +481,8 @@ void DDeviceKeyboardLink::parseKeyboardReport(unsigned char *data)
         m_customLightIndex = data[2];
         emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, data[2]);
         break;
-    case HidCmd::KeyboardLightModeList:
-        handleLightModeList(data, false);
-        break;
     case HidCmd::FirmwareUpgrade:
         emit sigQN9080Recv0x0bCmd(data[2]);
-        break;
-    case HidCmd::Identity:
-        handleIdentityText(data);
-        break;
-    case HidCmd::WriteSerialNumber:
-        qDebug().noquote() << "-------------------------- *** 0x16 write Successful *** -----------------------";
         break;
     case HidCmd::OnboardKeyLayer:
         emit sigRuningOnboard0x18Cmd();

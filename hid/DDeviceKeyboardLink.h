@@ -197,6 +197,7 @@ private:
 
     void handleStatusReport(const unsigned char *data);
     void handleKeyReport(const unsigned char *data);
+    void handleReplyOfBothModes(unsigned char command, const unsigned char *data);
     void filterEchoByFeatures();
     void handleMultimediaReport(const unsigned char *data);
     void handleLightModeList(const unsigned char *data, bool side);

@@ -1,4 +1,5 @@
 #include "DDeviceKeyboardLink.h"
+#include "LinkTestCase.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidReportFrame.h"
@@ -40,24 +41,11 @@ const int KeyB = 5;
 } // namespace
 
 // The function the current profile gives a key, performed in app mode.
-class tst_KeyFunctions : public QObject
+class tst_KeyFunctions : public LinkTestCase
 {
     Q_OBJECT
 
 private:
-    int m_id = 0;
-    std::unique_ptr<DDeviceKeyboardLink> m_link;
-    xmlInterface m_xml;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_profile;
-
-    void drainQueue()
-    {
-        const int before = writtenCount(m_id, 0x21);
-        m_link->inquireLcdConfig();
-        QVERIFY(waitWritten(m_id, 0x21, before + 1));
-    }
-
     // Delivers a key report and returns the echoed key report.
     QByteArray keyEcho(uint8_t modifiers, const std::vector<uint8_t> &usages)
     {
@@ -65,7 +53,8 @@ private:
         deliver(m_link.get(), keyReport(modifiers, usages));
         if (!waitWritten(m_id, 0x04, before + 1))
             return QByteArray("no echo");
-        drainQueue();
+        if (!drainQueue())
+            return QByteArray("queue not drained");
         return bytes(lastWritten(m_id, 0x04), 6, 13);
     }
 
@@ -79,23 +68,8 @@ private:
 private slots:
     void initTestCase() { installModelList({ "KBD100RGB" }); }
 
-    void init()
-    {
-        hidsim::reset();
-        m_id = hidsim::plug(hidsim::model("KBD100RGB"));
-        m_link = openReadyLink(m_id, "KBD100RGB", 0);
-        QVERIFY(m_link);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_profile = m_dir->filePath("tavrinProFile.xml");
-        QVERIFY(createProfileFile(m_xml, m_profile, 2, 0));
-        m_link->setXml(&m_xml, m_profile.toLocal8Bit().constData());
-    }
-
-    void cleanup()
-    {
-        m_link.reset();
-        m_dir.reset();
-    }
+    void init() { QVERIFY(openDevice("KBD100RGB", 0)); }
+    void cleanup() { closeDevice(); }
 
     void keyReportFunctions_data()
     {
@@ -323,7 +297,7 @@ private slots:
 
         deliver(m_link.get(), keyReport(0, { KeyA }));
         deliver(m_link.get(), keyReport(0, {}));
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(engine.m_lastKeyRow, 3);
         QCOMPARE(engine.m_lastKeyCol, 7);
         QCOMPARE(writtenCount(m_id, 0x04), 0);

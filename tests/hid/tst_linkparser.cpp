@@ -1,5 +1,6 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "LinkTestCase.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidReportFrame.h"
@@ -15,25 +16,13 @@
 using namespace LinkTestSupport;
 
 // The keyboard reply parser of a link opened on a simulated keyboard.
-class tst_LinkParser : public QObject
+class tst_LinkParser : public LinkTestCase
 {
     Q_OBJECT
 
 private:
-    int m_id = 0;
-    std::unique_ptr<DDeviceKeyboardLink> m_link;
-    xmlInterface m_xml;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_profile;
-
     // Proof that the command queue is drained: everything the link queued
     // before this call has been written once the probe is.
-    void drainQueue()
-    {
-        const int before = writtenCount(m_id, 0x21);
-        m_link->inquireLcdConfig();
-        QVERIFY(waitWritten(m_id, 0x21, before + 1));
-    }
 
     QByteArray lastEcho() { return bytes(lastWritten(m_id, 0x04), 6, 13); }
 
@@ -58,23 +47,8 @@ private:
 private slots:
     void initTestCase() { installModelList({ "KBD100RGB", "Dongle" }); }
 
-    void init()
-    {
-        hidsim::reset();
-        m_id = hidsim::plug(hidsim::model("KBD100RGB"));
-        m_link = openReadyLink(m_id, "KBD100RGB", 0);
-        QVERIFY(m_link);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_profile = m_dir->filePath("tavrinProFile.xml");
-        QVERIFY(createProfileFile(m_xml, m_profile, 2, 0));
-        m_link->setXml(&m_xml, m_profile.toLocal8Bit().constData());
-    }
-
-    void cleanup()
-    {
-        m_link.reset();
-        m_dir.reset();
-    }
+    void init() { QVERIFY(openDevice("KBD100RGB", 0)); }
+    void cleanup() { closeDevice(); }
 
     // What each command does in app mode (0) and on-board mode (1): the
     // report sent back and the signal emitted.
@@ -146,7 +120,7 @@ private slots:
 
         std::vector<uint8_t> payload { 'A', ',', 'B', ',', 'K', 'B', 'D', '1', '0', '0', 'R', 'G', 'B', ',', 'V' };
         deliver(m_link.get(), report(uint8_t(command), payload, 3));
-        drainQueue();
+        QVERIFY(drainQueue());
 
         for (int c : watched)
             QCOMPARE(writtenCount(m_id, uint8_t(c)) - before[c], c == reply ? 1 : 0);
@@ -165,7 +139,7 @@ private slots:
         QCOMPARE(int(lastWritten(m_id, 0x07)[2]), 1);
         m_link->m_hidInfo.hidType = 1;
         m_link->inquireLightConfig();
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(writtenCount(m_id, 0x07), 2);
         m_link->m_hidInfo.hidType = 0;
     }

@@ -1,4 +1,5 @@
 #include "DDeviceKeyboardLink.h"
+#include "LinkTestCase.h"
 #include "LinkTestSupport.h"
 #include "hidsim.h"
 #include "playMacroThread.h"
@@ -53,17 +54,11 @@ QByteArray keys(std::initializer_list<int> usages)
 } // namespace
 
 // Playback of a key's bound macro in its four modes.
-class tst_MacroPlay : public QObject
+class tst_MacroPlay : public LinkTestCase
 {
     Q_OBJECT
 
 private:
-    int m_id = 0;
-    std::unique_ptr<DDeviceKeyboardLink> m_link;
-    xmlInterface m_xml;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_profile;
-
     void bindMacro(int macroIndex, std::initializer_list<Event> events)
     {
         std::list<macroEventInfo> list;
@@ -109,33 +104,11 @@ private:
         return nullptr;
     }
 
-    void drainQueue()
-    {
-        const int before = writtenCount(m_id, 0x21);
-        m_link->inquireLcdConfig();
-        QVERIFY(waitWritten(m_id, 0x21, before + 1));
-    }
-
 private slots:
     void initTestCase() { installModelList({ "KBD100RGB" }); }
 
-    void init()
-    {
-        hidsim::reset();
-        m_id = hidsim::plug(hidsim::model("KBD100RGB"));
-        m_link = openReadyLink(m_id, "KBD100RGB", 0);
-        QVERIFY(m_link);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_profile = m_dir->filePath("tavrinProFile.xml");
-        QVERIFY(createProfileFile(m_xml, m_profile, 2, 0));
-        m_link->setXml(&m_xml, m_profile.toLocal8Bit().constData());
-    }
-
-    void cleanup()
-    {
-        m_link.reset();
-        m_dir.reset();
-    }
+    void init() { QVERIFY(openDevice("KBD100RGB", 0)); }
+    void cleanup() { closeDevice(); }
 
     void playOnce()
     {
@@ -147,7 +120,7 @@ private slots:
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
         QVERIFY(m_link->m_runningMacroThreads.isEmpty());
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), 1);
         QCOMPARE(keyReports().last(), keys({}));
         QVERIFY(writtenCount(m_id, 0x13) >= 1);
@@ -170,7 +143,7 @@ private slots:
         QPointer<playMacroThread> thread = onlyThread();
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), repeatNum);
         QCOMPARE(keyReports().last(), keys({}));
     }
@@ -191,7 +164,7 @@ private slots:
         press(KeyA);
         QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
         QVERIFY(m_link->m_keyMacroThreads.isEmpty());
-        drainQueue();
+        QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
         QCOMPARE(keyReports().last(), keys({}));
         release();
@@ -217,10 +190,10 @@ private slots:
         release();
         QVERIFY(clock.elapsed() < 50); // the release does not wait for the thread
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 2000);
-        drainQueue();
+        QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
         QCOMPARE(keyReports().last(), keys({}));
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), played);
     }
 
@@ -237,7 +210,7 @@ private slots:
         QPointer<playMacroThread> thread = onlyThread();
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
-        drainQueue();
+        QVERIFY(drainQueue());
         const std::vector<hidsim::WrittenReport> reports = hidsim::written(m_id, 0x13);
         QList<int> buttons;
         for (const hidsim::WrittenReport &w : reports)
@@ -312,7 +285,7 @@ private slots:
         m_link->stopAllMacro();
         QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 1000);
-        drainQueue();
+        QVERIFY(drainQueue());
         const QList<QByteArray> reports = keyReports();
         QCOMPARE(reports.last(), keys({}));
         QCOMPARE(bytes(lastWritten(m_id, 0x13), 6, 11), QByteArray(6, 0));
@@ -330,11 +303,11 @@ private slots:
         press(KeyA); // B and space released by this report: press them again
         deliver(m_link.get(), keyReport(0, { KeyB, 0x2C, KeyA }));
         QTRY_VERIFY_WITH_TIMEOUT(m_link->m_runningMacroThreads.isEmpty(), 5000);
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(keyReports().last(), keys({ KeyB }));
         QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 1);
         deliver(m_link.get(), keyReport(0, {}));
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(keyReports().last(), keys({}));
         QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 0);
     }
@@ -346,7 +319,7 @@ private slots:
         QPointer<playMacroThread> thread = onlyThread();
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
-        drainQueue();
+        QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), 0);
     }
 
@@ -364,7 +337,7 @@ private slots:
         release();
         QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 5000);
         QVERIFY(m_link->m_runningMacroThreads.isEmpty());
-        drainQueue();
+        QVERIFY(drainQueue());
         int withB = 0;
         for (const QByteArray &r : keyReports())
             withB += r.contains(char(KeyB));

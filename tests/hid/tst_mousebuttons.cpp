@@ -1,4 +1,5 @@
 #include "DDeviceKeyboardLink.h"
+#include "LinkTestCase.h"
 #include "LinkTestSupport.h"
 #include "hidsim.h"
 #include "mouseLightDealMain.h"
@@ -22,17 +23,11 @@ const int Dpi = 32;
 } // namespace
 
 // The mouse reply parser and the functions of mouse buttons.
-class tst_MouseButtons : public QObject
+class tst_MouseButtons : public LinkTestCase
 {
     Q_OBJECT
 
 private:
-    int m_id = 0;
-    std::unique_ptr<DDeviceKeyboardLink> m_link;
-    xmlInterface m_xml;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_profile;
-
     // Delivers a button report; returns the echoed buttons and wheel bytes.
     QByteArray echo(uint8_t buttons, uint8_t wheel = 0)
     {
@@ -51,23 +46,8 @@ private:
 private slots:
     void initTestCase() { installModelList({ "MSD001" }); }
 
-    void init()
-    {
-        hidsim::reset();
-        m_id = hidsim::plug(hidsim::model("MSD001"));
-        m_link = openReadyLink(m_id, "MSD001", 1);
-        QVERIFY(m_link);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_profile = m_dir->filePath("tavrinProFile.xml");
-        QVERIFY(createProfileFile(m_xml, m_profile, 2, 1));
-        m_link->setXml(&m_xml, m_profile.toLocal8Bit().constData());
-    }
-
-    void cleanup()
-    {
-        m_link.reset();
-        m_dir.reset();
-    }
+    void init() { QVERIFY(openDevice("MSD001", 1)); }
+    void cleanup() { closeDevice(); }
 
     void buttonFunctions_data()
     {
