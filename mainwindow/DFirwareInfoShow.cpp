@@ -1,4 +1,6 @@
 #include "DFirwareInfoShow.h"
+
+#include "LayoutTools.h"
 #include "ui_DFirwareInfoShow.h"
 
 #include "DDataManager.h"
@@ -28,18 +30,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
 
 DFirwareInfoShow::~DFirwareInfoShow() { delete ui; }
 
-void DFirwareInfoShow::clearItems()
-{
-    // Everything but the closing spacer goes.
-    while (m_itemLayout->count() > 1) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
+void DFirwareInfoShow::clearItems() { clearLayoutKeepingLast(m_itemLayout); }
 
 void DFirwareInfoShow::setFirmwareInfo(const QMap<QString, QString> &info)
 {

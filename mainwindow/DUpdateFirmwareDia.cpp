@@ -1,4 +1,6 @@
 #include "DUpdateFirmwareDia.h"
+
+#include "LayoutTools.h"
 #include "ui_DUpdateFirmwareDia.h"
 
 #include "CbNotice.h"
@@ -125,15 +127,7 @@ int DUpdateFirmwareDia::currentConnection() const { return m_currentItem ? m_cur
 
 void DUpdateFirmwareDia::clearDeviceItems()
 {
-    // Everything but the trailing spacer goes.
-    while (m_itemLayout->count() > 1) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayoutKeepingLast(m_itemLayout);
     m_items.clear();
     m_currentItem = nullptr;
 }
