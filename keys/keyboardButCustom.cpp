@@ -19,3 +19,10 @@ void keyboardButCustom::setKeyCell(int row, int col)
     m_row = row;
     m_col = col;
 }
+
+void keyboardButCustom::setCustomLightColor(const QColor &color)
+{
+    m_customLightColor = color;
+    if (m_isCustomLight)
+        update();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QToolButton>
 
@@ -20,4 +21,14 @@ public:
     // Grid row (0 to 5) and grid column (0 to 21).
     int m_row = 0;
     int m_col = 0;
+
+    // The key's light colour, painted while the key shows custom light; the
+    // lighting engine writes it and reads it back for custom schemes.
+    void setCustomLightColor(const QColor &color);
+    QColor customLightColor() const { return m_customLightColor; }
+    // The key shows its light colour (the lighting page) instead of its function.
+    bool m_isCustomLight = false;
+
+private:
+    QColor m_customLightColor { Qt::transparent };
 };
