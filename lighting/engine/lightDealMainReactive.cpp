@@ -75,6 +75,9 @@ void lightDealMain::pushRipple(int row, int col)
 
 void lightDealMain::removeRipple(int slot, bool allBytes)
 {
+    // With every slot taken the next press goes to slot 0, which this removal
+    // frees; otherwise the free slots grow by one towards the top.
+    const bool wasFull = m_rippleNext == 0 && m_rippleCol[0] != 255;
     for (int j = slot; j >= 1; --j) {
         m_rippleRow[j] = m_rippleRow[j - 1];
         m_rippleCol[j] = m_rippleCol[j - 1];
@@ -86,7 +89,8 @@ void lightDealMain::removeRipple(int slot, bool allBytes)
     }
     m_rippleRow[0] = 255;
     m_rippleCol[0] = 255;
-    m_rippleNext = uint8_t(std::min(m_rippleNext + 1, 19));
+    if (!wasFull)
+        m_rippleNext = uint8_t(std::min(m_rippleNext + 1, 19));
 }
 
 bool lightDealMain::gatherOrClear(int slot, bool painted, bool allBytes)
