@@ -256,6 +256,11 @@ public:
     void pushRipple(int row, int col);
     void removeRipple(int slot, bool allBytes);
     bool gatherOrClear(int slot, bool painted, bool allBytes);
+    void spreadAurora();
+    void spreadRippleBars();
+    void spreadRippleDiamonds();
+    void spreadAutoRipple();
+    void spreadFireworks();
     bool paintAuroraPair(int row, int col, int radius);
     bool paintBarRing(int row, int col, int radius);
     bool paintDiamondRing(int row, int col, int radius, int colour, int id);

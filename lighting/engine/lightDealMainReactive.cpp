@@ -307,16 +307,21 @@ void lightDealMain::stepKeyAurora()
             setKeyOut(row, col, out);
         }
         // The rings may move between the rows of one tick.
-        m_auroraAccumulator = uint16_t(m_auroraAccumulator + (m_keyFullColour ? 8 : 1));
-        if (m_auroraAccumulator < m_spreadThreshold)
+        spreadAurora();
+    }
+}
+
+void lightDealMain::spreadAurora()
+{
+    m_auroraAccumulator = uint16_t(m_auroraAccumulator + (m_keyFullColour ? 8 : 1));
+    if (m_auroraAccumulator < m_spreadThreshold)
+        return;
+    m_auroraAccumulator = 0;
+    for (int slot = 0; slot < 20; ++slot) {
+        if (m_rippleCol[slot] == 255)
             continue;
-        m_auroraAccumulator = 0;
-        for (int slot = 0; slot < 20; ++slot) {
-            if (m_rippleCol[slot] == 255)
-                continue;
-            const bool painted = paintAuroraPair(m_rippleRow[slot], m_rippleCol[slot], m_rippleRadius[slot]);
-            gatherOrClear(slot, painted, false);
-        }
+        const bool painted = paintAuroraPair(m_rippleRow[slot], m_rippleCol[slot], m_rippleRadius[slot]);
+        gatherOrClear(slot, painted, false);
     }
 }
 
@@ -419,20 +424,29 @@ void lightDealMain::stepKeyRipple()
             out.setAlpha(fadedAlpha(c));
             setKeyOut(row, col, out);
         }
-    if (m_nucAbsent) {
-        m_diamondRippleAccumulator = uint16_t(m_diamondRippleAccumulator + 11);
-        if (m_diamondRippleAccumulator < 42)
-            return;
-        m_diamondRippleAccumulator = 0;
-        for (int slot = 19; slot >= 0; --slot) {
-            if (m_rippleCol[slot] == 255)
-                continue;
-            const bool painted = paintDiamondRing(
-                m_rippleRow[slot], m_rippleCol[slot], m_rippleRadius[slot], m_rippleColour[slot], m_rippleId[slot]);
-            gatherOrClear(slot, painted, true);
-        }
+    if (m_nucAbsent)
+        spreadRippleDiamonds();
+    else
+        spreadRippleBars();
+}
+
+void lightDealMain::spreadRippleDiamonds()
+{
+    m_diamondRippleAccumulator = uint16_t(m_diamondRippleAccumulator + 11);
+    if (m_diamondRippleAccumulator < 42)
         return;
+    m_diamondRippleAccumulator = 0;
+    for (int slot = 19; slot >= 0; --slot) {
+        if (m_rippleCol[slot] == 255)
+            continue;
+        const bool painted = paintDiamondRing(
+            m_rippleRow[slot], m_rippleCol[slot], m_rippleRadius[slot], m_rippleColour[slot], m_rippleId[slot]);
+        gatherOrClear(slot, painted, true);
     }
+}
+
+void lightDealMain::spreadRippleBars()
+{
     m_barRippleAccumulator = uint16_t(m_barRippleAccumulator + (m_keyFullColour ? 8 : 11));
     if (m_barRippleAccumulator < 48)
         return;
@@ -525,6 +539,11 @@ void lightDealMain::stepKeyAutoRipple()
             out.setAlpha(fadedAlpha(c));
             setKeyOut(row, col, out);
         }
+    spreadAutoRipple();
+}
+
+void lightDealMain::spreadAutoRipple()
+{
     m_autoRippleAccumulator = uint16_t(m_autoRippleAccumulator + 11);
     if (m_autoRippleAccumulator < 42)
         return;
@@ -637,6 +656,11 @@ void lightDealMain::stepKeyFireworks()
             out.setAlpha(alpha);
             setKeyOut(row, col, out);
         }
+    spreadFireworks();
+}
+
+void lightDealMain::spreadFireworks()
+{
     m_spreadAccumulator = uint16_t(m_spreadAccumulator + (m_keyFullColour ? 45 : 7));
     if (m_spreadAccumulator < m_spreadThreshold)
         return;

@@ -260,6 +260,9 @@ void mouseLightDealMain::paintAreaLed(int cell, int marker)
     mouseLightFrame[cell] = c;
 }
 
+void mouseLightDealMain::paintScrollLed() { paintAreaLed(ScrollCell, ScrollMarker); }
+void mouseLightDealMain::paintLogoLed() { paintAreaLed(LogoCell, LogoMarker); }
+
 QColor mouseLightDealMain::positionColor(int j) const
 {
     if (j == ScrollMarker && !m_scrollLinked)
@@ -727,7 +730,7 @@ void mouseLightDealMain::onDviceUpdateMouseAroundColor()
 
 // ---- scroll wheel and logo ----
 
-void mouseLightDealMain::initAreaMode(Area area, int mode, int cell, int marker)
+bool mouseLightDealMain::initAreaMode(Area area, int mode, int cell)
 {
     const lightZoneSettings &s = area.settings;
     lightCell &c = m_ledCells[cell];
@@ -750,10 +753,10 @@ void mouseLightDealMain::initAreaMode(Area area, int mode, int cell, int marker)
         break;
     }
     default:
-        return;
+        return false;
     }
     c.stage = 0;
-    paintAreaLed(cell, marker);
+    return true;
 }
 
 void mouseLightDealMain::stepAreaMode(Area area, int mode, int cell)
@@ -785,14 +788,16 @@ void mouseLightDealMain::setScrollLightConfig(colorInfoData c)
 {
     decode(scroll(), c, m_scrollTicker->m_tick);
     m_scrollMode = c.ledType;
-    initAreaMode(scroll(), c.ledType, ScrollCell, ScrollMarker);
+    if (initAreaMode(scroll(), c.ledType, ScrollCell))
+        paintScrollLed();
 }
 
 void mouseLightDealMain::setLogoLightConfig(colorInfoData c)
 {
     decode(logo(), c, m_logoTicker->m_tick);
     m_logoMode = c.ledType;
-    initAreaMode(logo(), c.ledType, LogoCell, LogoMarker);
+    if (initAreaMode(logo(), c.ledType, LogoCell))
+        paintLogoLed();
 }
 
 void mouseLightDealMain::onDviceUpdateMouseScrollColor()

@@ -159,11 +159,13 @@ private:
     QColor dpiColour() const;
     void paintAroundLeds();
     void paintAreaLed(int cell, int marker);
+    void paintScrollLed();
+    void paintLogoLed();
 
     void initBreath(Area area, int firstCell, int count);
     void stepBreath(Area area, int firstCell, int count);
     void stepNeon(Area area, int firstCell, int count, bool pausePerCell);
-    void initAreaMode(Area area, int mode, int cell, int marker);
+    bool initAreaMode(Area area, int mode, int cell);
     void stepAreaMode(Area area, int mode, int cell);
 
     void initRingWave();

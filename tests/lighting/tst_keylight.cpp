@@ -190,6 +190,24 @@ private slots:
         QCOMPARE(cell(4, 21).level, 0);
     }
 
+    // Settings that arrive before the device maxima, or with colours out of
+    // range from a damaged profile, still give usable colours.
+    void unusualSettings()
+    {
+        lightDealMain fresh;
+        fresh.setManualPacing(true);
+        colorInfoData c = config(0);
+        c.ledModeR = 300;
+        c.ledModeG = -5;
+        c.ledModeB = 128;
+        fresh.setKeyboardLightConfig(c);
+        QCOMPARE(fresh.m_keyLevelStep, 160);
+        fresh.onDviceUpdateAllKeyColor();
+        QCOMPARE(rgba(fresh.keyLightFrame[40]), QStringLiteral("255,0,128,180"));
+        fresh.setSideLightConfig(c);
+        QCOMPARE(fresh.m_sideLevelStep, 160);
+    }
+
     void checkNucDevice()
     {
         e().checkNucDevice(QStringLiteral("Nuc-M252"));
@@ -450,6 +468,25 @@ private slots:
         ticks(1);
         QCOMPARE(cell(start.y(), start.x()).stage, 0);
         QCOMPARE(cell(next.y(), next.x()).stage, 1);
+    }
+
+    void snackFullColour()
+    {
+        e().setKeyboardLightConfig(config(5, QColor(0, 200, 0), Qt::black, 0, true));
+        QCOMPARE(QColor(cell(0, 0).r, cell(0, 0).g, cell(0, 0).b).name(), QStringLiteral("#ff7f00"));
+        QCOMPARE(cell(0, 0).stage, 9);
+        ticks(4); // rising by 60
+        QCOMPARE(cell(0, 0).level, 240);
+        ticks(1); // over the top: the head moves on and is stepped in the same tick
+        QCOMPARE(cell(0, 0).stage, 8);
+        QCOMPARE(cell(0, 0).phase, 2);
+        QCOMPARE(cell(0, 1).stage, 9);
+        QCOMPARE(cell(0, 1).level, 60);
+        // Stage 8 blends against the trail colour FFFF00.
+        QCOMPARE(rgba(out(0, 0)), QStringLiteral("254,126,0,180"));
+        ticks(5); // at the bottom: stage 7 and its colour
+        QCOMPARE(cell(0, 0).stage, 7);
+        QCOMPARE(QColor(cell(0, 0).r, cell(0, 0).g, cell(0, 0).b), lightColorTable::at(4404).rgb());
     }
 
     void snackWraps()

@@ -238,6 +238,24 @@ private slots:
         QCOMPARE(cell(0, 5).level, 255 - 5 * 12);
     }
 
+    void rippleBarsFullColour()
+    {
+        start(8, 0, true);
+        e().checkNucDevice(QStringLiteral("NUC"));
+        e().keyPressLight(2, 5);
+        ticks(6); // 6 x 8 reaches 48
+        QCOMPARE(cell(4, 5).phase, 1);
+        QCOMPARE(cell(4, 5).stage, 9);
+        ticks(1);
+        QCOMPARE(colour(4, 5), lightColorTable::at(4406).rgb());
+        QCOMPARE(cell(4, 5).level, 8);
+        ticks(5); // radius 1: the bars take the stage of the next colour
+        QCOMPARE(cell(0, 4).stage, 8);
+        QCOMPARE(cell(0, 6).stage, 8);
+        ticks(1);
+        QCOMPARE(colour(0, 6), lightColorTable::at(4405).rgb());
+    }
+
     void diamondLayers_data()
     {
         QTest::addColumn<int>("startLevel");

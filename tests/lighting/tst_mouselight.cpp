@@ -160,6 +160,22 @@ private slots:
         }
     }
 
+    // More valid ring LEDs than Wave colours: the rest stay dark. Settings
+    // before the maxima still work.
+    void unusualRings()
+    {
+        mouseLightDealMain fresh;
+        fresh.setManualPacing(true);
+        MouseLeds leds = makeMouseLeds(18, 10);
+        fresh.m_ledButtons = leds.list();
+        fresh.setAroundLightConfig(config(2, Mode, Qt::black, 0, true));
+        fresh.onDviceUpdateMouseAroundColor();
+        QCOMPARE(fresh.m_ledCells[7].g, 9); // entry 388, blue, walked towards cyan
+        QCOMPARE(QColor(fresh.m_ledCells[8].r, fresh.m_ledCells[8].g, fresh.m_ledCells[8].b), QColor(0, 0, 0));
+        fresh.setAroundLightConfig(config(2, Mode, Qt::black, 0, false));
+        QCOMPARE(fresh.m_ledCells[9].level, 10);
+    }
+
     void breathPause()
     {
         around(1);
