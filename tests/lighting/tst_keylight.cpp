@@ -403,6 +403,53 @@ private slots:
         }
     }
 
+    // The colour every full-colour mode starts a key with, by layout.
+    void fullColourStart_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("keyCount");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QPoint>("key"); // (column, row)
+        QTest::addColumn<int>("entry");
+        QTest::newRow("wave 108 right") << 2 << 108 << 0 << QPoint(21, 5) << 389 + 5 * 24 + 21;
+        QTest::newRow("wave 108 up") << 2 << 108 << 2 << QPoint(4, 0) << 389 + 24 + 15;
+        QTest::newRow("wave 97 gather") << 2 << 97 << 5 << QPoint(3, 2) << 1085 + 2 * 22 + 3;
+        QTest::newRow("wave 87 right") << 2 << 87 << 0 << QPoint(17, 1) << 1217 + 22 + 17;
+        QTest::newRow("wave 84 dispersion") << 2 << 84 << 4 << QPoint(0, 0) << 1613;
+        QTest::newRow("wave 62 right") << 2 << 62 << 0 << QPoint(5, 5) << 1745 + 5 * 22 + 5;
+        QTest::newRow("wave 65 gather") << 2 << 65 << 5 << QPoint(5, 1) << 2141 + 22 + 5;
+        QTest::newRow("wave 34 right") << 2 << 34 << 0 << QPoint(21, 0) << 2273 + 21;
+        QTest::newRow("wave 21 down") << 2 << 21 << 3 << QPoint(9, 5) << 2537 + 24;
+        QTest::newRow("wave 69 dispersion") << 2 << 69 << 4 << QPoint(21, 5) << 2945 + 131;
+        QTest::newRow("radar 108") << 4 << 108 << 0 << QPoint(3, 2) << 3077 + 47;
+        QTest::newRow("radar 104") << 4 << 104 << 0 << QPoint(3, 2) << 3209 + 47;
+        QTest::newRow("radar 98") << 4 << 98 << 0 << QPoint(3, 2) << 3341 + 47;
+        QTest::newRow("radar 88") << 4 << 88 << 0 << QPoint(3, 2) << 3473 + 47;
+        QTest::newRow("radar 82") << 4 << 82 << 0 << QPoint(3, 2) << 3605 + 47;
+        QTest::newRow("radar 61") << 4 << 61 << 0 << QPoint(3, 2) << 3737 + 47;
+        QTest::newRow("radar 63") << 4 << 63 << 0 << QPoint(3, 2) << 3869 + 47;
+        QTest::newRow("radar 34") << 4 << 34 << 0 << QPoint(3, 2) << 4001 + 47;
+        QTest::newRow("radar 21") << 4 << 21 << 0 << QPoint(3, 2) << 4133 + 47;
+        QTest::newRow("radar 68") << 4 << 68 << 0 << QPoint(3, 2) << 4265 + 47;
+        QTest::newRow("rhythm 104 band 10") << 100 << 104 << 0 << QPoint(21, 0) << 4429 + 10;
+        QTest::newRow("rhythm 34, first column in band 2") << 100 << 34 << 0 << QPoint(0, 0) << 4440 + 2;
+        QTest::newRow("rhythm 21 band 0") << 100 << 21 << 0 << QPoint(0, 3) << 4451;
+        QTest::newRow("neon") << 3 << 104 << 0 << QPoint(0, 0) << 0;
+        QTest::newRow("breath") << 1 << 104 << 0 << QPoint(8, 4) << 9;
+    }
+    void fullColourStart()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, keyCount);
+        QFETCH(int, direction);
+        QFETCH(QPoint, key);
+        QFETCH(int, entry);
+        e().setKeyCount(keyCount);
+        e().initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+        e().setKeyboardLightConfig(config(mode, Qt::white, Qt::black, direction, true));
+        QCOMPARE(out(key.y(), key.x()).name(), lightColorTable::at(entry).name());
+    }
+
     void waveSingleColourStart()
     {
         e().setKeyboardLightConfig(config(2, QColor(200, 0, 0), Qt::black, 0));
