@@ -1282,6 +1282,27 @@ void xmlInterface::readMacroItems(const std::string &path, const char *macroKey,
         readEvents(macro, events);
 }
 
+bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    TiXmlElement *macro = entryByKey(doc.root(), macroKey);
+    if (!macro)
+        return false;
+    const macroEventInfo sizes {};
+    const std::pair<const char *, size_t> fields[] = { { "mark", sizeof sizes.mark }, { "delay", sizeof sizes.delay },
+        { "type", sizeof sizes.type }, { "keyCode", sizeof sizes.keyCode }, { "codeName", sizeof sizes.codeName },
+        { "operateExplain", sizeof sizes.operateExplain } };
+    for (const TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const auto &field : fields) {
+            if (std::strlen(text(e->Attribute(field.first))) >= field.second)
+                return false;
+        }
+    }
+    readEvents(macro, events);
+    return true;
+}
+
 void xmlInterface::readMacroInfo(const std::string &path, const char *key, MacroInfo &info)
 {
     std::lock_guard<std::mutex> guard(storeLock());

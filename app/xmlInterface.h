@@ -150,6 +150,10 @@ public:
     bool addMacro(const std::string &path, const char *index, const char *name);
     bool addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey);
     void readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events);
+    // Reads the events of a macro only when every attribute of every event fits
+    // its field whole; appends nothing and returns false when the macro is not
+    // found or a value would have to be cut.
+    bool readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events);
     void readMacroInfo(const std::string &path, const char *key, MacroInfo &info);
     bool removeMacroItemsByMark(const std::string &path, const char *macroKey, const char *mark);
     bool modifyMacroItem(

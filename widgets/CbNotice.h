@@ -23,6 +23,19 @@ public:
     void setHideTime(int ms);
     int hideTime() const;
     int textWidth() const;
+    // Colours of the text and outline and of the rounded fill; repaints.
+    void setTextColor(const QColor &color)
+    {
+        m_textColor = color;
+        update();
+    }
+    void setFillColor(const QColor &color)
+    {
+        m_bgColor = color;
+        update();
+    }
+    QColor textColor() const { return m_textColor; }
+    QColor fillColor() const { return m_bgColor; }
 
     QString text() const { return m_text; }
     QPoint defaultPos() const { return m_defaultPos; }
