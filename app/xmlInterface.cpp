@@ -1263,6 +1263,23 @@ bool xmlInterface::addMacro(const std::string &path, const char *index, const ch
     return doc.save();
 }
 
+bool xmlInterface::rewriteMacro(
+    const std::string &path, const char *index, const char *name, const std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *old = entryByKey(doc.root(), index))
+        doc.root()->RemoveChild(old);
+    TiXmlElement macro("macro");
+    setText(&macro, "index", index);
+    setText(&macro, "name", name);
+    appendEvents(&macro, events);
+    doc.root()->InsertEndChild(macro);
+    return doc.save();
+}
+
 bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey)
 {
     std::lock_guard<std::mutex> guard(storeLock());

@@ -504,7 +504,7 @@ void DMacroPage::parseKeyboardInfo(const char *text)
                     QByteArray bytes(printed);
                     cJSON_free(printed);
                     bytes.replace('"', QByteArray());
-                    label = QString::fromLocal8Bit(bytes);
+                    label = QString::fromUtf8(bytes);
                 }
             }
             if (dec->valueint == 52)
@@ -932,14 +932,17 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const std::string path = m_macroFilePath;
     const std::string key = macroKey();
     const QByteArray mark = m_selectedMark.toLatin1();
+    // Items of one mark are told apart by their order, which is that of the rows.
+    const bool byMark = !m_selectedMark.isEmpty();
     bool saved = m_xmlInterface
-        && m_xmlInterface->modifyMacroItem(path, key.c_str(), mark.constData(), m_selectedIsUp == 1 ? 1 : 0,
-            makeEvent(m_selectedMark, delayText, type, code, name, row->operateExplain));
+        && (!byMark
+            || m_xmlInterface->modifyMacroItem(path, key.c_str(), mark.constData(), markOrdinal(row),
+                makeEvent(m_selectedMark, delayText, type, code, name, row->operateExplain)));
     row->setEventInfo(newDelay, type, code.toInt(), name, row->operateExplain);
 
     DCatchKeyAndMouseItem *partner = nullptr;
     for (DCatchKeyAndMouseItem *other : qAsConst(m_CatchKeyAndMouseItemList)) {
-        if (other->mark == m_selectedMark && other->operateExplain != row->operateExplain) {
+        if (byMark && other->mark == m_selectedMark && other->operateExplain != row->operateExplain) {
             partner = other;
             break;
         }
@@ -951,10 +954,13 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
             partnerName = QString::fromLatin1(m_selectedIsUp == 1 ? button->downName : button->upName);
         }
         saved = saved
-            && m_xmlInterface->modifyMacroItem(path, key.c_str(), mark.constData(), m_selectedIsUp == 1 ? 0 : 1,
+            && m_xmlInterface->modifyMacroItem(path, key.c_str(), mark.constData(), markOrdinal(partner),
                 makeEvent(m_selectedMark, partner->delay, type, partnerCode, partnerName, partner->operateExplain));
         partner->setEventInfo(partner->delay.toInt(), type, partnerCode.toInt(), partnerName, partner->operateExplain);
     }
+    // An event without a mark cannot be found by it: the macro is written whole.
+    if (saved && !byMark)
+        saved = rewriteShownMacro();
     if (!saved) {
         saveFailed();
         return;
@@ -969,10 +975,10 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row || !m_CatchKeyAndMouseItemList.contains(row))
         return;
     const QString mark = row->mark;
+    int sharing = 0;
+    for (const DCatchKeyAndMouseItem *other : qAsConst(m_CatchKeyAndMouseItemList))
+        sharing += other->mark == mark ? 1 : 0;
     takeRow(row);
-    const QByteArray markBytes = mark.toLatin1();
-    const bool saved = m_xmlInterface
-        && m_xmlInterface->removeMacroItemsByMark(m_macroFilePath, macroKey().c_str(), markBytes.constData());
     m_totalTime -= row->delay.toInt();
     for (DCatchKeyAndMouseItem *other : qAsConst(m_CatchKeyAndMouseItemList)) {
         if (other->mark == mark) {
@@ -980,6 +986,17 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
             takeRow(other);
             break;
         }
+    }
+    // Removing by mark takes exactly the rows removed here only when the mark is
+    // a real one carried by at most these two events; otherwise the macro is
+    // written whole from the rows left.
+    bool saved = false;
+    if (!mark.isEmpty() && sharing <= 2) {
+        const QByteArray markBytes = mark.toLatin1();
+        saved = m_xmlInterface
+            && m_xmlInterface->removeMacroItemsByMark(m_macroFilePath, macroKey().c_str(), markBytes.constData());
+    } else {
+        saved = rewriteShownMacro();
     }
     updateTotalTime();
     m_rowSelected = false;
@@ -1014,9 +1031,7 @@ bool DMacroPage::rewriteShownMacro()
     }
     const std::list<macroEventInfo> events(m_macroInfoList.begin(), m_macroInfoList.end());
     m_macroInfoList.clear();
-    return m_xmlInterface->removeElement(path, key.c_str())
-        && m_xmlInterface->addMacro(path, key.c_str(), m_strMacroName.toUtf8().constData())
-        && m_xmlInterface->addMacroItems(path, events, key.c_str());
+    return m_xmlInterface->rewriteMacro(path, key.c_str(), m_strMacroName.toUtf8().constData(), events);
 }
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
@@ -1075,8 +1090,8 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_CatchKeyAndMouseItemList.clear();
     const std::string path = m_macroFilePath;
     const std::string key = macroKey();
-    const bool saved = m_xmlInterface && m_xmlInterface->removeElement(path, key.c_str())
-        && m_xmlInterface->addMacro(path, key.c_str(), m_strMacroName.toUtf8().constData());
+    const bool saved
+        = m_xmlInterface && m_xmlInterface->rewriteMacro(path, key.c_str(), m_strMacroName.toUtf8().constData(), {});
     m_macroInfoList.clear();
     m_rowSelected = false;
     m_totalTime = 0;
@@ -1091,27 +1106,36 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     emit sigMacroListHaveChanged(m_strMacroIndex, m_strMacroName);
 }
 
-void DMacroPage::on_pushButton_MoveUp_clicked()
+void DMacroPage::on_pushButton_MoveUp_clicked() { moveSelectedRow(-1); }
+
+void DMacroPage::on_pushButton_MoveDown_clicked() { moveSelectedRow(1); }
+
+void DMacroPage::moveSelectedRow(int step)
 {
     if (!m_rowSelected) {
         showNotice(tr("Please select a specific location first"));
         return;
     }
-    if (m_selectedRowPos <= 0 || m_selectedRowPos >= rowCount())
-        return;
     DCatchKeyAndMouseItem *current = rowAt(m_selectedRowPos);
-    DCatchKeyAndMouseItem *other = rowAt(m_selectedRowPos - 1);
+    DCatchKeyAndMouseItem *other = rowAt(m_selectedRowPos + step);
     if (!current || !other)
         return;
+    // An event never passes its partner.
     if (current->mark == other->mark && current->operateExplain != other->operateExplain)
         return;
+    const int which = markOrdinal(current);
     m_eventListLayout->removeWidget(current);
-    m_eventListLayout->insertWidget(m_selectedRowPos - 1, current);
-    m_selectedRowPos -= 1;
-    const QByteArray mark = current->mark.toLatin1();
-    const bool saved = m_xmlInterface
-        && m_xmlInterface->moveMacroItem(m_macroFilePath, macroKey().c_str(), mark.constData(), 1,
-            current->operateExplain == QLatin1String("down") ? 0 : 1);
+    m_eventListLayout->insertWidget(m_selectedRowPos + step, current);
+    m_selectedRowPos += step;
+    bool saved = false;
+    if (current->mark.isEmpty()) {
+        saved = rewriteShownMacro();
+    } else {
+        const QByteArray mark = current->mark.toLatin1();
+        saved = m_xmlInterface
+            && m_xmlInterface->moveMacroItem(
+                m_macroFilePath, macroKey().c_str(), mark.constData(), step < 0 ? 1 : 0, which);
+    }
     if (!saved) {
         saveFailed();
         return;
@@ -1119,39 +1143,31 @@ void DMacroPage::on_pushButton_MoveUp_clicked()
     emit sigMacroListHaveChanged(m_strMacroIndex, m_strMacroName);
 }
 
-void DMacroPage::on_pushButton_MoveDown_clicked()
+int DMacroPage::markOrdinal(const DCatchKeyAndMouseItem *row) const
 {
-    if (!m_rowSelected) {
-        showNotice(tr("Please select a specific location first"));
-        return;
+    int ordinal = 0;
+    for (int i = 0; i < rowCount(); ++i) {
+        const DCatchKeyAndMouseItem *other = rowAt(i);
+        if (other == row)
+            return ordinal;
+        if (other && other->mark == row->mark)
+            ++ordinal;
     }
-    if (m_selectedRowPos < 0 || m_selectedRowPos >= rowCount() - 1)
-        return;
-    DCatchKeyAndMouseItem *current = rowAt(m_selectedRowPos);
-    DCatchKeyAndMouseItem *other = rowAt(m_selectedRowPos + 1);
-    if (!current || !other)
-        return;
-    if (current->mark == other->mark && current->operateExplain != other->operateExplain)
-        return;
-    m_eventListLayout->removeWidget(other);
-    m_eventListLayout->insertWidget(m_selectedRowPos, other);
-    m_selectedRowPos += 1;
-    const QByteArray mark = current->mark.toLatin1();
-    const bool saved = m_xmlInterface
-        && m_xmlInterface->moveMacroItem(m_macroFilePath, macroKey().c_str(), mark.constData(), 0,
-            current->operateExplain == QLatin1String("down") ? 0 : 1);
-    if (!saved) {
-        saveFailed();
-        return;
-    }
-    emit sigMacroListHaveChanged(m_strMacroIndex, m_strMacroName);
+    return ordinal;
 }
 
 // ---- whole macros ---------------------------------------------------------------
 
 void DMacroPage::onModifyMacroItemNameIsEmpty() { showNotice(tr("Macro name can't be empty")); }
 
-void DMacroPage::onModifyMacroItemNameSuccess() { showNotice(tr("Modify macro name successful")); }
+void DMacroPage::onModifyMacroItemNameSuccess()
+{
+    // The shown macro keeps its new name when the page writes it back whole.
+    auto *item = qobject_cast<DMacroListItem *>(sender());
+    if (item && item == m_curMacroItem && item->macroIndex() == m_strMacroIndex)
+        m_strMacroName = item->macroName();
+    showNotice(tr("Modify macro name successful"));
+}
 
 void DMacroPage::onModifyMacroItemNameFailed() { showNotice(tr("Modify macro name failed")); }
 
@@ -1269,6 +1285,11 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
             && m_xmlInterface->addMacro(tempPath, index.constData(), name.constData())
             && m_xmlInterface->addMacroItems(tempPath, events, index.constData())
             && std::rename(tempPath.c_str(), QFile::encodeName(target).constData()) == 0;
+        // The work file was private; the exported file is an ordinary one.
+        if (saved)
+            QFile::setPermissions(target,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                    | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
     m_macroInfoList.clear();
     showNotice(saved ? tr("Export macro successful") : tr("Export macro failed"));

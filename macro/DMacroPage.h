@@ -170,6 +170,9 @@ private:
     void setPanelsEnabled(bool enabled);
     int countDownRows() const;
     bool rewriteShownMacro();
+    void moveSelectedRow(int step);
+    // Place of a row among the rows carrying its mark, in display order.
+    int markOrdinal(const DCatchKeyAndMouseItem *row) const;
     void saveFailed();
     std::string macroKey() const;
 };
