@@ -320,6 +320,7 @@ void DMacroPage::initDefaultState()
 void DMacroPage::updataAllUI()
 {
     ui->retranslateUi(this);
+    ui->lineEdit_EnterDelayNum->clear();
     applyRecordLook(m_isRecording);
     initDefaultState();
 }
