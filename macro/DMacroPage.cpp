@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -1177,16 +1178,14 @@ void DMacroPage::on_pushButton_Add_clicked()
     IndexNameList list;
     if (m_xmlInterface)
         m_xmlInterface->readMacroList(m_macroFilePath, list);
+    // The smallest positive index that no macro uses, so that a new macro never
+    // shares its index with another one (also when the file holds an index 0).
+    QSet<QByteArray> used;
+    for (const auto &pair : list)
+        used.insert(QByteArray(pair.first.c_str()));
     long long index = 1;
-    if (!list.empty() && QByteArray(list.front().first.c_str()).toLongLong() == 1) {
-        index = 1;
-        for (size_t i = 1; i < list.size(); ++i) {
-            if (QByteArray(list[i].first.c_str()).toLongLong() != index + 1)
-                break;
-            ++index;
-        }
+    while (used.contains(QByteArray::number(index)))
         ++index;
-    }
     const QByteArray indexText = QByteArray::number(index);
     const QByteArray name = QByteArrayLiteral("Macro") + indexText;
     if (!m_xmlInterface || !m_xmlInterface->addMacro(m_macroFilePath, indexText.constData(), name.constData())) {

@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("run") << QStringList { "1", "2", "3" } << "4";
         QTest::newRow("none") << QStringList {} << "1";
         QTest::newRow("numeric order") << QStringList { "1", "2", "10" } << "3";
+        QTest::newRow("index 0 in use") << QStringList { "0", "1", "2" } << "3";
     }
 
     void add()
