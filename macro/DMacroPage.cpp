@@ -210,7 +210,9 @@ void DMacroPage::loadMacroList()
         item->setXmlPath(m_macroFilePath, m_xmlInterface);
         item->setMacroInfo(index, name);
         m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, item);
-        if (!m_curMacroItem) {
+        // While recording, the recorded macro stays the selected one.
+        const bool current = m_isRecording ? index == m_strMacroIndex : !m_curMacroItem;
+        if (current && !m_curMacroItem) {
             m_curMacroItem = item;
             item->setSelected(true);
             firstIndex = index;
@@ -1235,14 +1237,14 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
 
-    m_macroInfoList.clear();
+    // The events go through a list of their own: a recording may be filling
+    // m_macroInfoList meanwhile.
     bool saved = m_xmlInterface->addMacro(m_macroFilePath, indexText.constData(), name.toUtf8().constData());
     if (saved && !events.empty() && !m_xmlInterface->addMacroItems(m_macroFilePath, events, indexText.constData())) {
         // No half-imported macro is left behind.
         m_xmlInterface->removeElement(m_macroFilePath, indexText.constData());
         saved = false;
     }
-    m_macroInfoList.clear();
     loadMacroList();
     showNotice(saved ? tr("Import macro successful") : tr("Import macro failed"));
 }
@@ -1268,8 +1270,8 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         return;
     }
     const QByteArray index = strMacroIndex.toLatin1();
+    // Read into a list of its own, leaving the events of a running recording alone.
     std::list<macroEventInfo> events;
-    m_macroInfoList.clear();
     if (m_xmlInterface)
         m_xmlInterface->readMacroItems(m_macroFilePath, index.constData(), events);
     const QString target = QDir(dir).filePath(exportFileName(strMacroName, strMacroIndex));
@@ -1291,7 +1293,6 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
                     | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
-    m_macroInfoList.clear();
     showNotice(saved ? tr("Export macro successful") : tr("Export macro failed"));
 }
 

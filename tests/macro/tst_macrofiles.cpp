@@ -315,6 +315,38 @@ private slots:
         QVERIFY(page->m_macroInfoList.isEmpty());
     }
 
+    // Adding, exporting and importing while a recording runs lose none of its events.
+    void fileOperationsDuringARecording()
+    {
+        Fixture f;
+        f.addMacro("1", "One");
+        f.addMacro("2", "Two", { keyDown("a", "1", "4", "A"), keyUp("a", "2", "4", "A") });
+        QTemporaryDir out;
+        g_chosenDirectory = out.path();
+        g_chosenFile = out.filePath(QStringLiteral("Two.xml"));
+        DMacroPage *page = openWithDialogs(f);
+        page->switchRecordMacro();
+        page->onKeyboardRecviveStream(65, 0, 1, 1);
+        page->onKeyboardRecviveStream(65, 0, 0, 0);
+        page->ui->pushButton_Add->click();
+        page->m_macroItemList[1]->onMacroExport();
+        QCOMPARE(f.notice(), QStringLiteral("Export macro successful"));
+        page->ui->pushButton_Import->click();
+        QCOMPARE(f.notice(), QStringLiteral("Import macro successful"));
+        QCOMPARE(page->m_macroItemList.size(), 4);
+        // The recorded macro stays the selected one.
+        QVERIFY(page->m_curMacroItem);
+        QCOMPARE(page->m_curMacroItem->macroIndex(), QStringLiteral("1"));
+        QVERIFY(page->m_curMacroItem->isSelected());
+        QVERIFY(!page->m_macroItemList.last()->isSelected());
+        page->onKeyboardRecviveStream(66, 0, 1, 1);
+        page->onKeyboardRecviveStream(66, 0, 0, 0);
+        page->switchRecordMacro();
+        QCOMPARE(f.fileEvents("1").size(), 4);
+        QCOMPARE(f.fileEvents("4").size(), 2);
+        QCOMPARE(f.macroNames(), (QStringList { "1:One", "2:Two", "3:Macro3", "4:Two" }));
+    }
+
     void deleteMacro_data()
     {
         QTest::addColumn<int>("deleted"); // position in the list
