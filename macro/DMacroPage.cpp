@@ -1228,6 +1228,10 @@ void DMacroPage::on_pushButton_Import_clicked()
     const int dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
+    // A file named ".xml" gives no name; a macro without a name could not be
+    // told apart in the list nor cleared, so it is named like an added one.
+    if (name.isEmpty())
+        name = QStringLiteral("Macro") + QString::fromLatin1(indexText);
 
     // Every field must fit its record whole, and the macro must be one the page can hold.
     std::list<macroEventInfo> events;

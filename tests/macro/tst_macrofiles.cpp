@@ -139,6 +139,8 @@ private slots:
             << QStringList { "10", "10", "10" };
         QTest::newRow("name without dot")
             << QStringList { "3" } << "macro" << MacroSpec { { "5", 0 } } << "4:macro" << QStringList {};
+        QTest::newRow("no name before the dot")
+            << QStringList { "1" } << ".xml" << MacroSpec { { "1", 1 } } << "2:Macro2" << QStringList { "1" };
     }
 
     void import()
