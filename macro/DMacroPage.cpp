@@ -1,4 +1,6 @@
 #include "DMacroPage.h"
+
+#include "LayoutTools.h"
 #include "ui_DMacroPage.h"
 
 #include "CbNotice.h"
@@ -132,8 +134,8 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     m_macroListLayout = ui->verticalLayout_17;
     m_eventListLayout = ui->verticalLayout_20;
-    clearListLayout(m_macroListLayout);
-    clearListLayout(m_eventListLayout);
+    clearLayoutKeepingLast(m_macroListLayout);
+    clearLayoutKeepingLast(m_eventListLayout);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(14);
@@ -166,23 +168,11 @@ void DMacroPage::showNotice(const QString &text)
     m_notice->showText(text, QPoint((width() - 1) / 2, (height() - 1) / 2));
 }
 
-void DMacroPage::clearListLayout(QVBoxLayout *layout)
-{
-    while (layout->count() > 1) {
-        QLayoutItem *item = layout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 // ---- macro list and shown macro -------------------------------------------------
 
 void DMacroPage::loadMacroList()
 {
-    clearListLayout(m_macroListLayout);
+    clearLayoutKeepingLast(m_macroListLayout);
     m_macroItemList.clear();
     m_curMacroItem = nullptr;
 
@@ -254,7 +244,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     m_totalTime = 0;
     m_recordMacroListDownOperateNum = 0;
 
-    clearListLayout(m_eventListLayout);
+    clearLayoutKeepingLast(m_eventListLayout);
     m_CatchKeyAndMouseItemList.clear();
     ui->label_TotalTime->setText(QStringLiteral("0 MS"));
 
@@ -1090,7 +1080,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         showNotice(tr("Please select a macro first"));
         return;
     }
-    clearListLayout(m_eventListLayout);
+    clearLayoutKeepingLast(m_eventListLayout);
     m_CatchKeyAndMouseItemList.clear();
     const std::string path = m_macroFilePath;
     const std::string key = macroKey();
@@ -1333,7 +1323,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
             // Nothing left to show: no rows of a macro that is gone.
             m_strMacroIndex.clear();
             m_strMacroName.clear();
-            clearListLayout(m_eventListLayout);
+            clearLayoutKeepingLast(m_eventListLayout);
             m_CatchKeyAndMouseItemList.clear();
             m_rowSelected = false;
             m_totalTime = 0;

@@ -158,7 +158,6 @@ protected:
 
 private:
     void showNotice(const QString &text);
-    static void clearListLayout(QVBoxLayout *layout);
     DCatchKeyAndMouseItem *makeRow(const QString &mark, int delay, const QString &type, int keyCode,
         const QString &codeName, const QString &operateExplain);
     DCatchKeyAndMouseItem *rowAt(int position) const;
