@@ -27,6 +27,7 @@ PictureList collectPictures()
     addBackgroundPictures(list);
     addDevicePictures(list);
     addMacroPictures(list);
+    addColorToolPictures(list);
     return list;
 }
 

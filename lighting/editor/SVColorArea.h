@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+// The colour wheel of the light editors: a hue disc (white in the middle,
+// pure hues at the rim) inside a value ring with a knob. A press on the disc
+// picks the colour shown on screen under the pointer; a press or drag on the
+// ring turns the knob, whose position 0 to 100 the owner turns into a darker
+// shade of the colour last picked.
+class SVColorArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SVColorArea(QWidget *parent = nullptr);
+
+    void setThemeColor(const QColor &color);
+    void resetRotate();
+
+    // Ring position of a point in widget coordinates, 0 to 100.
+    double ringValueAt(const QPoint &p) const;
+
+    int m_wheelSize = 120;
+    QPixmap m_wheelPixmap;
+    QColor m_themeColor { 255, 49, 53 };
+    QColor m_knobLightColor { 250, 250, 250 };
+    double m_valueRotate = 0.0;
+    bool m_pressInWheel = false;
+
+signals:
+    void svChangedSignal(int h, int s, int v);
+    void sigGetRGB(int R, int G, int B);
+    void sigGetHexRGB(QString strHexRGB);
+    void sigMoveingStatus(int valueRotate, int degRotate);
+    void sigMouseIsPress(bool);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+    // The colour shown on screen at a global position; false when the screen
+    // cannot be read.
+    virtual bool screenPixel(const QPoint &globalPos, QColor &color) const;
+
+private:
+    void buildWheelPixmap();
+    void pickColorAt(const QPoint &globalPos);
+};
