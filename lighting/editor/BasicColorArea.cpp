@@ -114,6 +114,7 @@ void BasicColorArea::addColorItem(int slot, int r, int g, int b)
         button->hide();
     }
     m_addRowLayout->insertWidget(qMin(slot, m_addRowLayout->count()), item);
+    item->show();
     m_addRowLayout->update();
 }
 
