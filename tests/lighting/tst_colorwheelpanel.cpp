@@ -3,6 +3,7 @@
 // the colour wheel and value ring, swatches and the theme.
 #include "BasicColorArea.h"
 #include "BasicColorItem.h"
+#include "ColorBuildUpToolArea.h"
 #include "ColorWheelTool.h"
 #include "DDataManager.h"
 #include "SVColorArea.h"
@@ -642,6 +643,37 @@ private slots:
         p().setLedSelMode(0, 0, 0);
         p().setLedType(3, 0);
         QCOMPARE(stored(0, 3), fields(item(0, 3, 3, 3, Qt::red, Qt::black, 0)));
+    }
+
+    void languageChangeRestoresCaptions()
+    {
+        ColorWheelTool panel;
+        panel.ui->pushButton_OK->setText("x");
+        panel.m_brightnessSlider->setTexts("a", "b", "c");
+        panel.m_speedSlider->setTexts("d", "e", "f");
+        panel.updataAllUI();
+        QCOMPARE(panel.ui->pushButton_OK->text(), QStringLiteral("OK"));
+        QCOMPARE(panel.ui->pushButton_afterColor->toolTip(), QStringLiteral("Bottom Color"));
+        QCOMPARE(QStringList({ panel.m_brightnessSlider->m_title, panel.m_brightnessSlider->m_minText,
+                     panel.m_brightnessSlider->m_maxText }),
+            QStringList({ "Brightness", "Dark", "Bright" }));
+        QCOMPARE(QStringList(
+                     { panel.m_speedSlider->m_title, panel.m_speedSlider->m_minText, panel.m_speedSlider->m_maxText }),
+            QStringList({ "Speed", "Slow", "Fast" }));
+    }
+
+    void gradientPassesThrough()
+    {
+        qRegisterMetaType<QList<double>>();
+        qRegisterMetaType<QList<QColor>>();
+        ColorWheelTool panel;
+        QCOMPARE(panel.m_colorBuildUp->size(), QSize(185, 65));
+        QCOMPARE(panel.m_colorBuildUp->m_positions, QList<double>({ 0.0, 0.2, 0.4, 0.6, 0.8, 1.0 }));
+        QCOMPARE(panel.m_colorBuildUp->m_stopColors.at(0), QColor(255, 255, 0, 180));
+        QSignalSpy relay(&panel, &ColorWheelTool::sigSendUpdataColorBuildUp);
+        emit panel.m_colorBuildUp->sigUpdataColorBuildUp({ 0.0, 1.0 }, { Qt::red, Qt::blue });
+        QCOMPARE(relay.size(), 1);
+        QCOMPARE(relay.at(0).at(0).value<QList<double>>(), QList<double>({ 0.0, 1.0 }));
     }
 
     void maximaSignal()
