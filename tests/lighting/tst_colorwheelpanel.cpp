@@ -594,6 +594,30 @@ private slots:
         QCOMPARE(rgbFields(), QStringLiteral("0,255,0"));
     }
 
+    void ringDragUpdatesFieldsAndCommitsOnRelease()
+    {
+        makePanel(0);
+        QVERIFY(m_xml.addLightItem(m_path, "1", item(0, 2, 1, 2, QColor(0, 0, 255), QColor(40, 50, 60), 0)));
+        p().setLedSelMode(0, 2, 0);
+        showPanel();
+        QSignalSpy changed(m_panel.get(), &ColorWheelTool::sigLightConfigHaveChanged);
+        SVColorArea *wheel = p().m_svColorArea;
+        QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(0, 79));
+        QCOMPARE(rgbFields(), QStringLiteral("0,0,191"));
+        for (const QPoint &pos : { QPoint(79, 159), QPoint(159, 79) }) {
+            QMouseEvent move(
+                QEvent::MouseMove, pos, wheel->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(wheel, &move);
+        }
+        // Position 75: value int(25 * 2.55) = 63.
+        QCOMPARE(rgbFields(), QStringLiteral("0,0,63"));
+        QVERIFY(ui().pushButton_beforeColor->styleSheet().contains("rgb(0, 0, 63)"));
+        QCOMPARE(changed.size(), 0);
+        QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(159, 79));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(stored(0, 2), fields(item(0, 2, 1, 2, QColor(0, 0, 63), QColor(40, 50, 60), 0)));
+    }
+
     void swatchesPersistPerProfile()
     {
         makePanel(0);

@@ -279,6 +279,31 @@ private slots:
         QCOMPARE(slider.m_slider->pageStep(), 1);
     }
 
+    void picturesOfTheColourTools_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *d : { "Right", "Left", "Up", "Down", "Dispersion", "Gather", "Cw", "Uncw" })
+            for (const char *state : { "Def", "Sel" })
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(d, state)))
+                    << QStringLiteral(":/images/deviceLed/Light%1%2.png").arg(d, state);
+        for (const char *name : { "fullColor", "sliderDef", "addColorDef", "addColorSel" })
+            QTest::newRow(name) << QStringLiteral(":/images/deviceLed/%1.png").arg(name);
+        QTest::newRow("delete") << ":/images/macro/deleteDef.png";
+        QTest::newRow("check box") << ":/images/publicIco/checkBoxSel.png";
+    }
+    void picturesOfTheColourTools()
+    {
+        QFETCH(QString, path);
+        const QImage img(path);
+        QVERIFY2(!img.isNull(), qPrintable(path));
+        // Something is drawn on it.
+        bool drawn = false;
+        for (int y = 0; y < img.height() && !drawn; ++y)
+            for (int x = 0; x < img.width() && !drawn; ++x)
+                drawn = qAlpha(img.pixel(x, y)) > 0;
+        QVERIFY(drawn);
+    }
+
     void sliderGeometryFollowsResize()
     {
         SliderToolArea slider;
