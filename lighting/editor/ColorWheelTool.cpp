@@ -45,11 +45,11 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     for (const QColor &stop : { QColor(255, 255, 0, 180), QColor(255, 0, 0, 180), QColor(0, 255, 0, 180),
              QColor(0, 0, 255, 180), QColor(255, 0, 255, 180), QColor(0, 255, 255, 180) })
         stops.append(qMakePair(pointer, stop));
+    m_colorBuildUp->setColorStops(stops, stops.size());
     connect(m_colorBuildUp, SIGNAL(sigUpdataColorBuildUp(QList<double>, QList<QColor>)), this,
         SIGNAL(sigSendUpdataColorBuildUp(QList<double>, QList<QColor>)));
     connect(m_colorBuildUp, SIGNAL(sigUpdataColorBuildUp(QList<double>, QList<QColor>)), this,
         SLOT(onUpdataColorBuildUp(QList<double>, QList<QColor>)));
-    m_colorBuildUp->setColorStops(stops, stops.size());
     ui->frame_colorBuildUp->hide();
 
     m_brightnessSlider = new SliderToolArea(ui->frame_SliderBrightness);
