@@ -19,3 +19,16 @@ void keyboardButCustom::setKeyCell(int row, int col)
     m_row = row;
     m_col = col;
 }
+
+void keyboardButCustom::setKeyCustomized(bool customized)
+{
+    m_isCustomized = customized;
+    update();
+}
+
+void keyboardButCustom::setKeySelected(bool selected, bool repaint)
+{
+    m_isSelected = selected;
+    if (repaint)
+        this->repaint();
+}

@@ -21,6 +21,11 @@ public:
     void setFontPixelSize(int px);
     void setHeight(int h);
     void setHideTime(int ms);
+    // Theme colours of the text and of the box, and the text font.
+    void setColors(const QColor &textColor, const QColor &bgColor);
+    void setTextFont(const QFont &font);
+    QColor textColor() const { return m_textColor; }
+    QColor bgColor() const { return m_bgColor; }
     int hideTime() const;
     int textWidth() const;
 
