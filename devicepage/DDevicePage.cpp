@@ -2468,8 +2468,8 @@ bool DDevicePage::createDefaultCustomLight(int profileIndex)
             continue;
         std::list<CustomLedKeyItem> keys;
         m_xmlInterface->readCustomLightDefaultKeys(defaultsPath, scheme.index, keys);
-        for (const CustomLedKeyItem &item : keys)
-            written = m_xmlInterface->addCustomLedKey(path, key.constData(), scheme.index, item) && written;
+        if (!keys.empty())
+            written = m_xmlInterface->addCustomLedKeys(path, key.constData(), scheme.index, keys) && written;
     }
     return written;
 }
