@@ -1116,9 +1116,6 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
         m_isFirstDeviceOpened = true;
         m_hasOpenedDevice = true;
     }
-    const int kind = row->m_hidType;
-    if (kind == 0)
-        m_lightDealMain->m_keyEffectRunning = false;
     selectRow(row);
     if (m_selectedKeyButton) {
         m_selectedKeyButton->setKeySelected(false, true);
@@ -1261,18 +1258,6 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     }
 
     removeRow(gone);
-    bool kindLeft = false;
-    for (const QString &path : qAsConst(m_currentHidPaths))
-        kindLeft = kindLeft || m_hidInfoMap.value(path).hidType == goneKind;
-    if (!kindLeft) {
-        if (goneKind == 1) {
-            m_mouseLightDealMain->m_aroundEffectRunning = false;
-            m_mouseLightDealMain->m_scrollEffectRunning = false;
-            m_mouseLightDealMain->m_logoEffectRunning = false;
-        } else {
-            m_lightDealMain->m_keyEffectRunning = false;
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1358,9 +1343,6 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         qDeleteAll(m_customLightItemList);
         m_customLightItemList.clear();
         const int oldKind = m_oldDeviceItem->m_hidType;
-        // Light synchronisation of the new kind's engine goes off.
-        if (info.hidType == 0)
-            m_lightDealMain->m_keyEffectRunning = false;
         deleteDeviceViews(oldKind == 0, oldKind == 1);
     }
     deleteDeviceViews(true, false);
@@ -1541,7 +1523,6 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const QByteArray key = profileKey();
 
     if (kind == 0) {
-        m_lightDealMain->m_keyEffectRunning = true;
         if (m_xmlInterface) {
             m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
             m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 1);
@@ -1577,8 +1558,6 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         qDebug()
             << "------------------------------------------------------------ *** Light 03 *** ------------------------";
     } else if (kind == 1) {
-        if (m_mouseLightPage)
-            m_mouseLightDealMain->setProperty("ledMarkerCount", m_mouseLightPage->m_ledMarkers.size());
         m_mouseConfigView->setXmlPath(m_profileFilePath, m_xmlInterface);
         if (m_xmlInterface) {
             m_mouseRingUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
@@ -2519,8 +2498,6 @@ void DDevicePage::updateCustomLightList()
 void DDevicePage::stopLightSynchronize()
 {
     ui->checkBox_LightSynchronize->setChecked(false);
-    m_lightDealMain->m_keyEffectRunning = false;
-    m_mouseLightDealMain->m_aroundEffectRunning = false;
     sendLightSync(0);
 }
 
