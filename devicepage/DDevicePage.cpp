@@ -62,6 +62,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstring>
@@ -1055,8 +1056,11 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     waitForLink(link);
 
     if (!isDongle(info)) {
-        copyPath(m_profileFilePath, profileFilePathFor(nameOf(info), link->m_strSN));
-        link->setXml(m_xmlInterface, m_profileFilePath);
+        // The link gets its own device's file; the page's path stays that of
+        // the current device, which a new device must not take over.
+        char linkProfilePath[256] = {};
+        copyPath(linkProfilePath, profileFilePathFor(nameOf(info), link->m_strSN));
+        link->setXml(m_xmlInterface, linkProfilePath);
     }
 }
 
@@ -1877,8 +1881,7 @@ void DDevicePage::on_pushButton_Import_clicked()
     }
     // The chosen file is outside input: only a regular file of a sane size is
     // read, and only a file that holds a profile is imported.
-    const QFileInfo source(chosen);
-    if (!source.isFile() || source.size() > kMaxImportFileSize) {
+    if (!isProfileFile(chosen)) {
         showNotice(tr("Import profile failed"));
         return;
     }
@@ -1908,6 +1911,19 @@ QString DDevicePage::exportFilePathFor(const QString &folder, const QString &pro
     return folder + QLatin1Char('/') + name + QStringLiteral(".xml");
 }
 
+bool DDevicePage::isProfileFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kMaxImportFileSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name() == QLatin1String("Parameters");
+    }
+    return false;
+}
+
 void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
 {
     if (!m_xmlInterface)
@@ -1920,8 +1936,10 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     const QString file = exportFilePathFor(folder, strProfileName, strProfileIndex);
     const std::string target = file.toLocal8Bit().toStdString();
     bool written = true;
-    if (!QFileInfo(file).isFile())
+    if (!QFileInfo::exists(file))
         written = m_xmlInterface->createXmlFile(target);
+    else if (!isProfileFile(file))
+        written = false; // another file of that name is left alone
     written = written
         && m_xmlInterface->importElement(profilePath(), target, strProfileIndex.toLatin1().constData(), false, 0);
     showNotice(written ? tr("Export profile successful") : tr("Export profile failed"));

@@ -128,6 +128,8 @@ public:
     // File that an export of a profile writes into a folder: the profile name
     // made safe as one file name, so the file stays in that folder.
     static QString exportFilePathFor(const QString &folder, const QString &profileName, const QString &profileIndex);
+    // Whether a file is a profile file (root element Parameters) of a sane size.
+    static bool isProfileFile(const QString &path);
     // The light payload (bytes 6 to 17) of a light setting report.
     static void putLightPayload(unsigned char *report, const colorInfoData &data, bool staticSingleColour);
 

@@ -272,6 +272,12 @@ private slots:
         QCOMPARE(page.m_deviceItemList.size(), 2);
         QCOMPARE(page.m_linkCount, 2);
         QCOMPARE(currentName(page), QString("KBD101RGB"));
+        // The page keeps working on the current device's file; the new link
+        // has its own.
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(kb));
+        QCOMPARE(QString::fromLocal8Bit(
+                     page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(kb2)))->m_profilePath),
+            profilePathOf(kb2));
 
         // The current keyboard goes: the other one is opened.
         DDeviceKeyboardLink *goneLink = page.m_currentLink;

@@ -359,6 +359,8 @@ private slots:
         QTest::newRow("empty") << QByteArray() << qint64(0);
         QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?><Parameters><config index=\"1\" name=\"x\">")
                                    << qint64(0);
+        QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?><x><config index=\"1\" name=\"n\"/></x>")
+                                    << qint64(0);
         QTest::newRow("no profile") << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"/>")
                                     << qint64(0);
         QTest::newRow("oversized") << QByteArray(
@@ -453,6 +455,23 @@ private slots:
         QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
         QVERIFY(!QFile::exists(parent.filePath("escaped.xml")));
         QVERIFY(QFile::exists(folder + "/.._escaped.xml"));
+    }
+
+    void exportLeavesAnotherFileOfThatNameAlone()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        QTemporaryDir folder;
+        const QByteArray foreign("<?xml version=\"1.0\"?><settings><item a=\"1\"/></settings>\n");
+        QFile other(folder.filePath("Profile1.xml"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(foreign);
+        other.close();
+        kb.page().m_chooseExportFolder = [&folder] { return folder.path(); };
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile failed"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), foreign);
     }
 
     void exportIntoAnUnwritableFolderFails()
