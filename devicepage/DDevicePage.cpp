@@ -2419,7 +2419,6 @@ void DDevicePage::enterLightPage()
     ui->frame_7->hide();
     ui->frame_6->setMaximumHeight(100);
     ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-    ui->pushButton_Led->setChecked(true);
     m_stopPageIndexp = 1;
 }
 

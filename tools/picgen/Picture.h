@@ -32,5 +32,6 @@ void addChromePictures(PictureList &list);
 void addHomePictures(PictureList &list);
 void addBackgroundPictures(PictureList &list);
 void addDevicePictures(PictureList &list);
+void addDevicePagePictures(PictureList &list);
 
 PictureList collectPictures();

@@ -26,6 +26,7 @@ PictureList collectPictures()
     addHomePictures(list);
     addBackgroundPictures(list);
     addDevicePictures(list);
+    addDevicePagePictures(list);
     return list;
 }
 
