@@ -906,7 +906,9 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._ -]*$"));
     if (!safe.match(hidName).hasMatch() || hidName.contains(QLatin1String("..")))
         return QString();
-    if (!serialNumber.isEmpty() && !safe.match(serialNumber).hasMatch())
+    // Without a serial number the path would be shared by every device of
+    // the model: no path then.
+    if (serialNumber.isEmpty() || !safe.match(serialNumber).hasMatch())
         return QString();
     if (serialNumber.contains(QLatin1String("..")))
         return QString();

@@ -308,6 +308,31 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
     }
 
+    // A device that does not answer in time: the page goes on after the wait
+    // and, without a serial number, opens nothing and writes no file.
+    void deviceWithoutSerialNumber()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("KBD101RGB");
+        const int id = hidsim::plug(spec);
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x15] = -1;
+        hidsim::setFaults(id, faults);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 200;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(page.updateHidDeviceList(records({ id })));
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!page.m_currentLink->m_isReady);
+        QVERIFY(!page.m_currentInterface);
+        QCOMPARE(QByteArray(page.m_currentLink->m_profilePath), QByteArray());
+        QVERIFY(
+            QDir(DDataManager::instance()->m_userConfigPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        page.onCurIndexChangedMainPage(0);
+        QCOMPARE(lastNotice(page), QString("Please open hid first!"));
+    }
+
     void upgradedDeviceGetsItsSerialNumberBack()
     {
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));

@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(LinkTestSupport::writtenCount(kb.id, 0x07), sent);
     }
 
+    void mouseSwitchSendsReportRateAndLights()
+    {
+        Device mouse("MSD001", 2);
+        mouse.openPanel();
+        QVERIFY(mouse.xml().setFeature(mouse.file(), "2", 0, 3));
+        hidsim::clearWritten(mouse.id);
+        QMetaObject::invokeMethod(
+            mouse.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile 2"));
+        QCOMPARE(mouse.page().m_profileIndex, 2);
+        QCOMPARE(mouse.xml().getProfileIndex(mouse.file()), 2);
+        QCOMPARE(mouse.page().ui->stackedWidget_Tool->currentWidget(), mouse.page().ui->page_MouseDpiConfig);
+        QVERIFY(LinkTestSupport::waitWritten(mouse.id, 0x46, 1));
+        QCOMPARE(int(LinkTestSupport::lastWritten(mouse.id, 0x46)[6]), 3);
+        QCOMPARE(LinkTestSupport::writtenCount(mouse.id, 0x07), 0);
+    }
+
     void switchRequestedByTheDevice()
     {
         Device kb("KBD101RGB");
