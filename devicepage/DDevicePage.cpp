@@ -1269,9 +1269,18 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 // ---------------------------------------------------------------------------
 // Device views and switching
 
+void DDevicePage::forgetKeyButtons()
+{
+    // Links keep the key buttons of the key view for their light reactions;
+    // none may keep a button that is about to go.
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks))
+        link->m_keyLightItems.clear();
+}
+
 void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
 {
     if (keyboardViews) {
+        forgetKeyButtons();
         delete m_keyboardPage;
         m_keyboardPage = nullptr;
         delete m_keyboardImagePage;
@@ -1336,6 +1345,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         deleteDeviceViews(true, true);
     } else {
         if (m_keyboardPage) {
+            forgetKeyButtons();
             for (auto &row : m_keyboardPage->m_keyButtons) {
                 for (keyboardButCustom *&key : row) {
                     if (key && m_keyboardPage->m_keyMap.value(key->m_keyDec) == key)
@@ -2317,6 +2327,8 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 {
     Q_UNUSED(keyDec)
     Q_UNUSED(keyCharacter)
+    if (m_stopPageIndexp == 1)
+        return;
     auto *dialog = new DSetingSpecialKeyModeDia(this);
     connect(dialog, SIGNAL(sigModeSelection(int)), this, SLOT(onModeSelection_SpecialKey(int)));
     dialog->exec();
@@ -2324,11 +2336,15 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
 
 void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
 {
+    qDebug() << "----------------- selModeIndex:" << selModeIndex;
     hidReportFrame report(HidCmd::Restore);
-    report[2] = 2;
     report.length = 1;
-    report[6] = uchar(selModeIndex);
-    sendReport(report.data());
+    report[13] = uchar(selModeIndex);
+    if (!sendReport(report.data())) {
+        qDebug() << "USB serial port [Write 0x14 Mode] Failed ...";
+        return;
+    }
+    showNotice(tr("Operate successful"));
 }
 
 void DDevicePage::onShoudUpdateKeyboard(int keyDec) { Q_UNUSED(keyDec) }
@@ -2337,7 +2353,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec) { Q_UNUSED(keyDec) }
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
 
-void DDevicePage::onClickedCancel() { }
+void DDevicePage::onClickedCancel() { onCurIndexChanged_Key(0); }
 
 void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus) { m_isChangKeyOrCombinationKeyFocusIn = isFocus; }
 

@@ -408,6 +408,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void forgetKeyButtons();
     void deleteDeviceViews(bool keyboardViews, bool mouseViews);
     void buildDeviceViews(const hidStructInfo &info);
     void selectRow(DDeviceListItem *row);

@@ -11,6 +11,8 @@
 #include "MainHidInterFace.h"
 #include "ProfileInfo.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -248,6 +250,15 @@ private slots:
         QCOMPARE(page.ui->label_DeviceName->text(), page.m_deviceItemList.at(1)->m_displayName);
         QVERIFY(page.m_keyboardPage && !page.m_mousePage);
 
+        // No link keeps a key button of a key view that went.
+        auto *key = new keyboardButCustom(page.m_keyboardPage);
+        page.m_keyboardPage->m_keyMap.insert(4, key);
+        page.m_currentLink->m_keyLightItems = page.m_keyboardPage->m_keyMap;
+        DDeviceKeyboardLink *keyboardLink = page.m_currentLink;
+        page.m_deviceItemList.at(0)->on_pushButton_DeviceLogo_clicked();
+        QVERIFY(keyboardLink->m_keyLightItems.isEmpty());
+        page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked();
+
         // Keyboard to mouse: mouse views, mouse tool pages.
         const int mouse = hidsim::plug(hidsim::model("MSD001"));
         page.updateHidDeviceList(records({ kb, kb2, mouse }));
@@ -473,6 +484,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow, 10000);
         QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
         QVERIFY(!page.m_currentInterface);
+    }
+
+    void specialKeyModeReport()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ id }));
+        hidsim::clearWritten(id);
+        page.onModeSelection_SpecialKey(2);
+        QCOMPARE(lastNotice(page), QString("Operate successful"));
+        QVERIFY(LinkTestSupport::waitWritten(id, 0x14, 1));
+        QByteArray expected(64, '\0');
+        expected[0] = 0x01;
+        expected[1] = 0x14;
+        expected[5] = 0x01;
+        expected[13] = 0x02;
+        QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(id, 0x14), 0, 63), expected);
     }
 
     void tabsNeedAnOpenDevice()
