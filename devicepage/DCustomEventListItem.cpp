@@ -13,6 +13,9 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     , ui(new Ui::DCustomEventListItem)
 {
     ui->setupUi(this);
+    // Labels and texts come from the profile file: shown as plain text.
+    ui->label_Key->setTextFormat(Qt::PlainText);
+    ui->label_CustomEvent->setTextFormat(Qt::PlainText);
     const ThemeColor &t = DDataManager::instance()->m_themeColor;
     ui->frame_Left->setStyleSheet(
         QStringLiteral("QFrame#frame_Left{ border: 1px solid rgb(%1); }").arg(t.TextCheckedColor));

@@ -13,6 +13,7 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     , ui(new Ui::DCustomLightListItem)
 {
     ui->setupUi(this);
+    ui->label_CustomItemName->setTextFormat(Qt::PlainText);
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     changAppTheme();

@@ -12,6 +12,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     , ui(new Ui::DDeviceListItem)
 {
     ui->setupUi(this);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->frame->hide();

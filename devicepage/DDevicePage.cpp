@@ -139,6 +139,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     , ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
+    // Names of profiles and devices are shown as plain text.
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
     ui->checkBox_LightSynchronize->setChecked(false);

@@ -12,6 +12,8 @@ profileListItem::profileListItem(QWidget *parent)
     , ui(new Ui::profileListItem)
 {
     ui->setupUi(this);
+    // Profile names come from files, imported ones too: shown as plain text.
+    ui->label_ProfileName->setTextFormat(Qt::PlainText);
     const ThemeColor &theme = DDataManager::instance()->m_themeColor;
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;

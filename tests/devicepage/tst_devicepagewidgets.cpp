@@ -184,6 +184,8 @@ private slots:
         QTest::mousePress(row, Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.at(0).at(0).toString(), QString("-1"));
+        row->setProfileInfo("3", "<b>Game</b>");
+        QCOMPARE(row->findChild<QLabel *>("label_ProfileName")->textFormat(), Qt::PlainText);
         row->setProfileInfo("3", "Game");
         QTest::mousePress(row, Qt::RightButton);
         QCOMPARE(clicked.last().at(0).toString(), QString("3"));
