@@ -13,6 +13,7 @@
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "profileListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -470,6 +471,25 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
     }
 
+    void identityOfAVisibleDeviceOnlyRenames()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int kb2 = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy renamed(&page, SIGNAL(sig24GDongleIsInvalid(QString, QString)));
+        page.updateHidDeviceList(records({ kb, kb2 }));
+        const QString path = QString::fromStdString(hidsim::path(kb2));
+        page.onWaitForDataReturn_0x0d(path, "KBD155BTRGB");
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("KBD155BTRGB"));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        // Empty names and unknown paths change nothing.
+        page.onWaitForDataReturn_0x0d(path, "");
+        page.onWaitForDataReturn_0x0d("/dev/none", "KBD100RGB");
+        QCOMPARE(renamed.size(), 1);
+    }
+
     void receiverKeyboardGoneWithNothingElseShowsTheEmptyPage()
     {
         hidsim::DeviceSpec spec = hidsim::model("Dongle");
@@ -502,6 +522,28 @@ private slots:
         expected[5] = 0x01;
         expected[13] = 0x02;
         QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(id, 0x14), 0, 63), expected);
+    }
+
+    void themeAndLanguageAfterLoading()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ id }));
+        page.updateProfileList(0);
+        QCOMPARE(page.m_profileItemList.size(), 1);
+        QPointer<QWidget> oldRow = page.m_profileItemList.first();
+        page.changAppTheme();
+        QCOMPARE(page.m_profileItemList.size(), 1);
+        QVERIFY(page.m_profileItemList.first() != oldRow.data());
+        QVERIFY(page.m_profileItemList.first()->isSelected());
+        QVERIFY(!page.m_currentProfileItem);
+        QTRY_VERIFY(!oldRow);
+
+        page.ui->label_DeviceName->clear();
+        page.updataAllUI();
+        QCOMPARE(page.ui->label_DeviceName->text(), QString("KBD007RGB"));
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile1"));
     }
 
     void tabsNeedAnOpenDevice()
