@@ -1,17 +1,17 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
-#include "DTipInfoDia.h"
-#include "ui_DTipInfoDia.h"
 #include "DHomeDeviceListItem.h"
 #include "DHomePage.h"
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "DTipInfoDia.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
 #include "ui_DMainWidget.h"
+#include "ui_DTipInfoDia.h"
 
 #include <QApplication>
 #include <QDir>
