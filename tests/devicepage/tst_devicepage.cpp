@@ -471,6 +471,33 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
     }
 
+    // Identity asked once: further handshakes while the answer is pending
+    // send nothing more and the row stays hidden.
+    void receiverWaitsForItsIdentityOnce()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ kb, dongle }));
+        const QString path = QString::fromStdString(hidsim::path(dongle));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x0D] = -1;
+        hidsim::setFaults(dongle, faults);
+        hidsim::clearWritten(dongle);
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel = "KBD155BTRGB"; });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 10000);
+        const int handshakes = LinkTestSupport::writtenCount(dongle, 0x01);
+        QVERIFY(LinkTestSupport::waitWritten(dongle, 0x01, handshakes + 2, 5000));
+        QTest::qWait(100);
+        QCOMPARE(LinkTestSupport::writtenCount(dongle, 0x0D), 1);
+        QVERIFY(page.m_deviceItemMap.value(path)->isHidden());
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
     void identityOfAVisibleDeviceOnlyRenames()
     {
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
