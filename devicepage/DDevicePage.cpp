@@ -1177,12 +1177,8 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
     if (isInsert) {
-        if (m_currentHidPaths.size() == 1 && m_deviceItemMap.contains(m_currentHidPaths.first())) {
-            m_isLightTabOpen = false;
-            createDeviceLink(m_hidInfoMap.value(m_currentHidPaths.first()));
-            onHomePageDeviceItemClicked(m_currentHidPaths.first());
-            return;
-        }
+        // The new path is the one that has no row yet; every device, the only
+        // one of a list included, gets its row and one link.
         QString newPath;
         for (const QString &path : qAsConst(m_currentHidPaths)) {
             if (!m_knownHidPaths.contains(path)) {

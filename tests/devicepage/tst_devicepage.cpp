@@ -345,6 +345,26 @@ private slots:
         QCOMPARE(lastNotice(page), QString("Please open hid first!"));
     }
 
+    // One device goes and another comes between two lists: the new one gets
+    // its row and link and is opened.
+    void swapBetweenTwoLists()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb }));
+        const std::vector<int> added = hidsim::replace({ kb }, { hidsim::model("KBD100RGB") });
+        const int kb2 = added.front();
+        QVERIFY(!page.updateHidDeviceList(records({ kb2 })));
+        page.hidDeviceConnectChanged(false, "hidPath");
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(page.m_deviceItemList.size(), 1);
+        QCOMPARE(page.m_deviceItemList.first()->m_hidPath, QString::fromStdString(hidsim::path(kb2)));
+        QCOMPARE(page.m_linkCount, 2);
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+    }
+
     void upgradedDeviceGetsItsSerialNumberBack()
     {
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
