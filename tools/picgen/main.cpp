@@ -27,6 +27,7 @@ PictureList collectPictures()
     addBackgroundPictures(list);
     addDevicePictures(list);
     addMacroPictures(list);
+    addLcdPictures(list);
     return list;
 }
 
