@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMovie>
 #include <QRegularExpression>
@@ -72,6 +73,15 @@ bool saveImageAtomically(const QImage &image, const QString &path, const char *f
 }
 
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Largest pictures and GIF frames the editor takes. The screen has a few
+// thousand pixels; these bounds only keep a hostile or oversized file from
+// taking the memory (a picture is decoded whole, and every GIF frame is
+// decoded again on each crop pass).
+const int MaxPictureSide = 8192;
+const qint64 MaxPicturePixels = qint64(32) * 1024 * 1024;
+const int MaxGifSide = 2048;
+const qint64 MaxGifPixels = qint64(2048) * 1024;
 
 } // namespace
 
@@ -243,8 +253,11 @@ void DLcdScreenAbout::on_pushButton_Close_clicked() { finishClose(); }
 
 void DLcdScreenAbout::reject()
 {
-    // Escape and every other way of closing tell the window, so its overlay goes too.
-    closeWindow();
+    // Escape closes like the close button, so the window's cover goes too; a
+    // running transfer cannot be cancelled, so it is ignored then.
+    if (m_busyDepth > 0)
+        return;
+    finishClose();
 }
 
 void DLcdScreenAbout::onCurIndexChangedDownImageSel(int selIndex) { m_downloadTarget = selIndex; }
@@ -523,8 +536,32 @@ void DLcdScreenAbout::on_pushButton_OpenPicture_clicked()
     openPictureFile(path);
 }
 
+bool DLcdScreenAbout::acceptImageFile(const QString &path, bool isGif)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    const bool readable = reader.canRead() && (!isGif || reader.format() == "gif");
+    if (!readable || !size.isValid() || size.isEmpty()) {
+        qDebug() << "Image not readable:" << path << reader.errorString();
+        showNotice(tr("The image cannot be opened, please reselect"));
+        return false;
+    }
+    const int maxSide = isGif ? MaxGifSide : MaxPictureSide;
+    const qint64 maxPixels = isGif ? MaxGifPixels : MaxPicturePixels;
+    if (size.width() > maxSide || size.height() > maxSide || qint64(size.width()) * size.height() > maxPixels) {
+        qDebug() << "Image too large:" << path << size;
+        showNotice(isGif ? tr("Gif image resources are too large, please reselect")
+                         : tr("Image resources are too large, please reselect"));
+        return false;
+    }
+    return true;
+}
+
 void DLcdScreenAbout::openPictureFile(const QString &path)
 {
+    if (!acceptImageFile(path, false))
+        return;
     resetDownloadProgress();
     ui->radioButton_Picture->show();
     ui->radioButton_Background->show();
@@ -550,6 +587,8 @@ void DLcdScreenAbout::on_pushButton_OpenGif_clicked()
 
 void DLcdScreenAbout::openGifFile(const QString &path)
 {
+    if (!acceptImageFile(path, true))
+        return;
     resetDownloadProgress();
     ui->radioButton_Gif->show();
     ui->radioButton_Picture->hide();
@@ -576,9 +615,20 @@ void DLcdScreenAbout::openGifFile(const QString &path)
     m_gifLastFrameIndex = frameCount - 1;
     if (frameCount < 1) {
         // The decoder cannot tell the length: the split would never end.
-        showNotice(tr("Gif image resources are too large, please reselect"));
+        showNotice(tr("The image cannot be opened, please reselect"));
     } else if (frameCount < 102) {
         connect(m_gifMovie, SIGNAL(frameChanged(int)), this, SLOT(onGitFrameChanged(int)), Qt::DirectConnection);
+        // A file that breaks off before its last frame would leave the split
+        // waiting for ever.
+        QMovie *movie = m_gifMovie;
+        connect(movie, &QMovie::error, this, [this, movie] {
+            if (movie == m_gifMovie)
+                onGifSplitBroken();
+        });
+        connect(movie, &QMovie::finished, this, [this, movie] {
+            if (movie == m_gifMovie && m_gifFramePaths.size() <= m_gifLastFrameIndex)
+                onGifSplitBroken();
+        });
         m_gifMovie->start();
     } else {
         showNotice(tr("Gif image resources are too large, please reselect"));
@@ -600,6 +650,15 @@ void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
         ui->stackedWidget->setCurrentWidget(ui->page_Gif);
         m_imageOperate->setGifImagePaths(QStringList(m_gifFramePaths));
     }
+}
+
+void DLcdScreenAbout::onGifSplitBroken()
+{
+    if (!m_gifMovie || ui->stackedWidget->currentWidget() != ui->page_GifAnalysis)
+        return;
+    m_gifMovie->stop();
+    m_gifMovie->disconnect(this);
+    showNotice(tr("The image cannot be opened, please reselect"));
 }
 
 void DLcdScreenAbout::onBackDealAfterImage(QPixmap pixmap)

@@ -42,6 +42,8 @@ public:
     bool downloadLcdFirmware();
     void updateDownloadProgress(int packetsDone, int packetsPerFrame, int frameCount, int frameIndex);
     void updateUpgradeProgress(int packetsDone, int packetCount);
+    // Whether a transfer or the start of the device dialogue is waiting for the device.
+    bool isBusy() const { return m_busyDepth > 0; }
     // The firmware image of the device's model; empty when there is none.
     QByteArray firmwareImage() const;
 
@@ -107,9 +109,10 @@ public slots:
     void on_pushButton_DownloadImage_clicked();
     void on_pushButton_LcdFirmwareUpgrade_clicked();
 
+public:
+    // One LCD reply of the device, relayed by the main window.
     void onLcdScreenResponse(int cmd, int backStatus);
 
-public:
     // The two source steps after the file dialogs, for callers that already
     // have a file.
     void openPictureFile(const QString &path);
@@ -138,6 +141,10 @@ private:
     // The steps every close path shares; the actual close waits for a
     // running transfer loop to unwind.
     void finishClose();
+    // Whether a picked image file can be opened within the limits; shows why
+    // not when it cannot.
+    bool acceptImageFile(const QString &path, bool isGif);
+    void onGifSplitBroken();
 
     int m_busyDepth = 0;
     bool m_closing = false;

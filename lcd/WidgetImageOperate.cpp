@@ -7,6 +7,13 @@
 
 #include <cstdlib>
 
+namespace {
+// Zoomed copies larger than this are not made; the visible part is drawn
+// straight from the unscaled image instead, so a large picture at a high zoom
+// does not take gigabytes.
+const qint64 MaxScaledPixels = qint64(4096) * 4096;
+} // namespace
+
 bool WidgetImageOperate::s_isDragging = false;
 QPoint WidgetImageOperate::s_lastDragPos;
 
@@ -47,6 +54,7 @@ void WidgetImageOperate::loadImage(const QString &path)
     m_operateType = OperateNone;
     m_imagePixmap = QPixmap(path);
     m_imageSize = m_imagePixmap.size();
+    m_drawFromSource = false;
     onCutImageClicked();
 }
 
@@ -73,6 +81,7 @@ void WidgetImageOperate::cutGifImages(int reason)
         if (reason == 0) {
             m_imagePixmap = QPixmap(m_imagePath);
             m_imageSize = m_imagePixmap.size();
+            m_drawFromSource = false;
             update();
         }
         onCutImageClicked();
@@ -165,8 +174,15 @@ void WidgetImageOperate::reloadScaled()
 {
     const QSize size = scaledSize();
     QPixmap file(m_imagePath);
-    m_imagePixmap = (file.isNull() || size.isEmpty()) ? QPixmap()
-                                                      : file.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_drawFromSource = false;
+    if (file.isNull() || size.isEmpty()) {
+        m_imagePixmap = QPixmap();
+    } else if (qint64(size.width()) * size.height() > MaxScaledPixels) {
+        m_imagePixmap = file;
+        m_drawFromSource = true;
+    } else {
+        m_imagePixmap = file.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    }
     m_operateType = OperateNone;
 }
 
@@ -218,8 +234,16 @@ void WidgetImageOperate::paintEvent(QPaintEvent *)
     const int sy = qMax(0, sh / 2 - H / 2 - m_imageOffset.y());
     const int width = qMin(sw - sx, W - tx);
     const int height = qMin(sh - sy, H - ty);
-    if (!m_imagePixmap.isNull() && width > 0 && height > 0)
-        painter.drawTiledPixmap(QRect(cut.left() + tx, cut.top() + ty, width, height), m_imagePixmap, QPoint(sx, sy));
+    if (!m_imagePixmap.isNull() && width > 0 && height > 0) {
+        const QRect target(cut.left() + tx, cut.top() + ty, width, height);
+        if (m_drawFromSource) {
+            const double fx = double(m_imagePixmap.width()) / sw;
+            const double fy = double(m_imagePixmap.height()) / sh;
+            painter.drawPixmap(QRectF(target), m_imagePixmap, QRectF(sx * fx, sy * fy, width * fx, height * fy));
+        } else {
+            painter.drawTiledPixmap(target, m_imagePixmap, QPoint(sx, sy));
+        }
+    }
 
     const QColor accent(255, 49, 53, 255);
     painter.setPen(QPen(accent, 1, Qt::SolidLine));

@@ -70,6 +70,8 @@ private:
     QStringList m_gifPathList;
     QList<QPixmap> m_gifCutList;
     int m_gifIndex = -1;
+    // m_imagePixmap is the unscaled image, drawn scaled region by region.
+    bool m_drawFromSource = false;
 
     // Only one editor exists at a time; the drag is kept for the program.
     static bool s_isDragging;
