@@ -21,7 +21,6 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QMovie>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -35,29 +34,16 @@ namespace {
 const char *const SwatchStyle
     = "\t\t\tQLabel\t\t\t{\t\t\t\tbackground-color: rgb(%1, %2, %3);\t\t\t\tborder-radius:4px;\t\t\t}\t\t";
 
-// Names of the work files the dialog writes: GIF frames "<n>.png" and the
-// download's "Temp.jpg" / "Temp<n>.jpg". Only such files are ever removed.
-const QRegularExpression &gifFrameName()
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,4}\\.png$"));
-    return re;
-}
-const QRegularExpression &downloadFileName()
-{
-    static const QRegularExpression re(QStringLiteral("^Temp[0-9]{0,4}\\.jpg$"));
-    return re;
-}
-
-void removeOwnFiles(const QString &dirPath, const QRegularExpression &pattern)
+// Empties one of the dialog's work directories: every plain file goes (a
+// link goes, never its target); hidden files and sub-directories stay.
+void removePlainFiles(const QString &dirPath)
 {
     if (dirPath.isEmpty())
         return;
     QDir dir(dirPath);
-    const QStringList names = dir.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        if (pattern.match(name).hasMatch())
-            QFile::remove(dir.filePath(name)); // a link goes, never its target
-    }
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &name : names)
+        QFile::remove(dir.filePath(name));
 }
 
 bool saveImageAtomically(const QImage &image, const QString &path, const char *format, int quality)
@@ -220,9 +206,9 @@ void DLcdScreenAbout::setHidInterface(MainHidInterFace *hidInterface)
 
 // ---- closing ---------------------------------------------------------------
 
-void DLcdScreenAbout::clearGifTempDir() { removeOwnFiles(m_gifTempDir, gifFrameName()); }
+void DLcdScreenAbout::clearGifTempDir() { removePlainFiles(m_gifTempDir); }
 
-void DLcdScreenAbout::clearDownloadTempDir() { removeOwnFiles(m_downloadTempDir, downloadFileName()); }
+void DLcdScreenAbout::clearDownloadTempDir() { removePlainFiles(m_downloadTempDir); }
 
 void DLcdScreenAbout::finishClose()
 {

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
-        for (const char *name : { "0.png", "7.png" }) {
+        for (const char *name : { "0.png", "7.png", "notes.txt", ".hidden" }) {
             QFile f(QDir(gifDir).filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -148,7 +148,9 @@ private slots:
         QCOMPARE(bench.closeSignals, 1);
         QCOMPARE(plainFiles(gifDir), QStringList());
         QVERIFY(QDir(gifDir).exists("keep"));
+        QVERIFY(QDir(gifDir).exists(".hidden"));
         QVERIFY(QDir(gifDir).rmdir("keep"));
+        QVERIFY(QDir(gifDir).remove(".hidden"));
     }
 
     void screenConfiguration_data()

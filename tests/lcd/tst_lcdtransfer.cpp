@@ -73,6 +73,9 @@ private slots:
         if (target == 1)
             dialog->ui->radioButton_Background->click();
         QCOMPARE(dialog->m_downloadTarget, target);
+        QFile stale(QDir(DDataManager::instance()->m_downloadingTempPath).filePath("Temp7.jpg"));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
 
