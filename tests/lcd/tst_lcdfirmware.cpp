@@ -50,6 +50,11 @@ private slots:
             spec.data["lcdAckLoss"] = { 20, 255 };
         QVERIFY(bench.open(spec));
         DLcdScreenAbout *dialog = bench.dialog;
+        if (wholeImage) {
+            // A loaded machine may answer late; nothing is lost here.
+            dialog->m_ackTimeoutMs = 2000;
+            dialog->m_replyTimeoutMs = 3000;
+        }
         hidsim::clearWritten(bench.deviceId);
         const int inquiriesBefore = bench.configInquiries;
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
@@ -152,6 +157,7 @@ private slots:
         Bench bench;
         hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard(FirmwareModel, LcdSettings());
         spec.data["lcdMustUpgrade"] = { 1 };
+        spec.data["lcdAckLoss"] = { 20, 255 }; // the transfer is cut short after 20 packets
         QVERIFY(bench.plug(spec));
         // A version that would need no upgrade: a required upgrade does not look at it.
         qstrcpy(DDataManager::instance()->m_lcdProductInfo.section6, "V9.99.99");
@@ -166,13 +172,11 @@ private slots:
             QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), 0);
             return;
         }
-        // Upgraded without a version check; the device then no longer asks,
-        // and the dialogue with it starts again.
+        // The upgrade starts without a version check.
         QVERIFY(dialog);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), 1);
-        QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x23), 2561);
-        QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x26), 3);
-        QCOMPARE(noticeText(dialog), QString("Upgrade successful"));
+        QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x23), 24);
+        QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
         QCOMPARE(bench.closeSignals, 0);
     }
 

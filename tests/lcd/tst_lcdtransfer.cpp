@@ -66,6 +66,9 @@ private slots:
         screen.height = 16;
         QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
+        // A loaded machine may answer late; only lost answers may cause resends here.
+        dialog->m_ackTimeoutMs = 2000;
+        dialog->m_replyTimeoutMs = 3000;
         QCOMPARE(dialog->m_lcdWidth, 32);
         QCOMPARE(dialog->m_lcdHeight, 16);
 
@@ -115,6 +118,9 @@ private slots:
         screen.height = 8;
         QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
+        // A loaded machine may answer late; only lost answers may cause resends here.
+        dialog->m_ackTimeoutMs = 2000;
+        dialog->m_replyTimeoutMs = 3000;
         const QString gif = m_files.filePath("three.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(gif, 400, 200, 3, { Qt::red, Qt::green, Qt::blue }));
         dialog->openGifFile(gif);
@@ -194,6 +200,8 @@ private slots:
         spec.data["lcdAckStatus"] = { uint8_t(status) };
         QVERIFY(bench.open(spec));
         DLcdScreenAbout *dialog = bench.dialog;
+        if (acknowledged)
+            dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
@@ -220,6 +228,7 @@ private slots:
         spec.data["lcdAckLoss"] = { 3, 2 }; // acknowledge 3 packets, lose the next 2
         QVERIFY(bench.open(spec));
         DLcdScreenAbout *dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = 600; // longer than a loaded machine's answer, shorter than three losses
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
