@@ -1,8 +1,8 @@
 #include "WidgetImageOperate.h"
+#include "ui_WidgetImageOperate.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -19,10 +19,10 @@ QPoint WidgetImageOperate::s_lastDragPos;
 
 WidgetImageOperate::WidgetImageOperate(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::WidgetImageOperate)
     , m_imagePath(QStringLiteral(":/images/LcdDefaultImage.png"))
 {
-    setWindowTitle(QStringLiteral("Widget"));
-    new QVBoxLayout(this);
+    ui->setupUi(this);
     m_imagePixmap.load(m_imagePath);
     m_imageSize = m_imagePixmap.size();
     resize(250, 150);
@@ -30,7 +30,11 @@ WidgetImageOperate::WidgetImageOperate(QWidget *parent)
     m_cutThird = QSize(m_cutSize.width() / 3, m_cutSize.height() / 3);
 }
 
-WidgetImageOperate::~WidgetImageOperate() { s_isDragging = false; }
+WidgetImageOperate::~WidgetImageOperate()
+{
+    s_isDragging = false;
+    delete ui;
+}
 
 void WidgetImageOperate::setCutRatio(float ratio)
 {

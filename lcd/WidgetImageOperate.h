@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace Ui {
+class WidgetImageOperate;
+}
+
 // The crop editor of the LCD dialog: a frame of the screen's aspect, 150 pixels
 // high, with the image centred in it. The wheel zooms, a drag moves the image,
 // and after every change the frame's content is grabbed and handed out: one
@@ -52,6 +56,7 @@ private:
     void reloadScaled();
     QSize scaledSize() const;
 
+    Ui::WidgetImageOperate *ui;
     QPixmap m_imagePixmap;
     QString m_imagePath;
     QSize m_imageSize;
