@@ -3,6 +3,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DLcdScreenAbout.h"
 #include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
 
 #include "CbNotice.h"
 
@@ -75,6 +76,16 @@ bool Bench::waitDialogueStarted()
             return true;
     }
     return false;
+}
+
+bool Bench::flushWrites()
+{
+    const uint8_t marker = 0x7E;
+    const int before = LinkTestSupport::writtenCount(deviceId, marker);
+    unsigned char report[64] = { 0x01, marker };
+    if (link->m_hidInterface->hidWriteData(report, 64) != 0)
+        return false;
+    return LinkTestSupport::waitWritten(deviceId, marker, before + 1);
 }
 
 bool Bench::open(const hidsim::DeviceSpec &spec, int is24GMode)

@@ -51,6 +51,9 @@ public:
     // Waits until the dialogue start is over: the 0x26 inquiry went out and
     // the dialog is no longer waiting for its answer.
     bool waitDialogueStarted();
+    // Waits until every report queued so far has reached the device: a
+    // marker report that the device ignores goes through the same queue.
+    bool flushWrites();
     // plug, openDialog and waitDialogueStarted in one.
     bool open(const hidsim::DeviceSpec &spec, int is24GMode = 0);
 
