@@ -832,6 +832,13 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
 
 bool DLcdScreenAbout::downloadLcdFirmware()
 {
+    // The image first: the LCD controller is not switched into its download
+    // when there is nothing to send it.
+    const QByteArray image = firmwareImage();
+    if (image.size() != LcdPacket::FirmwareSendSize) {
+        qDebug() << "Open file error !";
+        return false;
+    }
     m_replyArrived = false;
     hidReportFrame start = LcdPacket::firmwareStartPacket();
     if (writeReport(start) < 0) {
@@ -840,11 +847,6 @@ bool DLcdScreenAbout::downloadLcdFirmware()
     }
     if (!waitForFlag(m_replyArrived, m_replyTimeoutMs))
         return false;
-    const QByteArray image = firmwareImage();
-    if (image.size() != LcdPacket::FirmwareSendSize) {
-        qDebug() << "Open file error !";
-        return false;
-    }
     m_hasLastPacket = false;
     const unsigned char *bytes = reinterpret_cast<const unsigned char *>(image.constData());
     for (int index = 0; index < LcdPacket::FirmwarePacketCount; ++index) {

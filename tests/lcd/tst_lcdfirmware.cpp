@@ -112,8 +112,8 @@ private slots:
         QTest::newRow("data unanswered") << FirmwareModel << 0x23 << false << "Upgrade failed" << 1;
         // A model without a built-in image: only the inquiry goes out, and nothing is said.
         QTest::newRow("no image") << "KBD200LCD" << 0 << false << "" << 0;
-        // A keyboard that must be upgraded gets the 0x22 exchange, then fails for want of an image.
-        QTest::newRow("no image, upgrade required") << "KBD200LCD" << 0 << true << "Upgrade failed" << 1;
+        // A keyboard that must be upgraded but has no image is not switched into its download.
+        QTest::newRow("no image, upgrade required") << "KBD200LCD" << 0 << true << "Upgrade failed" << 0;
     }
     void firmwareUpgradeFailures()
     {
