@@ -609,11 +609,11 @@ void DLcdScreenAbout::openGifFile(const QString &path)
         QMovie *movie = m_gifMovie;
         connect(movie, &QMovie::error, this, [this, movie] {
             if (movie == m_gifMovie)
-                onGifSplitBroken();
+                onGifSplitBroken(tr("The image cannot be opened, please reselect"));
         });
         connect(movie, &QMovie::finished, this, [this, movie] {
             if (movie == m_gifMovie && m_gifFramePaths.size() <= m_gifLastFrameIndex)
-                onGifSplitBroken();
+                onGifSplitBroken(tr("The image cannot be opened, please reselect"));
         });
         m_gifMovie->start();
     } else {
@@ -627,8 +627,12 @@ void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
     if (!m_gifMovie || frameNumber < 0 || frameNumber > m_gifLastFrameIndex)
         return;
     const QString path = QDir(m_gifTempDir).filePath(QStringLiteral("%1.png").arg(frameNumber));
-    if (!saveImageAtomically(m_gifMovie->currentImage(), path, "PNG", 100))
+    if (!saveImageAtomically(m_gifMovie->currentImage(), path, "PNG", 100)) {
+        // A lost frame would be cropped and sent as a black one.
         qDebug() << "GIF frame not saved:" << path;
+        onGifSplitBroken(tr("Gif frames cannot be saved"));
+        return;
+    }
     m_gifFramePaths.append(path);
     ui->label_GifAnalysisLoading->setText(QStringLiteral("%1/%2").arg(frameNumber + 1).arg(m_gifLastFrameIndex + 1));
     if (frameNumber == m_gifLastFrameIndex) {
@@ -638,13 +642,13 @@ void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
     }
 }
 
-void DLcdScreenAbout::onGifSplitBroken()
+void DLcdScreenAbout::onGifSplitBroken(const QString &notice)
 {
     if (!m_gifMovie || ui->stackedWidget->currentWidget() != ui->page_GifAnalysis)
         return;
     m_gifMovie->stop();
     m_gifMovie->disconnect(this);
-    showNotice(tr("The image cannot be opened, please reselect"));
+    showNotice(notice);
 }
 
 void DLcdScreenAbout::onBackDealAfterImage(QPixmap pixmap)

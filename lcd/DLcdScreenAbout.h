@@ -144,7 +144,8 @@ private:
     // Whether a picked image file can be opened within the limits; shows why
     // not when it cannot.
     bool acceptImageFile(const QString &path, bool isGif);
-    void onGifSplitBroken();
+    // Stops a GIF split that cannot be finished and tells why.
+    void onGifSplitBroken(const QString &notice);
 
     int m_busyDepth = 0;
     bool m_closing = false;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMovie>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
@@ -243,6 +244,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog->ui->stackedWidget->currentWidget() == dialog->ui->page_Gif
                 || noticeText(dialog) == QString("The image cannot be opened, please reselect"),
             5000);
+    }
+
+    void gifFramesThatCannotBeSaved()
+    {
+        Bench bench;
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        DLcdScreenAbout *dialog = bench.dialog;
+        const QString gif = file("saved.gif");
+        QVERIFY(GifTestWriter::writeSolidFrames(gif, 40, 20, 3, { Qt::red, Qt::green }, 1));
+        // A work directory below a plain file cannot take the frames.
+        QFile blocker(file("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        dialog->m_gifTempDir = file("blocker/frames");
+        dialog->openGifFile(gif);
+        QTRY_COMPARE(noticeText(dialog), QString("Gif frames cannot be saved"));
+        QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_GifAnalysis);
+        QVERIFY(dialog->m_gifImageList.isEmpty());
+        QVERIFY(dialog->m_gifMovie->state() == QMovie::NotRunning);
     }
 };
 
