@@ -87,11 +87,15 @@ void DKeyWithTextPage::loadKeyInfo()
 {
     ui->textEdit_keyText->clear();
     ui->textEdit_keyText->setFocus();
+    // What this key stores now: OK skips only a text equal to it, so the same
+    // text can still be given to another key.
+    m_savedKeyText.clear();
     customKeyInfo info;
     if (DKeyPageCommon::readKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, info)
         && std::strcmp(info.operateType, "6") == 0) {
         // A stored text is shown as it is, never as markup.
-        ui->textEdit_keyText->setPlainText(QString::fromUtf8(info.Value));
+        m_savedKeyText = QString::fromUtf8(info.Value);
+        ui->textEdit_keyText->setPlainText(m_savedKeyText);
     }
 }
 

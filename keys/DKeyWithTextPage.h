@@ -37,6 +37,7 @@ public:
     xmlInterface *m_xmlInterface = nullptr;
     int m_profileIndex = 1;
     QString m_keyText;
+    // The text the current key stores (loaded, or saved last by this page).
     QString m_savedKeyText;
     char m_macroFilePath[256] = {};
     char m_keyFilePath[256] = {};

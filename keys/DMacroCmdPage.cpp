@@ -172,7 +172,7 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
         return;
     m_playMode = mode;
     if (mode == 2) {
-        m_repeatCount = ui->lineEdit_playMany->text().toInt();
+        m_repeatCount = qMin(ui->lineEdit_playMany->text().toInt(), 255);
         saveKeyInfo(m_repeatCount, 2, macroIndex);
     } else {
         saveKeyInfo(1, mode, macroIndex);
@@ -249,6 +249,12 @@ void DMacroCmdPage::on_radioButton_playWhellKeyPress_clicked()
 void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 {
     qDebug() << "--------------- lineEdit_playMany ----------------- textChanged:" << text;
+    // The validator lets a number above the top through while it is typed;
+    // the count never goes past 255.
+    if (text.toInt() > 255) {
+        ui->lineEdit_playMany->setText(QStringLiteral("255"));
+        return;
+    }
     m_repeatCount = text.toInt();
     if (m_applyMode == 1)
         on_pushButton_OK_clicked();
