@@ -30,6 +30,8 @@ public:
     void loadKeyInfo();
 
     void setCapturedKey(int hidUsage);
+    // A key clicked on the on-screen keyboard: the same as setCapturedKey.
+    void takeSoftKey(int hidUsage) { setCapturedKey(hidUsage); }
     void captureKeyEvent(int nativeVirtualKey, int nativeModifiers, int qtKey, bool pressed);
     // Qt key code to virtual-key code; 0 for a key without one.
     static int qtKeyToVirtualKey(int qtKey);

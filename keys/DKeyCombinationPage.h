@@ -32,6 +32,8 @@ public:
     void clearLineEdit();
 
     void addCombinationKey(int hidUsage);
+    // A key clicked on the on-screen keyboard: the same as addCombinationKey.
+    void takeSoftKey(int hidUsage) { addCombinationKey(hidUsage); }
     void captureKeyEvent(int nativeVirtualKey, int nativeModifiers, int qtKey, bool pressed);
     void appendKeyName(QString name);
     void saveKeyInfo();

@@ -29,6 +29,8 @@ public:
     void setApplyMode(int mode);
     // Shows "Sniper Key" only for a mouse (hidType 1).
     void setHidType(int hidType);
+    // The device kind (0 keyboard, 1 mouse): the same as setHidType.
+    void setDeviceKind(int kind) { setHidType(kind); }
     void loadKeyInfo();
     void saveKeyInfo(int value);
 

@@ -73,6 +73,12 @@ void keyboardButCustom::setKeyAssignMode(bool on)
     update();
 }
 
+void keyboardButCustom::setKeyCustomized(bool customized)
+{
+    m_hasFunction = customized;
+    update();
+}
+
 void keyboardButCustom::setCustomLightColor(const QColor &color)
 {
     m_customLightColor = color;

@@ -26,6 +26,8 @@ public:
     void setEnterKeyNotch(int width, int height);
     void setThemeColors(const QColor &clickedColor, const QColor &customColor);
     void setKeyAssignMode(bool on);
+    // Marks the key as carrying a function in the current profile; repaints.
+    void setKeyCustomized(bool customized);
 
     int m_keyDec = 0;
     QString m_keyCharacter;

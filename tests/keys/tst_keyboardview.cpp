@@ -275,6 +275,58 @@ private slots:
         QVERIFY(page.m_toolTipWidgets.isEmpty());
     }
 
+    void keyPainting_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("expected"); // invalid: nothing painted there
+        const QColor clicked(200, 0, 0), custom(0, 0, 200), light(0, 150, 0, 255);
+        QTest::newRow("plain key: nothing") << "plain" << QPoint(20, 20) << QColor();
+        QTest::newRow("selected: outline") << "selected" << QPoint(20, 1) << clicked;
+        QTest::newRow("selected: light fill") << "selected" << QPoint(20, 20) << QColor(200, 0, 0, 50);
+        QTest::newRow("customized: outline") << "customized" << QPoint(20, 1) << custom;
+        QTest::newRow("light colour") << "light" << QPoint(20, 20) << light;
+        QTest::newRow("L-shaped Enter: notch empty") << "enter" << QPoint(3, 36) << QColor();
+        QTest::newRow("L-shaped Enter: body") << "enter" << QPoint(36, 36) << light;
+        QTest::newRow("round key: no fill") << "round" << QPoint(20, 20) << QColor();
+        QTest::newRow("round key: outline") << "round" << QPoint(20, 1) << clicked;
+    }
+
+    void keyPainting()
+    {
+        QFETCH(QString, state);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, expected);
+        keyboardButCustom key;
+        key.setKeySize(40, 40);
+        key.setThemeColors(QColor(200, 0, 0), QColor(0, 0, 200));
+        key.setKeyInfo(state == "round" ? 8889 : 4, QStringLiteral("A"));
+        if (state == "selected" || state == "round")
+            key.setKeySelected(true, true);
+        if (state == "customized")
+            key.setKeyCustomized(true);
+        if (state == "light" || state == "enter") {
+            key.setKeyAssignMode(false);
+            key.setCustomLightColor(QColor(0, 150, 0));
+        }
+        if (state == "enter") {
+            key.m_isSpecialEnterKey = true;
+            key.m_enterKeyShape = 1;
+            key.setEnterKeyNotch(10, 20);
+        }
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        key.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QColor got = QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(at));
+        if (!expected.isValid()) {
+            QCOMPARE(got.alpha(), 0);
+            return;
+        }
+        QVERIFY2(qAbs(got.alpha() - expected.alpha()) <= 3 && qAbs(got.red() - expected.red()) <= 8
+                && qAbs(got.green() - expected.green()) <= 8 && qAbs(got.blue() - expected.blue()) <= 8,
+            qPrintable(got.name(QColor::HexArgb)));
+    }
+
     void tooltipLines_data()
     {
         QTest::addColumn<QByteArray>("type");
