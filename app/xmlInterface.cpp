@@ -1288,6 +1288,23 @@ bool xmlInterface::addMacro(const std::string &path, const char *index, const ch
     return doc.save();
 }
 
+bool xmlInterface::rewriteMacro(
+    const std::string &path, const char *index, const char *name, const std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    if (!doc.root())
+        return false;
+    if (TiXmlElement *old = entryByKey(doc.root(), index))
+        doc.root()->RemoveChild(old);
+    TiXmlElement macro("macro");
+    setText(&macro, "index", index);
+    setText(&macro, "name", name);
+    appendEvents(&macro, events);
+    doc.root()->InsertEndChild(macro);
+    return doc.save();
+}
+
 bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey)
 {
     std::lock_guard<std::mutex> guard(storeLock());
@@ -1305,6 +1322,27 @@ void xmlInterface::readMacroItems(const std::string &path, const char *macroKey,
     Document doc(path);
     if (TiXmlElement *macro = entryByKey(doc.root(), macroKey))
         readEvents(macro, events);
+}
+
+bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    Document doc(path);
+    TiXmlElement *macro = entryByKey(doc.root(), macroKey);
+    if (!macro)
+        return false;
+    const macroEventInfo sizes {};
+    const std::pair<const char *, size_t> fields[] = { { "mark", sizeof sizes.mark }, { "delay", sizeof sizes.delay },
+        { "type", sizeof sizes.type }, { "keyCode", sizeof sizes.keyCode }, { "codeName", sizeof sizes.codeName },
+        { "operateExplain", sizeof sizes.operateExplain } };
+    for (const TiXmlElement *e = macro->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const auto &field : fields) {
+            if (std::strlen(text(e->Attribute(field.first))) >= field.second)
+                return false;
+        }
+    }
+    readEvents(macro, events);
+    return true;
 }
 
 void xmlInterface::readMacroInfo(const std::string &path, const char *key, MacroInfo &info)

@@ -152,7 +152,15 @@ public:
     // Macros and their events.
     bool addMacro(const std::string &path, const char *index, const char *name);
     bool addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey);
+    // In one save: removes the entry found by key (when there is one) and appends
+    // a `macro` with that index, the name and the events at the end of the root.
+    bool rewriteMacro(
+        const std::string &path, const char *index, const char *name, const std::list<macroEventInfo> &events);
     void readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events);
+    // Reads the events of a macro only when every attribute of every event fits
+    // its field whole; appends nothing and returns false when the macro is not
+    // found or a value would have to be cut.
+    bool readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events);
     void readMacroInfo(const std::string &path, const char *key, MacroInfo &info);
     bool removeMacroItemsByMark(const std::string &path, const char *macroKey, const char *mark);
     bool modifyMacroItem(

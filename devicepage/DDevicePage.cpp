@@ -593,7 +593,7 @@ void DDevicePage::markCustomKeys(bool on)
     if (!m_keyboardPage)
         return;
     for (const QString &code : qAsConst(m_customKeyList)) {
-        if (keyboardButCustom *key = m_keyboardPage->m_keyMap.value(code.toInt(), nullptr))
+        if (keyboardButCustom *key = m_keyboardPage->m_keyButtonMap.value(code.toInt(), nullptr))
             key->setKeyCustomized(on);
     }
 }
@@ -669,10 +669,9 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     if (selIndex == 0) {
         m_isLightTabOpen = false;
         if (m_keyboardPage) {
-            for (auto &row : m_keyboardPage->m_keyButtons)
-                for (keyboardButCustom *key : row)
-                    if (key)
-                        key->m_isLightRepaint = false;
+            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+                if (key)
+                    key->m_isLightRepaint = false;
         }
         ui->lightOperateFrame->hide();
         ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -712,10 +711,9 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     }
 
     if (m_keyboardPage) {
-        for (auto &row : m_keyboardPage->m_keyButtons)
-            for (keyboardButCustom *key : row)
-                if (key)
-                    key->m_isLightRepaint = true;
+        for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+            if (key)
+                key->m_isLightRepaint = true;
     }
     m_isLightTabOpen = true;
     ui->frame_HidDeviceTypeChang->hide();
@@ -1110,7 +1108,7 @@ void DDevicePage::openFirstDevice()
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;
-        m_keyboardPage->m_hidKeyNameMap = m_hidKeyNameMap;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
     }
     on_pushButton_CloseKeyCustom_clicked();
 }
@@ -1137,7 +1135,7 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;
-        m_keyboardPage->m_hidKeyNameMap = m_hidKeyNameMap;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
     }
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
@@ -1320,7 +1318,7 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
     m_keyViewContainer = new QWidget(ui->hidDeviceShowFrame);
     m_keyViewContainer->setFixedSize(item.SizeWidth + 20, item.SizeHeight + 20);
     m_keyboardImagePage = new keyboardImagePage(m_keyViewContainer);
-    m_keyboardPage = new keyboardPage(104, m_keyViewContainer);
+    m_keyboardPage = new keyboardPage(m_keyViewContainer);
     connect(m_keyboardPage, SIGNAL(sigKeyboardAlreadyLoad()), this, SLOT(onKeyboardAlreadyLoad_Over()));
     connect(m_keyboardPage, SIGNAL(sigUpdateCustomLight()), this, SLOT(onUpdateCustomLight()));
     connect(m_keyboardPage, SIGNAL(sigKeyboardClicked(int, QString)), this, SLOT(onKeyboardClicked(int, QString)));
@@ -1334,7 +1332,7 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
     ui->hidDeviceShowFrame->layout()->addWidget(m_keyViewContainer);
     m_keyboardPage->raise();
     m_keyboardImagePage->setKeyboardImage(model);
-    m_keyboardPage->setKeyboardName(model, item.keyNum, 0);
+    m_keyboardPage->setKeyboardName(model);
 }
 
 void DDevicePage::createDeviceView(hidStructInfo info)
@@ -1346,13 +1344,14 @@ void DDevicePage::createDeviceView(hidStructInfo info)
     } else {
         if (m_keyboardPage) {
             forgetKeyButtons();
-            for (auto &row : m_keyboardPage->m_keyButtons) {
-                for (keyboardButCustom *&key : row) {
-                    if (key && m_keyboardPage->m_keyMap.value(key->m_keyDec) == key)
-                        m_keyboardPage->m_keyMap.remove(key->m_keyDec);
-                    delete key;
-                    key = nullptr;
-                }
+            // The view's own selection lists must not keep keys that go.
+            m_keyboardPage->clearSelectedKeys();
+            m_keyboardPage->clearCurrentKey();
+            for (keyboardButCustom *&key : m_keyboardPage->m_keyGrid) {
+                if (key && m_keyboardPage->m_keyButtonMap.value(key->m_keyDec) == key)
+                    m_keyboardPage->m_keyButtonMap.remove(key->m_keyDec);
+                delete key;
+                key = nullptr;
             }
             m_selectedKeyButton = nullptr;
         }
@@ -1398,7 +1397,7 @@ void DDevicePage::onDeviceItemPressed()
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;
-        m_keyboardPage->m_hidKeyNameMap = m_hidKeyNameMap;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
     }
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
@@ -1486,7 +1485,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         updateSideLightModes();
         m_currentLink->m_lightEngine = m_lightDealMain;
         if (m_keyboardPage)
-            m_currentLink->m_keyLightItems = m_keyboardPage->m_keyMap;
+            m_currentLink->m_keyLightItems = m_keyboardPage->m_keyButtonMap;
         m_lightDealMain->m_deviceName = strHidName;
         m_languageNum = DDataManager::instance()->getLanguageNum(strHidName);
         m_softKeyboardPage->loadKeyboardInfo(strHidName);
@@ -2010,7 +2009,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     ui->textEdit_profileName->setPlainText(name);
     ui->label_currentProfileName->setText(name);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
-    m_keyWithTextPage->m_lastSavedText.clear();
+    m_keyWithTextPage->m_savedKeyText.clear();
 
     const int newIndex = strProfileIndex.toInt();
     if (m_currentHidInfo.hidType == 1) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -8,8 +7,13 @@
 class MainHidInterFace;
 class xmlInterface;
 
-// Editor page that remaps a key to another key.
-// This first form keeps what the device page hands it.
+namespace Ui {
+class DChangeKeyPage;
+}
+
+// Editor page of a remap: the key acts as another key. The target is named by
+// pressing it while the line edit has the focus, or by a click on the
+// on-screen keyboard; OK stores the target's HID usage.
 class DChangeKeyPage : public QWidget
 {
     Q_OBJECT
@@ -17,34 +21,47 @@ public:
     explicit DChangeKeyPage(QWidget *parent = nullptr);
     ~DChangeKeyPage() override;
 
-    // The device's I/O thread and the shared XML store.
-    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
-    // HID usage and label of the key being edited.
-    void setKeyInfo(int keyDec, const QString &keyCharacter);
-    // Macro file and the file that holds the key's item.
-    void setFilePath(const char *macroFilePath, const char *keyFilePath);
-    void setApplyMode(int mode);
     void setThemeStyleSheet();
     void retranslateUi();
-    // Reads the key's item from the profile of m_profileIndex.
+    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    void setFilePath(const char *macroFilePath, const char *keyFilePath);
+    void setApplyMode(int mode);
     void loadKeyInfo();
 
-    int m_profileIndex = 1;
-    int m_applyMode = 0;
+    void setCapturedKey(int hidUsage);
+    // A key clicked on the on-screen keyboard: the same as setCapturedKey.
+    void takeSoftKey(int hidUsage) { setCapturedKey(hidUsage); }
+    void captureKeyEvent(int nativeVirtualKey, int nativeModifiers, int qtKey, bool pressed);
+    // Qt key code to virtual-key code; 0 for a key without one.
+    static int qtKeyToVirtualKey(int qtKey);
+
+    Ui::DChangeKeyPage *ui;
     int m_keyDec = -1;
     QString m_keyCharacter;
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
-    QByteArray m_macroFilePath;
-    QByteArray m_keyFilePath;
-    void takeSoftKey(int keyDec);
-
-    QMap<int, QString> m_hidKeyNameMap;
-    QMap<int, int> m_vkToHidMap;
+    int m_profileIndex = 1;
+    char m_macroFilePath[256] = {};
+    char m_keyFilePath[256] = {};
+    int m_applyMode = 0;
+    QMap<int, QString> hidKeyNameMap;
+    QMap<int, int> vkToHidMap;
+    int m_targetKeyDec = -1;
+    QString m_targetKeyText;
+    bool m_isLineEditFocusIn = false;
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+
+public slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+    void onSetTextToLineEdit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

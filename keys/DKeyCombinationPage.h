@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class MainHidInterFace;
 class xmlInterface;
 
-// Editor page that makes a key send a key combination.
-// This first form keeps what the device page hands it.
+namespace Ui {
+class DKeyCombinationPage;
+}
+
+// Editor page of a key combination: one or two modifiers and one other key,
+// recorded from the computer's keyboard or the on-screen keyboard, modifiers
+// first. OK stores the modifier bits and the key's usage as "bits,usage".
 class DKeyCombinationPage : public QWidget
 {
     Q_OBJECT
@@ -17,36 +22,58 @@ public:
     explicit DKeyCombinationPage(QWidget *parent = nullptr);
     ~DKeyCombinationPage() override;
 
-    // The device's I/O thread and the shared XML store.
-    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
-    // HID usage and label of the key being edited.
-    void setKeyInfo(int keyDec, const QString &keyCharacter);
-    // Macro file and the file that holds the key's item.
-    void setFilePath(const char *macroFilePath, const char *keyFilePath);
-    void setApplyMode(int mode);
     void setThemeStyleSheet();
     void retranslateUi();
-    // Reads the key's item from the profile of m_profileIndex.
+    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    void setFilePath(const char *macroFilePath, const char *keyFilePath);
+    void setApplyMode(int mode);
     void loadKeyInfo();
+    void clearLineEdit();
 
-    int m_profileIndex = 1;
-    int m_applyMode = 0;
+    void addCombinationKey(int hidUsage);
+    // A key clicked on the on-screen keyboard: the same as addCombinationKey.
+    void takeSoftKey(int hidUsage) { addCombinationKey(hidUsage); }
+    void captureKeyEvent(int nativeVirtualKey, int nativeModifiers, int qtKey, bool pressed);
+    void appendKeyName(QString name);
+    void saveKeyInfo();
+
+    // Display name of a modifier bit (0 to 7).
+    static QString modifierName(int bit);
+
+    Ui::DKeyCombinationPage *ui;
     int m_keyDec = -1;
     QString m_keyCharacter;
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
-    QByteArray m_macroFilePath;
-    QByteArray m_keyFilePath;
-    void takeSoftKey(int keyDec);
-
-    QMap<int, QString> m_hidKeyNameMap;
-    QMap<int, int> m_vkToHidMap;
+    int m_profileIndex = 1;
+    char m_macroFilePath[256] = {};
+    char m_keyFilePath[256] = {};
+    int m_applyMode = 0;
+    QMap<int, QString> hidKeyNameMap;
+    QMap<int, int> vkToHidMap;
+    bool m_isCombinationRecording = false;
+    QStringList m_combinationKeyNames;
+    int m_combinationKeyCount = 0;
+    int m_SpeciaKeyDec = 0;
+    int m_NormalKeyDec = 0;
+    bool m_isLineEditFocusIn = false;
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
-    void sigClickedCancel();
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
     void sigSoftKeyboardClickedKeyReset();
     void sigResetSoftKeyStatusToDefault(int charDec);
+
+public slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void resetRecording();
 };

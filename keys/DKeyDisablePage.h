@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QWidget>
 
 class MainHidInterFace;
 class xmlInterface;
 
-// Editor page that disables a key.
-// This first form keeps what the device page hands it.
+namespace Ui {
+class DKeyDisablePage;
+}
+
+// Editor page that disables the selected key in the current PC profile.
 class DKeyDisablePage : public QWidget
 {
     Q_OBJECT
@@ -17,29 +18,28 @@ public:
     explicit DKeyDisablePage(QWidget *parent = nullptr);
     ~DKeyDisablePage() override;
 
-    // The device's I/O thread and the shared XML store.
-    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
-    // HID usage and label of the key being edited.
-    void setKeyInfo(int keyDec, const QString &keyCharacter);
-    // Macro file and the file that holds the key's item.
-    void setFilePath(const char *macroFilePath, const char *keyFilePath);
-    void setApplyMode(int mode);
     void setThemeStyleSheet();
     void retranslateUi();
-    // Reads the key's item from the profile of m_profileIndex.
+    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    void setFilePath(const char *macroFilePath, const char *keyFilePath);
     void loadKeyInfo();
 
-    int m_profileIndex = 1;
-    int m_applyMode = 0;
+    Ui::DKeyDisablePage *ui;
     int m_keyDec = -1;
     QString m_keyCharacter;
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
-    QByteArray m_macroFilePath;
-    QByteArray m_keyFilePath;
+    int m_profileIndex = 1;
+    char m_macroFilePath[256] = {};
+    char m_keyFilePath[256] = {};
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+
+public slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
 };

@@ -1,15 +1,20 @@
 #pragma once
 
-#include <QByteArray>
-#include <QMap>
+#include <QFileInfo>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class MainHidInterFace;
 class xmlInterface;
 
-// Editor page that makes a key launch a program.
-// This first form keeps what the device page hands it.
+namespace Ui {
+class DKeyWithAppPage;
+}
+
+// Editor page that gives the key the function "Launch application": the user
+// picks a program file with a file dialog and OK stores its path.
 class DKeyWithAppPage : public QWidget
 {
     Q_OBJECT
@@ -17,29 +22,43 @@ public:
     explicit DKeyWithAppPage(QWidget *parent = nullptr);
     ~DKeyWithAppPage() override;
 
-    // The device's I/O thread and the shared XML store.
-    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
-    // HID usage and label of the key being edited.
-    void setKeyInfo(int keyDec, const QString &keyCharacter);
-    // Macro file and the file that holds the key's item.
-    void setFilePath(const char *macroFilePath, const char *keyFilePath);
-    void setApplyMode(int mode);
     void setThemeStyleSheet();
     void retranslateUi();
-    // Reads the key's item from the profile of m_profileIndex.
+    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    void setFilePath(const char *macroFilePath, const char *keyFilePath);
     void loadKeyInfo();
 
-    int m_profileIndex = 1;
-    int m_applyMode = 0;
+    // Folder the file dialog starts in: the user's desktop.
+    static QString startFolder();
+    static QString fileFilter();
+    // Starts a stored application: the path is the program itself, run with
+    // no arguments and never through a shell. False when the path names no
+    // executable file or the program could not be started.
+    static bool startApplication(const QString &path, qint64 *pid = nullptr);
+
+    // Runs the open-file dialog (parent, caption, folder, filter) and returns
+    // the chosen path, empty when cancelled; replaceable for tests.
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> m_openFileDialog;
+
+    Ui::DKeyWithAppPage *ui;
     int m_keyDec = -1;
     QString m_keyCharacter;
+    QString m_appPath;
+    QFileInfo m_appFileInfo;
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
-    QByteArray m_macroFilePath;
-    QByteArray m_keyFilePath;
+    int m_profileIndex = 1;
+    char m_macroFilePath[256] = {};
+    char m_keyFilePath[256] = {};
 
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
-    void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+
+public slots:
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
 };

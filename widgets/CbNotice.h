@@ -28,6 +28,18 @@ public:
     QColor bgColor() const { return m_bgColor; }
     int hideTime() const;
     int textWidth() const;
+    // Colours of the text and outline and of the rounded fill; repaints.
+    void setTextColor(const QColor &color)
+    {
+        m_textColor = color;
+        update();
+    }
+    void setFillColor(const QColor &color)
+    {
+        m_bgColor = color;
+        update();
+    }
+    QColor fillColor() const { return m_bgColor; }
 
     QString text() const { return m_text; }
     QPoint defaultPos() const { return m_defaultPos; }

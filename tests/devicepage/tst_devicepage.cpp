@@ -253,8 +253,8 @@ private slots:
 
         // No link keeps a key button of a key view that went.
         auto *key = new keyboardButCustom(page.m_keyboardPage);
-        page.m_keyboardPage->m_keyMap.insert(4, key);
-        page.m_currentLink->m_keyLightItems = page.m_keyboardPage->m_keyMap;
+        page.m_keyboardPage->m_keyButtonMap.insert(4, key);
+        page.m_currentLink->m_keyLightItems = page.m_keyboardPage->m_keyButtonMap;
         DDeviceKeyboardLink *keyboardLink = page.m_currentLink;
         page.m_deviceItemList.at(0)->on_pushButton_DeviceLogo_clicked();
         QVERIFY(keyboardLink->m_keyLightItems.isEmpty());

@@ -12,6 +12,7 @@
 #include "hidsim.h"
 #include "ui_DMainWidget.h"
 #include "ui_DTipInfoDia.h"
+#include "xmlInterface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
@@ -54,6 +56,16 @@ void answerTipLater(const QString &buttonText)
 }
 
 int pathCount(const QList<hidStructInfo> &list) { return list.size(); }
+
+// A macro file holding one macro without events, so that the macro page shows
+// a macro and can record into it.
+void writeMacroFileWithOneMacro()
+{
+    const std::string path = QFile::encodeName(userConfig() + "/tavrinMacro.xml").toStdString();
+    xmlInterface xml;
+    QVERIFY(xml.createXmlFile(path));
+    QVERIFY(xml.addMacro(path, "1", "Macro1"));
+}
 
 // Device cards the home page shows.
 int cardCount(DHomePage *home)
@@ -225,6 +237,7 @@ private slots:
 
     void pageSwitching()
     {
+        writeMacroFileWithOneMacro();
         DMainWidget window;
         QStackedWidget *stack = window.m_ui->stackedWidget_Main;
 
@@ -272,6 +285,7 @@ private slots:
 
     void keyAndMouseRelay()
     {
+        writeMacroFileWithOneMacro();
         DMainWidget window;
         window.show();
         DMacroPage *macro = window.m_macroPage;

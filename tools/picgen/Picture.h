@@ -33,5 +33,7 @@ void addHomePictures(PictureList &list);
 void addBackgroundPictures(PictureList &list);
 void addDevicePictures(PictureList &list);
 void addDevicePagePictures(PictureList &list);
+void addMacroPictures(PictureList &list);
+void addLcdPictures(PictureList &list);
 
 PictureList collectPictures();

@@ -27,6 +27,8 @@ PictureList collectPictures()
     addBackgroundPictures(list);
     addDevicePictures(list);
     addDevicePagePictures(list);
+    addMacroPictures(list);
+    addLcdPictures(list);
     return list;
 }
 

@@ -14,8 +14,15 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x0A, answerLightModeList },
         { 0x02, answerLightModeList },
         { 0x43, answerMouseLightModeLists },
+        { 0x17, answerLightSync },
+        { 0x0F, answerKeyColourStream },
+        { 0x48, answerMouseColourStream },
         { 0x21, answerLcdConfig },
         { 0x26, answerLcdProductInfo },
+        { 0x20, answerLcdSetting },
+        { 0x22, answerLcdFirmwareStart },
+        { 0x23, answerLcdFirmwareData },
+        { 0x24, answerLcdImageData },
     };
     return table;
 }

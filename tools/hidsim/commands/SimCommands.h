@@ -20,7 +20,14 @@ void answerWriteSerial(SimDevice &device, const Report &request); // 0x16
 void answerLightConfig(SimDevice &device, const Report &request); // 0x07, 0x08
 void answerLightModeList(SimDevice &device, const Report &request); // 0x0A, 0x02
 void answerMouseLightModeLists(SimDevice &device, const Report &request); // 0x43
+void answerLightSync(SimDevice &device, const Report &request); // 0x17
+void answerKeyColourStream(SimDevice &device, const Report &request); // 0x0F
+void answerMouseColourStream(SimDevice &device, const Report &request); // 0x48
 void answerLcdConfig(SimDevice &device, const Report &request); // 0x21
 void answerLcdProductInfo(SimDevice &device, const Report &request); // 0x26
+void answerLcdSetting(SimDevice &device, const Report &request); // 0x20
+void answerLcdFirmwareStart(SimDevice &device, const Report &request); // 0x22
+void answerLcdFirmwareData(SimDevice &device, const Report &request); // 0x23
+void answerLcdImageData(SimDevice &device, const Report &request); // 0x24
 
 } // namespace hidsim

@@ -67,6 +67,13 @@ DeviceSpec model(const std::string &name)
         spec.identity = entry.identity;
         spec.buildDate = entry.buildDate;
         spec.serial = entry.serial;
+        if (name == "KBD155BTRGB") {
+            // A 160 x 96 LCD: brightness 2 of 0..4, colour 255,49,53, GIF
+            // speed 2 of 0..4 (see answerLcdConfig and answerLcdProductInfo).
+            spec.data["lcdConfig"] = { 2, 255, 49, 53, 2, 0, 160, 0, 96, 5, 5 };
+            const std::string product = "LCD,IPS,SPI,RGB565,KBD155BTRGB,V5.00.01";
+            spec.data["lcdProduct"] = std::vector<uint8_t>(product.begin(), product.end());
+        }
         return spec;
     }
     spec.vid = 0x0416;
