@@ -1071,6 +1071,31 @@ bool xmlInterface::addCustomLedKey(
     });
 }
 
+bool xmlInterface::addCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex,
+    const std::list<CustomLedKeyItem> &items)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
+        if (!child(profile, "customLight"))
+            return false;
+        if (TiXmlElement *led = scheme(profile, schemeIndex)) {
+            for (const CustomLedKeyItem &item : items) {
+                TiXmlElement key("item");
+                setText(&key, "keyCode", item.keyCode);
+                setText(&key, "codeName", item.codeName);
+                setInt(&key, "indexX", item.indexX);
+                setInt(&key, "indexY", item.indexY);
+                setInt(&key, "colorR", item.colorR);
+                setInt(&key, "colorG", item.colorG);
+                setInt(&key, "colorB", item.colorB);
+                setInt(&key, "transparentNum", item.transparentNum);
+                led->InsertEndChild(key);
+            }
+        }
+        return true;
+    });
+}
+
 void xmlInterface::readCustomLedList(
     const std::string &path, const char *profileIndex, std::list<CustomLedInfo> &schemes)
 {

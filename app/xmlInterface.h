@@ -127,6 +127,9 @@ public:
         const char *isUsing, int usingFlagIndex);
     bool addCustomLedKey(
         const std::string &path, const char *profileIndex, const char *schemeIndex, CustomLedKeyItem item);
+    // Appends several keys to a scheme in one write.
+    bool addCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex,
+        const std::list<CustomLedKeyItem> &items);
     void readCustomLedList(const std::string &path, const char *profileIndex, std::list<CustomLedInfo> &schemes);
     void readCustomLedKeys(
         const std::string &path, const char *profileIndex, const char *schemeIndex, std::list<CustomLedKeyItem> &items);

@@ -1,23 +1,86 @@
 #include "DDevicePage.h"
 
+#include "ArrowWidget.h"
+#include "BatteryItem.h"
+#include "CbNotice.h"
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DCustomEventListPage.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyConfigFunctionPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DKeyboardLightCustomEventPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMouseLightPage.h"
+#include "DMousePage.h"
+#include "DMousePerformanceView.h"
+#include "DMultimediaPage.h"
+#include "DOnboardPage.h"
+#include "DPerformancePage.h"
+#include "DResetDefaultPage.h"
+#include "DSetingSpecialKeyModeDia.h"
+#include "DSideLightCustomEventPage.h"
+#include "DSoftKeyboardPage.h"
+#include "DTipInfoDia.h"
+#include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "ProfileInfo.h"
 #include "hidReportFrame.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// The light item a new profile starts with: brightness and speed 3, red, effect colour.
+colorInfoData defaultLightSetting(int zone, int ledType)
+{
+    colorInfoData data {};
+    data.ledKeyboardOrSide = zone;
+    data.ledType = ledType;
+    data.ledBrightness = 3;
+    data.ledSpeed = 3;
+    data.ledModeR = 255;
+    data.ledModeType = 1;
+    return data;
+}
 
 const char *const kDongle = "Dongle";
 
@@ -30,9 +93,21 @@ QString pathOf(const hidStructInfo &info)
 
 QString nameOf(const hidStructInfo &info)
 {
-    return QString::fromLatin1(info.hidName, int(strnlen(info.hidName, sizeof info.hidName)));
+    return QString::fromUtf8(info.hidName, int(strnlen(info.hidName, sizeof info.hidName)));
 }
 
+QString productOf(const hidStructInfo &info)
+{
+    return QString::fromUtf8(info.product, int(strnlen(info.product, sizeof info.product)));
+}
+
+void setName(hidStructInfo &info, const QString &name)
+{
+    std::snprintf(info.hidName, sizeof info.hidName, "%s", name.toUtf8().constData());
+}
+
+// Copies a path into a 256-byte buffer; a path that does not fit is not cut
+// (a cut path would name another file) but refused as an empty path.
 void copyPath(char (&buffer)[256], const QString &path)
 {
     const QByteArray bytes = path.toLocal8Bit();
@@ -44,14 +119,271 @@ void copyPath(char (&buffer)[256], const QString &path)
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()) + 1);
 }
 
+// Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
+QByteArray utf8Within(const QString &text, int maxBytes)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int end = maxBytes;
+    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    return bytes.left(end);
+}
+
+QColor colorFrom(const QString &entry, bool takeAlpha, int alpha)
+{
+    const QStringList parts = entry.split(QLatin1Char(','));
+    const int a = takeAlpha && parts.size() > 3 ? parts.at(3).trimmed().toInt() : alpha;
+    return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(), parts.value(2).trimmed().toInt(),
+        qBound(0, a, 255));
+}
+
+const char *const kLightOn = "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}";
+const char *const kLightOff = "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}";
+
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
 {
-    setObjectName(QStringLiteral("DDevicePage"));
+    ui->setupUi(this);
+    // Names of profiles and devices are shown as plain text.
+    ui->label_currentProfileName->setTextFormat(Qt::PlainText);
+    ui->label_ProductName->setTextFormat(Qt::PlainText);
+    ui->label_DeviceName->setTextFormat(Qt::PlainText);
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->frame_24->hide();
+    ui->frame_33->hide();
+    ui->label_5->hide();
+    ui->label_6->hide();
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
+
+    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(14);
+
+    QFont headerFont = DDataManager::instance()->appFont(0);
+    headerFont.setPointSize(14);
+    ui->label_ProductName->setFont(headerFont);
+    ui->label_DeviceName->setFont(headerFont);
+
+    auto host = [](QWidget *page, QWidget *content) {
+        if (page->layout())
+            page->layout()->addWidget(content);
+    };
+    m_resetDefaultPage = new DResetDefaultPage(ui->page_Default);
+    host(ui->page_Default, m_resetDefaultPage);
+    m_macroCmdPage = new DMacroCmdPage(ui->page_Macro);
+    host(ui->page_Macro, m_macroCmdPage);
+    m_changeKeyPage = new DChangeKeyPage(ui->page_RemapKey);
+    host(ui->page_RemapKey, m_changeKeyPage);
+    m_mouseKeyPage = new DMouseKeyPage(ui->page_Mouse);
+    host(ui->page_Mouse, m_mouseKeyPage);
+    m_keyWithTextPage = new DKeyWithTextPage(ui->page_Text);
+    host(ui->page_Text, m_keyWithTextPage);
+    m_keyDisablePage = new DKeyDisablePage(ui->page_Disable);
+    host(ui->page_Disable, m_keyDisablePage);
+    m_multimediaPage = new DMultimediaPage(ui->page_Multimedia);
+    host(ui->page_Multimedia, m_multimediaPage);
+    m_keyCombinationPage = new DKeyCombinationPage(ui->page_CombinationKey);
+    host(ui->page_CombinationKey, m_keyCombinationPage);
+    m_hotKeyPage = new DHotKeyPage(ui->page_Shortcuts);
+    host(ui->page_Shortcuts, m_hotKeyPage);
+    m_changProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
+    host(ui->page_SwitchProfile, m_changProfilePage);
+    m_keyWithAppPage = new DKeyWithAppPage(ui->page_OpenApp);
+    host(ui->page_OpenApp, m_keyWithAppPage);
+    m_keyboardLightCustomEventPage = new DKeyboardLightCustomEventPage(ui->page_KeyboardLightAbout);
+    host(ui->page_KeyboardLightAbout, m_keyboardLightCustomEventPage);
+    m_sideLightCustomEventPage = new DSideLightCustomEventPage(ui->page_SideLightAbout);
+    host(ui->page_SideLightAbout, m_sideLightCustomEventPage);
+    m_keyConfigFunctionPage = new DKeyConfigFunctionPage(ui->page_KeyConfigFunctionAbout);
+    host(ui->page_KeyConfigFunctionAbout, m_keyConfigFunctionPage);
+
+    const QList<QObject *> editors { m_macroCmdPage, m_changeKeyPage, m_mouseKeyPage, m_keyWithTextPage,
+        m_keyDisablePage, m_multimediaPage, m_keyCombinationPage, m_hotKeyPage, m_changProfilePage, m_keyWithAppPage,
+        m_keyboardLightCustomEventPage, m_sideLightCustomEventPage, m_keyConfigFunctionPage };
+    for (QObject *editor : editors)
+        connect(editor, SIGNAL(sigShoudUpdateKeyboard(int)), this, SLOT(onShoudUpdateKeyboard(int)));
+    connect(m_resetDefaultPage, SIGNAL(sigShoudUpdateKeyboard(int)), this, SLOT(onKeyboardAlreadyLoad(int)));
+    QList<QObject *> allEditors = editors;
+    allEditors.prepend(m_resetDefaultPage);
+    for (QObject *editor : qAsConst(allEditors)) {
+        connect(editor, SIGNAL(sigCustomKeyInfoSaveSuccessful()), this, SLOT(onCustomKeyInfoSaveSuccessful()));
+        connect(editor, SIGNAL(sigClickedCancel()), this, SLOT(onClickedCancel()));
+    }
+    connect(m_changeKeyPage, SIGNAL(sigChangKeyOrCombinationKeyFocusIn(bool)), this,
+        SLOT(onChangKeyOrCombinationKeyFocusIn(bool)));
+    connect(
+        m_keyCombinationPage, SIGNAL(sigSoftKeyboardClickedKeyReset()), this, SLOT(onSoftKeyboardClickedKeyReset()));
+    connect(m_keyCombinationPage, SIGNAL(sigChangKeyOrCombinationKeyFocusIn(bool)), this,
+        SLOT(onChangKeyOrCombinationKeyFocusIn(bool)));
+    connect(m_keyCombinationPage, SIGNAL(sigResetSoftKeyStatusToDefault(int)), this,
+        SLOT(onResetSoftKeyStatusToDefault(int)));
+
+    m_performancePage = new DPerformancePage(ui->page_Performance);
+    host(ui->page_Performance, m_performancePage);
+    connect(m_performancePage, SIGNAL(sigResetoreCurrentProfile()), this, SLOT(onResetoreCurrentProfile()));
+    connect(m_performancePage, SIGNAL(sigLightAndKeyboardSleepTime(int, int)), this,
+        SLOT(onLightAndKeyboardSleepTime(int, int)));
+    m_customEventListPage = new DCustomEventListPage(ui->page_CustomList);
+    host(ui->page_CustomList, m_customEventListPage);
+    connect(m_customEventListPage, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
+        SLOT(onKeyboardClicked(int, QString)));
+    m_softKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
+    host(ui->page_SoftKeyboard, m_softKeyboardPage);
+    connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardAlreadyLoad()), this, SLOT(onSoftKeyboardAlreadyLoad()));
+    connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,
+        SLOT(onSoftKeyboardClicked(int, QString)));
+    m_softKeyboardPage->loadKeyboardInfo(QStringLiteral("KBD038RGB00"));
+    m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap;
+
+    initDpiCodeMap();
+
+    m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
+    host(ui->page_MouseDpiConfig, m_mouseConfigView);
+    connect(m_mouseConfigView, SIGNAL(sigDpiConfigChanged()), this, SLOT(onMouseDpiInfoSet()));
+    m_mousePerformanceView = new DMousePerformanceView(ui->page_MousePerformance);
+    host(ui->page_MousePerformance, m_mousePerformanceView);
+    connect(
+        m_mousePerformanceView, SIGNAL(sigResetoreMouseCurrentProfile()), this, SLOT(onResetoreMouseCurrentProfile()));
+    connect(m_mousePerformanceView, SIGNAL(sigCurIndexChanged_MouseRateNumIndex(int)), this,
+        SLOT(onCurIndexChanged_MouseRateNumIndex(int)));
+
+    auto group = [this](const QList<QPair<QAbstractButton *, int>> &buttons, const char *slot) {
+        auto *buttonGroup = new QButtonGroup(this);
+        for (const auto &entry : buttons)
+            buttonGroup->addButton(entry.first, entry.second);
+        connect(buttonGroup, SIGNAL(buttonClicked(int)), this, slot);
+        return buttonGroup;
+    };
+    m_mainTabGroup
+        = group({ { ui->pushButton_Custom, 0 }, { ui->pushButton_Led, 1 }, { ui->pushButton_PerformanceChang, 2 } },
+            SLOT(onCurIndexChangedMainPage(int)));
+    ui->pushButton_Custom->setChecked(true);
+
     m_lightDealMain = new lightDealMain();
     m_mouseLightDealMain = new mouseLightDealMain();
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+
+    resetAllButtons();
+
+    m_tipInfoDia = new DTipInfoDia(this);
+
+    m_keyFunctionGroup
+        = group({ { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 }, { ui->toolButton_RemapKey, 2 },
+                    { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 }, { ui->toolButton_Disable, 5 },
+                    { ui->toolButton_Multimedia, 6 }, { ui->toolButton_CombinationKey, 7 },
+                    { ui->toolButton_OpenApp, 8 }, { ui->toolButton_Shortcuts, 9 },
+                    { ui->toolButton_SwitchProfile, 10 }, { ui->toolButton_KeyConfigFunction, 19 },
+                    { ui->toolButton_KBLightAbout, 20 }, { ui->toolButton_SideLightAbout, 30 } },
+            SLOT(onCurIndexChanged_Key(int)));
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_OpenApp->hide();
+    m_lightZoneGroup = group(
+        { { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } }, SLOT(onCurIndexChanged_LedSelect(int)));
+    m_keyboardLightGroup = group(
+        { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 }, { ui->toolButton_CustomLed, 11 },
+            { ui->toolButton_Cross, 12 }, { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 }, { ui->toolButton_Fireworks, 17 } },
+        SLOT(onCurIndexChanged_Led(int)));
+    m_sideLightGroup = group(
+        { { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 }, { ui->toolButton_SideBreath, 2 },
+            { ui->toolButton_SideWave, 3 }, { ui->toolButton_SideCollision, 4 }, { ui->toolButton_SideClose, 5 } },
+        SLOT(onCurIndexChanged_SideLed(int)));
+    m_scrollLogoLightGroup
+        = group({ { ui->toolButton_MouseScrollAndLogoStatic, 0 }, { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+                    { ui->toolButton_MouseScrollAndLogoBreath, 2 }, { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
+            SLOT(onCurIndexChanged_ScrollAndLogoLed(int)));
+    m_toolGroup = group(
+        { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 }, { ui->pushButton_SoftKeyboard, 2 },
+            { ui->pushButton_MousePerformance, 3 }, { ui->pushButton_MouseDpiConfig, 4 } },
+        SLOT(onCurIndexChangedOperate(int)));
+    m_modeGroup = group(
+        { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } }, SLOT(onCurIndexChangedSelMode(int)));
+    m_layerGroup = group({ { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 }, { ui->pushButton_FN, 2 } },
+        SLOT(onCurIndexChangedOn_board(int)));
+    connect(ui->comboBox_OnboardProfile, SIGNAL(currentIndexChanged(QString)), this,
+        SLOT(onOnboardProfileComboxCurrentIndexChanged(QString)));
+    connect(m_tipInfoDia, SIGNAL(sigTipInfoDiaClose()), this, SLOT(onTipInfoDiaClose()));
+
+    m_colorWheelTool = new ColorWheelTool(ui->page);
+    ui->page->layout()->addWidget(m_colorWheelTool);
+    connect(m_colorWheelTool, SIGNAL(sigSendUpdataColorBuildUp(QList<double>, QList<QColor>)), this,
+        SLOT(onSendUpdataColorBuildUp(QList<double>, QList<QColor>)));
+    connect(m_colorWheelTool, SIGNAL(sigInitColorOver()), this, SLOT(onInitColorOver()));
+    connect(m_colorWheelTool, SIGNAL(sigSendSetKeyboardColorData()), this, SLOT(onSendSetKeyboardColorData()));
+    connect(m_colorWheelTool, SIGNAL(sigSendSetSideColorData()), this, SLOT(onSendSetSideColorData()));
+    connect(m_colorWheelTool, SIGNAL(sigSelectKeyboardLightType(int)), this, SLOT(onSelectKeyboardLightType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigSelectSideLightType(int)), this, SLOT(onSelectSideLightType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigLightOpenOrCloseType(int)), this, SLOT(onLightOpenOrCloseType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigSetLightEffectSuccessful()), this, SLOT(onSetLightEffectSuccessful()));
+    connect(m_colorWheelTool, SIGNAL(sigLightCancelSettings(int)), this, SLOT(onLightCancelSettings(int)));
+    connect(
+        m_colorWheelTool, SIGNAL(sigLightConfigHaveChanged(int, int)), this, SLOT(onLightConfigHaveChanged(int, int)));
+    connect(m_colorWheelTool, SIGNAL(sigSelectightTypeMouseAround(int)), this, SLOT(onSelectMouseAroundLightType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigSelectightTypeMouseScroll(int)), this, SLOT(onSelectMouseScrollLightType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigSelectightTypeMouseLogo(int)), this, SLOT(onSelectMouseLogoLightType(int)));
+    connect(m_colorWheelTool, SIGNAL(sigSendSetMouseColorData(int)), this, SLOT(onSendSetMouseColorData(int)));
+
+    m_isLightOn = true;
+    ui->pushButton_Test->hide();
+
+    connect(this, SIGNAL(sigHomePageDeviceItemClicked(QString)), this, SLOT(onHomePageDeviceItemClicked(QString)));
+    connect(this, SIGNAL(sigMacroListHaveChangedSendToDevice(QString, QString)), this,
+        SLOT(onMacroListHaveChangedSendToDevice(QString, QString)));
+    connect(this, SIGNAL(sigHookKeyboardRecviveStreamToDevice(int, int, int)), this,
+        SLOT(onHookKeyboardRecviveStreamToDevice(int, int, int)));
+
+    m_loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    m_loadingMovie->start();
+    ui->label_Loading->hide();
+
+    m_batteryAnimNum = 0;
+    m_batteryTimer = new QTimer(this);
+    m_batteryTimer->setInterval(50);
+    connect(m_batteryTimer, SIGNAL(timeout()), this, SLOT(onTimerChangingBatteryNum()));
+
+    m_profileListLayout = ui->verticalLayout_30;
+    m_deviceListLayout = ui->horizontalLayout_24;
+
+    m_chooseImportFile = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
+    };
+    m_chooseExportFolder = [this] {
+        return QFileDialog::getExistingDirectory(
+            this, tr("Save directory"), m_desktopPath, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    m_chooseLinkedProgram = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Select exe"),
+            QString::fromLocal8Bit(qgetenv("USERPROFILE")) + QStringLiteral("\\Desktop"), tr("App(*.exe)"));
+    };
+    m_confirmResetProfile = [this] {
+        QMessageBox box(
+            QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"), QMessageBox::NoButton, this);
+        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        box.addButton(tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
+    };
 }
 
 DDevicePage::~DDevicePage()
@@ -66,6 +398,7 @@ DDevicePage::~DDevicePage()
     qDeleteAll(m_createdLinks);
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
+    delete ui;
 }
 
 void DDevicePage::setXmlPath(const char *macroFilePath, xmlInterface *xml)
@@ -74,33 +407,468 @@ void DDevicePage::setXmlPath(const char *macroFilePath, xmlInterface *xml)
     m_xmlInterface = xml;
 }
 
+// ---------------------------------------------------------------------------
+// Small helpers
+
+QByteArray DDevicePage::profileKey() const { return QByteArray::number(m_profileIndex); }
+
+std::string DDevicePage::profilePath() const { return std::string(m_profileFilePath); }
+
+bool DDevicePage::profileFileExists() const
+{
+    return m_profileFilePath[0] && QFileInfo(QString::fromLocal8Bit(m_profileFilePath)).isFile();
+}
+
+void DDevicePage::showNotice(const QString &text) { m_notice->showText(text, noticePos()); }
+
+bool DDevicePage::sendReport(unsigned char *report)
+{
+    if (!m_currentInterface)
+        return false;
+    return m_currentInterface->hidWriteData(report, hidReportFrame::Size) == 0;
+}
+
+void DDevicePage::putLightPayload(unsigned char *report, const colorInfoData &data, bool staticSingleColour)
+{
+    report[6] = uchar(data.ledType);
+    report[7] = uchar(data.ledBrightness);
+    report[8] = uchar(data.ledSpeed);
+    report[9] = uchar(data.ledModeR);
+    report[10] = uchar(data.ledModeG);
+    report[11] = uchar(data.ledModeB);
+    report[12] = uchar(data.ledBgR);
+    report[13] = uchar(data.ledBgG);
+    report[14] = uchar(data.ledBgB);
+    report[15] = uchar(data.ledDirection);
+    report[16] = (staticSingleColour && data.ledType == 0) ? 0 : uchar(data.ledModeType);
+    report[17] = uchar(data.ledOpenOrClose);
+}
+
+void DDevicePage::sendLightSync(int state)
+{
+    hidReportFrame report(HidCmd::LightSync);
+    report.length = 1;
+    report[6] = uchar(state ? 1 : 0);
+    sendReport(report.data());
+}
+
+void DDevicePage::sendMouseLight(int zone, const colorInfoData &data)
+{
+    hidReportFrame report(HidCmd::MouseLightConfig);
+    report[2] = uchar(zone);
+    report.length = 0x0e;
+    putLightPayload(report.data(), data, false);
+    sendReport(report.data());
+}
+
+QList<CustomButton *> DDevicePage::keyFunctionButtons() const
+{
+    return { ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
+        ui->toolButton_Text, ui->toolButton_Disable, ui->toolButton_Multimedia, ui->toolButton_CombinationKey,
+        ui->toolButton_OpenApp, ui->toolButton_Shortcuts, ui->toolButton_SwitchProfile,
+        ui->toolButton_KeyConfigFunction, ui->toolButton_KBLightAbout, ui->toolButton_SideLightAbout };
+}
+
+QList<CustomButton *> DDevicePage::keyboardLightButtons() const
+{
+    return { ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+        ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+        ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_MusicalRhythm, ui->toolButton_MouseDPI,
+        ui->toolButton_Cross, ui->toolButton_Reactive, ui->toolButton_CustomLed, ui->toolButton_AutoRipple,
+        ui->toolButton_Striation, ui->toolButton_Fireworks };
+}
+
+QList<CustomButton *> DDevicePage::sideLightButtons() const
+{
+    return { ui->toolButton_SideStatic, ui->toolButton_SideBreath, ui->toolButton_SideWave, ui->toolButton_SideNeon,
+        ui->toolButton_SideCollision, ui->toolButton_SideClose };
+}
+
+QList<CustomButton *> DDevicePage::scrollLogoLightButtons() const
+{
+    return { ui->toolButton_MouseScrollAndLogoStatic, ui->toolButton_MouseScrollAndLogoNeon,
+        ui->toolButton_MouseScrollAndLogoBreath, ui->toolButton_MouseScrollAndLogoDPI };
+}
+
+// ---------------------------------------------------------------------------
+// Frame: buttons, tabs, side panel, toasts
+
+void DDevicePage::resetKeyFunctionButtons()
+{
+    struct Entry
+    {
+        CustomButton *button;
+        const char *icon;
+        const char *text;
+    };
+    const Entry entries[] = {
+        { ui->toolButton_Default, ":/images/device/defaultDef.png", QT_TR_NOOP("Default") },
+        { ui->toolButton_Macro, ":/images/device/macroDef.png", QT_TR_NOOP("Macro") },
+        { ui->toolButton_RemapKey, ":/images/device/RemapKeyDef.png", QT_TR_NOOP("Remap key") },
+        { ui->toolButton_Mouse, ":/images/device/mouseDef.png", QT_TR_NOOP("Mouse") },
+        { ui->toolButton_Text, ":/images/device/textDef.png", QT_TR_NOOP("Text") },
+        { ui->toolButton_Disable, ":/images/device/disableDef.png", QT_TR_NOOP("Disable") },
+        { ui->toolButton_Multimedia, ":/images/device/multimediaDef.png", QT_TR_NOOP("Multimedia") },
+        { ui->toolButton_CombinationKey, ":/images/device/combinationKeyDef.png", QT_TR_NOOP("key combination") },
+        { ui->toolButton_OpenApp, ":/images/device/openAppDef.png", QT_TR_NOOP("Launch application") },
+        { ui->toolButton_Shortcuts, ":/images/device/ShortcutsDef.png", QT_TR_NOOP("Shortcuts") },
+        { ui->toolButton_SwitchProfile, ":/images/device/SwitchProfileDef.png", QT_TR_NOOP("Switch profile") },
+        { ui->toolButton_KeyConfigFunction, ":/images/device/onboardLight/keyConfigDef.png", QT_TR_NOOP("Key config") },
+        { ui->toolButton_KBLightAbout, ":/images/device/onboardLight/KBLightModeChangedDef.png",
+            QT_TR_NOOP("KB light") },
+        { ui->toolButton_SideLightAbout, ":/images/device/onboardLight/SideLightModeChangedDef.png",
+            QT_TR_NOOP("Atmosphere light") },
+    };
+    for (const Entry &entry : entries) {
+        entry.button->setIconAndText(QString::fromLatin1(entry.icon), tr(entry.text));
+        entry.button->setSelected(false);
+    }
+}
+
+void DDevicePage::resetKeyboardLightButtons()
+{
+    static const char *const names[]
+        = { "Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple", "SpeedRespond",
+              "MusicalRhythm", "Dpi", "Cross", "Reactive", "CustomLed", "AutoRipple", "Striation", "Fireworks" };
+    static const char *const texts[] = { QT_TR_NOOP("Static"), QT_TR_NOOP("Neon"), QT_TR_NOOP("Breath"),
+        QT_TR_NOOP("Wave"), QT_TR_NOOP("Twinkle"), QT_TR_NOOP("Snack"), QT_TR_NOOP("Radar"), QT_TR_NOOP("Aurora"),
+        QT_TR_NOOP("Ripple"), QT_TR_NOOP("Speed Respond"), QT_TR_NOOP("Musical Rhythm"), QT_TR_NOOP("DPI"),
+        QT_TR_NOOP("Cross"), QT_TR_NOOP("Reactive"), QT_TR_NOOP("Custom"), QT_TR_NOOP("Auto Ripple"),
+        QT_TR_NOOP("Striation"), QT_TR_NOOP("Fireworks") };
+    const QList<CustomButton *> buttons = keyboardLightButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons.at(i)->setIconAndText(
+            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
+        buttons.at(i)->setSelected(false);
+    }
+}
+
+void DDevicePage::resetSideLightButtons()
+{
+    static const char *const names[] = { "Static", "Breath", "Wave", "Neon", "Collision", "Close" };
+    static const char *const texts[] = { QT_TR_NOOP("Static"), QT_TR_NOOP("Breath"), QT_TR_NOOP("Wave"),
+        QT_TR_NOOP("Neon"), QT_TR_NOOP("Collision"), QT_TR_NOOP("Close") };
+    const QList<CustomButton *> buttons = sideLightButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons.at(i)->setIconAndText(
+            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
+        buttons.at(i)->setSelected(false);
+    }
+}
+
+void DDevicePage::resetScrollLogoLightButtons()
+{
+    static const char *const names[] = { "Static", "Neon", "Breath", "Dpi" };
+    static const char *const texts[]
+        = { QT_TR_NOOP("Static"), QT_TR_NOOP("Neon"), QT_TR_NOOP("Breath"), QT_TR_NOOP("DPI") };
+    const QList<CustomButton *> buttons = scrollLogoLightButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons.at(i)->setIconAndText(
+            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
+        buttons.at(i)->setSelected(false);
+    }
+}
+
+void DDevicePage::resetAllButtons()
+{
+    resetKeyFunctionButtons();
+    resetKeyboardLightButtons();
+    resetSideLightButtons();
+    resetScrollLogoLightButtons();
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->toolButton_KBLightAbout->hide();
+    ui->toolButton_SideLightAbout->hide();
+    ui->toolButton_KeyConfigFunction->hide();
+}
+
+QPoint DDevicePage::noticePos() const
+{
+    const int side = ui->frame_Custom->isHidden() ? 0 : ui->frame_Custom->width() / 2;
+    return QPoint((width() - 1) / 2 + ui->frame->width() / 2 + side, 125);
+}
+
+void DDevicePage::updateLayoutMargins()
+{
+    const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
+    ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
+
+void DDevicePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateLayoutMargins();
+}
+
+void DDevicePage::markCustomKeys(bool on)
+{
+    if (!m_keyboardPage)
+        return;
+    for (const QString &code : qAsConst(m_customKeyList)) {
+        if (keyboardButCustom *key = m_keyboardPage->m_keyButtonMap.value(code.toInt(), nullptr))
+            key->setKeyCustomized(on);
+    }
+}
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
+    if (!m_currentInterface || !m_currentInterface->isOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    const int kind = m_currentHidInfo.hidType;
+    if (kind == 0 && selIndex == 2) {
+        emit sigOpenLedScreen();
+        return;
+    }
+    ui->frame_6->show();
+    ui->frame_Custom->show();
+    if (kind == 1) {
+        ui->frame_HidDeviceTypeChang->hide();
+        ui->frame_OnboardProfile->hide();
+        ui->frame_OnboardDownload->hide();
+        if (selIndex == 0) {
+            m_stopPageIndexp = 0;
+            ui->lightOperateFrame->hide();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+            ui->frame_Custom->show();
+            ui->pushButton_Custom->setChecked(true);
+            ui->pushButton_Led->setChecked(false);
+            ui->pushButton_PerformanceChang->setChecked(false);
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(240);
+        } else {
+            m_isLightChangeUnsaved = false;
+            ui->lightOperateFrame->show();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_MouseLight);
+            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+            ui->frame_Custom->show();
+            ui->pushButton_Led->setChecked(true);
+            ui->pushButton_Custom->setChecked(false);
+            ui->pushButton_PerformanceChang->setChecked(false);
+            ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+            ui->frame_7->hide();
+            ui->frame_6->setMaximumHeight(100);
+            m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
+            if (m_xmlInterface) {
+                m_mouseRingUsingIndex = m_xmlInterface->getLightUsingIndex(profilePath(), profileKey().constData(), 0);
+                if (m_currentLink)
+                    m_currentLink->m_mouseLightType = m_mouseRingUsingIndex;
+                loadMouseDpiColors();
+                m_ledOpenOrClose = m_xmlInterface->getLightOpenOrClose(profilePath(), profileKey().constData());
+            }
+            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+            setLightOnOffPicture();
+            const int zones[3] = { 1, 2, 0 };
+            const int usingIndexes[3] = { m_mouseScrollUsingIndex, m_mouseLogoUsingIndex, m_mouseRingUsingIndex };
+            for (int i = 0; i < 3; ++i)
+                m_colorWheelTool->setLedSelMode(zones[i], usingIndexes[i], m_ledOpenOrClose);
+            if (m_mouseLightPage)
+                m_mouseLightPage->loadLinkStatus();
+            m_stopPageIndexp = 1;
+            ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+            if (m_mouseLightPage)
+                m_mouseLightPage->setLightTypeFrameDisabled(m_ledOpenOrClose);
+        }
+        return;
+    }
+
+    const bool modeBar = m_supportOnboard && DDataManager::instance()->m_currentAppIndexNum != 789;
+    if (selIndex == 0) {
+        m_isLightTabOpen = false;
+        if (m_keyboardPage) {
+            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+                if (key)
+                    key->m_isLightRepaint = false;
+        }
+        ui->lightOperateFrame->hide();
+        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+        if (m_keyboardPage) {
+            m_keyboardPage->setPageMode(0);
+            m_keyboardPage->showSideLightButtons(false);
+        }
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+        ui->frame_7->show();
+        ui->frame_6->setMaximumHeight(200);
+        m_stopPageIndexp = 0;
+        if (m_keyboardPage) {
+            m_keyboardPage->setCustomLightMode(false);
+            m_keyboardPage->clearSelectedKeys();
+            m_keyboardPage->setKeyAssignMode(true, true);
+        }
+        if (m_deviceMode == 0) {
+            markCustomKeys(true);
+            ui->frame_HidDeviceTypeChang->setVisible(modeBar);
+            ui->stackedWidget_Onboard->hide();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+            onCurIndexChangedOperate(1);
+            ui->pushButton_CustomList->setChecked(true);
+        } else {
+            ui->frame_HidDeviceTypeChang->setVisible(modeBar);
+            ui->frame_OnboardProfile->show();
+            ui->frame_OnboardDownload->show();
+            updateLayoutMargins();
+            ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+            ui->pushButton_SoftKeyboard->setChecked(true);
+            onCurIndexChangedOperate(2);
+        }
+        if (m_keyboardPage)
+            m_keyboardPage->raise();
+        return;
+    }
+
+    if (m_keyboardPage) {
+        for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+            if (key)
+                key->m_isLightRepaint = true;
+    }
+    m_isLightTabOpen = true;
+    ui->frame_HidDeviceTypeChang->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    m_isLightChangeUnsaved = false;
+    enterLightPage();
+}
+
+void DDevicePage::onCurIndexChangedOperate(int selIndex)
+{
+    switch (selIndex) {
+    case 0:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        break;
+    case 1:
+        m_customEventListPage->updateCustomEventList(
+            m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_CustomList);
+        break;
+    case 2:
+        m_softKeyboardPage->m_deviceName = m_oldDeviceItem ? m_oldDeviceItem->m_hidName : QString();
+        m_softKeyboardPage->setSelectMode(m_selectPage == 1 ? 0 : m_selectPage == 2 ? 1 : 2);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_SoftKeyboard);
+        break;
+    case 3:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MousePerformance);
+        break;
+    case 4:
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDevicePage::on_pushButton_CloseKeyCustom_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_currentHidInfo.hidType == 1) {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+    } else {
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->pushButton_Performance->setChecked(true);
+    }
+    if (m_deviceMode == 1)
+        updateLayoutMargins();
+}
+
+void DDevicePage::on_pushButton_CloseLedCustom_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_deviceMode == 1)
+        updateLayoutMargins();
+}
+
+void DDevicePage::on_pushButton_CloseProfile_clicked()
+{
+    ui->frame_Custom->hide();
+    if (m_deviceMode == 1)
+        updateLayoutMargins();
+}
+
+void DDevicePage::on_pushButton_MoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_Test_clicked() { }
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->label_currentProfileName) {
+        if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        if (!m_currentInterface || !m_currentInterface->isOpen()) {
+            showNotice(tr("Please open hid first!"));
+            return false;
+        }
+        if (m_deviceMode == 1) {
+            showNotice(tr("Currently in On-board mode, please exit first"));
+            return false;
+        }
+        ui->lightOperateFrame->hide();
+        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
+        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+        m_stopPageIndexp = 2;
+        ui->frame_Custom->show();
+        ui->pushButton_Custom->setChecked(false);
+        ui->pushButton_Led->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(true);
+        if (m_currentHidInfo.hidType == 1) {
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+            ui->pushButton_MouseDpiConfig->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(240);
+        } else {
+            if (m_keyboardPage) {
+                m_keyboardPage->setPageMode(0);
+                m_keyboardPage->showSideLightButtons(false);
+                m_keyboardPage->setCustomLightMode(false);
+                m_keyboardPage->clearSelectedKeys();
+                m_keyboardPage->setKeyAssignMode(false, true);
+            }
+            ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+            ui->pushButton_Performance->setChecked(true);
+            ui->frame_7->show();
+            ui->frame_6->setMaximumHeight(200);
+        }
+        updateProfileList(0);
+        return true;
+    }
+    if (watched == ui->toolButton_Explain) {
+        if (event->type() == QEvent::Enter)
+            showOnboardExplainDia();
+        else if (event->type() == QEvent::Leave && m_arrowMenu)
+            m_arrowMenu->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 int DDevicePage::showTipInfoDia()
 {
     QWidget *window = m_mainWidget ? m_mainWidget : this->window();
-    if (!m_tipMaskWidget) {
-        m_tipMaskWidget = new QWidget(window, Qt::FramelessWindowHint);
-        m_tipMaskWidget->setObjectName(QStringLiteral("widget"));
-        m_tipMaskWidget->setStyleSheet(
-            QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120); border-radius:12px;}"));
-    }
+    // The previous overlay is hidden by then; it is replaced, not kept.
+    if (m_tipMaskWidget)
+        m_tipMaskWidget->deleteLater();
+    m_tipMaskWidget = new QWidget(window, Qt::FramelessWindowHint);
+    m_tipMaskWidget->setObjectName(QStringLiteral("widget"));
+    m_tipMaskWidget->setStyleSheet(
+        QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120); border-radius:12px;}"));
     m_tipMaskWidget->resize(window->size());
     m_tipMaskWidget->show();
 
-    QMessageBox box(window);
-    box.setObjectName(QStringLiteral("DTipInfoDia"));
-    box.setWindowTitle(tr("Tip"));
-    box.setText(tr("The light settings have changed. Save the changes?"));
-    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Close);
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    m_tipInfoDia->setThemeStyleSheet();
+    m_tipInfoDia->move(window->pos().x() + (window->width() - m_tipInfoDia->width()) / 2,
+        window->pos().y() + (window->height() - m_tipInfoDia->height()) / 2);
+    m_tipInfoDia->setWindowModality(Qt::WindowModal);
+    m_tipInfoDia->m_choice = 0;
+    m_tipInfoDia->exec();
+    // A dismissal without the dialog's buttons (Escape) must not leave the
+    // overlay behind.
     onTipInfoDiaClose();
-    if (box.clickedButton() == save)
-        return 1;
-    if (box.clickedButton() == discard)
-        return 2;
-    return 0;
+    return m_tipInfoDia->m_choice;
 }
 
 void DDevicePage::onTipInfoDiaClose()
@@ -109,17 +877,53 @@ void DDevicePage::onTipInfoDiaClose()
         m_tipMaskWidget->hide();
 }
 
-void DDevicePage::saveCurrentLightMode()
+void DDevicePage::saveCurrentLightMode() { m_colorWheelTool->on_pushButton_OK_clicked(); }
+
+void DDevicePage::resetMainPageTab()
 {
-    // The colour editor saves and sends the pending light mode.
+    if (m_stopPageIndexp == 0) {
+        ui->pushButton_Custom->setChecked(true);
+        ui->pushButton_Led->setChecked(false);
+    } else if (m_stopPageIndexp == 1) {
+        ui->pushButton_Led->setChecked(true);
+        ui->pushButton_Custom->setChecked(false);
+    } else {
+        return;
+    }
+    ui->pushButton_PerformanceChang->setChecked(false);
 }
+
+void DDevicePage::inquireLcdConfig()
+{
+    if (m_currentLink)
+        m_currentLink->inquireLcdConfig();
+}
+
+void DDevicePage::onKeyboardAlreadyLoad_Over()
+{
+    m_isKeyboardLoaded = true;
+    if (m_keyboardPage)
+        m_keyboardPage->clearKeyToolTips();
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) { emit sigQN9080Recv0x0bCmd_MainPage(recvNum); }
+
+void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
+{
+    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
+}
+
+// ---------------------------------------------------------------------------
+// Device list and device links
 
 QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &serialNumber)
 {
     static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._ -]*$"));
     if (!safe.match(hidName).hasMatch() || hidName.contains(QLatin1String("..")))
         return QString();
-    if (!serialNumber.isEmpty() && !safe.match(serialNumber).hasMatch())
+    // Without a serial number the path would be shared by every device of
+    // the model: no path then.
+    if (serialNumber.isEmpty() || !safe.match(serialNumber).hasMatch())
         return QString();
     if (serialNumber.contains(QLatin1String("..")))
         return QString();
@@ -127,61 +931,104 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
         + QStringLiteral("/tavrinProFile.xml");
 }
 
-QString DDevicePage::firstRealDevicePath() const
+void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
 {
-    for (const QString &path : m_knownHidPaths) {
-        const auto it = m_hidInfoMap.constFind(path);
-        if (it != m_hidInfoMap.constEnd() && !isDongle(*it))
-            return path;
-    }
-    return QString();
+    if (!link || link->m_isReady)
+        return;
+    QPointer<DDeviceKeyboardLink> guard(link);
+    m_waitTimer.start();
+    while (guard && !guard->m_isReady && m_waitTimer.elapsed() < m_linkReadyTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-void DDevicePage::makeCurrent(const QString &path)
+void DDevicePage::republishList()
 {
-    m_currentHidPath = path;
-    m_currentHidInfo = m_hidInfoMap.value(path);
-    m_currentLink = m_deviceLinkMap.value(path, nullptr);
-    m_currentInterface = m_currentLink ? m_currentLink->m_hidInterface : nullptr;
+    m_hidDeviceList = m_hidInfoMap.values();
+    emit sigHidDeviceListUpdate(m_hidDeviceList);
+}
+
+void DDevicePage::clearDeviceList()
+{
+    m_deviceListLayout = ui->horizontalLayout_24;
+    const int removals = m_deviceListLayout->count() - 1;
+    for (int i = 0; i < removals; ++i) {
+        QLayoutItem *item = m_deviceListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
-    const bool wasBuilt = m_isDeviceListBuilt;
     m_hidDeviceList = list;
     m_hidInfoMap.clear();
-    m_currentHidPaths.clear();
+    const bool wasBuilt = m_isDeviceListBuilt;
 
     if (wasBuilt) {
+        m_currentHidPaths.clear();
         for (const hidStructInfo &info : list) {
             m_hidInfoMap.insert(pathOf(info), info);
             m_currentHidPaths.append(pathOf(info));
         }
     } else {
-        m_knownHidPaths.clear();
+        m_deviceItemList.clear();
+        m_deviceItemMap.clear();
+        m_currentHidPaths.clear();
+        clearDeviceList();
         for (const hidStructInfo &info : list) {
             const QString path = pathOf(info);
+            auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents);
+            row->setDeviceInfo(info.vid, info.pid, path, QString::fromUtf8(info.manufacturer), productOf(info),
+                nameOf(info), info.hidType, QString::fromUtf8(info.chipName));
+            m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, row);
+            connect(row, SIGNAL(sigDeviceItemPressed()), this, SLOT(onDeviceItemPressed()));
+            m_deviceItemList.append(row);
+            if (isDongle(info))
+                row->hide();
+            // The row is known before the wait for its link, so an event
+            // handled during the wait sees a consistent list.
+            m_deviceItemMap.insert(path, row);
             m_hidInfoMap.insert(path, info);
             m_currentHidPaths.append(path);
-            m_knownHidPaths.append(path);
             m_isDeviceListBuilt = true;
+            m_knownHidPaths = m_currentHidPaths;
             createDeviceLink(info);
         }
-        if (!m_knownHidPaths.isEmpty())
-            openFirstDevice();
-        // With devices of both kinds, end on the first device of the other kind.
-        if (m_knownHidPaths.size() >= 2 && !m_currentHidPath.isEmpty()) {
-            const int kind = m_currentHidInfo.hidType;
-            for (const QString &path : qAsConst(m_knownHidPaths)) {
-                if (m_hidInfoMap.value(path).hidType != kind) {
-                    onHomePageDeviceItemClicked(path);
+        if (!m_deviceItemList.isEmpty()) {
+            for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
+                if (row->m_hidName != QLatin1String(kDongle)) {
+                    m_oldDeviceItem = row;
+                    row->changAppTheme();
                     break;
                 }
+            }
+            openFirstDevice();
+        }
+        if (m_deviceItemList.size() >= 2) {
+            for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
+                if (!m_oldDeviceItem)
+                    break;
+                if (row->m_hidType == m_oldDeviceItem->m_hidType || row->m_hidName == QLatin1String(kDongle))
+                    continue;
+                onHomePageDeviceItemClicked(row->m_hidPath);
+                break;
             }
         }
     }
 
     emit sigHidDeviceListUpdate(list);
+    bool anyDevice = false;
+    for (const hidStructInfo &info : list)
+        anyDevice = anyDevice || !isDongle(info);
+    if (anyDevice) {
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    } else {
+        ui->label_currentProfileName->setText(tr("Profile 1"));
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    }
     return !wasBuilt;
 }
 
@@ -223,80 +1070,115 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     }
 
     link->openDevice(info);
-
-    if (!link->m_isReady) {
-        m_waitTimer.start();
-        while (!link->m_isReady && m_waitTimer.elapsed() < m_linkReadyTimeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    waitForLink(link);
 
     if (!isDongle(info)) {
-        copyPath(m_profileFilePath, profileFilePathFor(nameOf(info), link->m_strSN));
-        link->setXml(m_xmlInterface, m_profileFilePath);
+        // The link gets its own device's file; the page's path stays that of
+        // the current device, which a new device must not take over.
+        char linkProfilePath[256] = {};
+        copyPath(linkProfilePath, profileFilePathFor(nameOf(info), link->m_strSN));
+        link->setXml(m_xmlInterface, linkProfilePath);
     }
 }
 
-void DDevicePage::createDeviceView(hidStructInfo info)
+void DDevicePage::selectRow(DDeviceListItem *current)
 {
-    const QString path = pathOf(info);
-    DDeviceKeyboardLink *link = m_deviceLinkMap.value(path, nullptr);
-    if (!link)
-        return;
-    if (link->m_hidInterface) {
-        link->m_hidInterface->m_hidType = info.hidType;
-        link->m_hidInterface->m_isAppMode = true;
-    }
-    link->m_mode = 0;
-    makeCurrent(path);
+    for (DDeviceListItem *row : qAsConst(m_deviceItemList))
+        row->setSelected(row == current);
 }
 
 void DDevicePage::openFirstDevice()
 {
-    if (m_knownHidPaths.isEmpty() || m_isFirstDeviceOpened)
+    if (m_deviceItemList.isEmpty() || m_isFirstDeviceOpened)
         return;
-    const QString path = firstRealDevicePath();
-    if (path.isEmpty())
+    DDeviceListItem *first = nullptr;
+    for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
+        if (row->m_hidName != QLatin1String(kDongle)) {
+            first = row;
+            break;
+        }
+    }
+    if (!first)
         return;
+    m_oldDeviceItem = first;
     m_isFirstDeviceOpened = true;
     m_hasOpenedDevice = true;
-    makeCurrent(path);
-    onInitLoadHid(nameOf(m_currentHidInfo), 0);
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+    selectRow(first);
+
+    const hidStructInfo info = m_hidInfoMap.value(first->m_hidPath);
+    deleteDeviceViews(true, true);
+    buildDeviceViews(info);
+
+    ui->pushButton_Custom->setChecked(true);
+    ui->label_ProductName->setText(first->m_productText);
+    ui->label_DeviceName->setText(first->m_displayName);
+
+    m_currentHidInfo = info;
+    m_currentLink = m_deviceLinkMap.value(first->m_hidPath, nullptr);
+    m_currentInterface = m_currentLink ? m_currentLink->m_hidInterface : nullptr;
+    onInitLoadHid(first->m_hidName, 0);
+    if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
+        m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
+        m_keyboardPage->m_profileIndex = m_profileIndex;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
+    }
+    on_pushButton_CloseKeyCustom_clicked();
 }
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    if (!m_knownHidPaths.contains(hidPath) || hidPath == m_currentHidPath)
+    DDeviceListItem *row = m_deviceItemMap.value(hidPath, nullptr);
+    if (!row || row == m_oldDeviceItem || row->m_hidName == QLatin1String(kDongle))
         return;
-    const hidStructInfo info = m_hidInfoMap.value(hidPath);
-    if (isDongle(info))
-        return;
+    m_isLightTabOpen = false;
     if (!m_hasOpenedDevice) {
-        m_currentHidPath.clear();
+        m_oldDeviceItem = nullptr;
         m_isFirstDeviceOpened = true;
         m_hasOpenedDevice = true;
     }
-    createDeviceView(info);
-    onInitLoadHid(nameOf(info), 1);
+    selectRow(row);
+    if (m_selectedKeyButton) {
+        m_selectedKeyButton->setKeySelected(false, true);
+        m_selectedKeyButton = nullptr;
+    }
+    createDeviceView(m_hidInfoMap.value(hidPath));
+    m_oldDeviceItem = row;
+    onInitLoadHid(row->m_hidName, 1);
+    if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
+        m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
+        m_keyboardPage->m_profileIndex = m_profileIndex;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
+    }
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    if (m_deviceItemMap.value(hidPath, nullptr) == row) {
+        ui->label_ProductName->setText(row->m_productText);
+        ui->label_DeviceName->setText(row->m_displayName);
+    }
 }
 
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
+void DDevicePage::removeRow(const QString &path)
 {
-    Q_UNUSED(connectFrom)
-    if (!m_currentLink)
-        return;
-    m_currentLink->m_lightEngine = m_lightDealMain;
-    m_currentLink->m_mouseLightEngine = m_mouseLightDealMain;
-    m_currentLink->m_mode = 0;
-    copyPath(m_profileFilePath, profileFilePathFor(strHidName, m_currentLink->m_strSN));
-    m_currentLink->setXml(m_xmlInterface, m_profileFilePath);
-    m_currentLink->setCurrentProfileIndex(m_profileIndex);
-}
-
-void DDevicePage::forgetDevice(const QString &path)
-{
+    DDeviceListItem *row = m_deviceItemMap.value(path, nullptr);
+    if (row) {
+        m_deviceItemList.removeAll(row);
+        if (m_oldDeviceItem == row)
+            m_oldDeviceItem = nullptr;
+        for (int i = m_deviceListLayout->count() - 1; i >= 0; --i) {
+            QLayoutItem *item = m_deviceListLayout->itemAt(i);
+            if (item && item->widget() == row) {
+                delete m_deviceListLayout->takeAt(i);
+                break;
+            }
+        }
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+    m_deviceItemMap.remove(path);
     m_hidInfoMap.remove(path);
     m_deviceLinkMap.remove(path);
-    if (m_knownHidPaths.isEmpty()) {
+    if (m_deviceItemList.isEmpty()) {
         m_isDeviceListBuilt = false;
         m_isFirstDeviceOpened = false;
     }
@@ -306,6 +1188,8 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
     if (isInsert) {
+        // The new path is the one that has no row yet; every device, the only
+        // one of a list included, gets its row and one link.
         QString newPath;
         for (const QString &path : qAsConst(m_currentHidPaths)) {
             if (!m_knownHidPaths.contains(path)) {
@@ -317,9 +1201,19 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
             return;
         m_knownHidPaths.append(newPath);
         const hidStructInfo info = m_hidInfoMap.value(newPath);
-        createDeviceLink(info);
+        auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents);
+        row->setDeviceInfo(info.vid, info.pid, newPath, QString::fromUtf8(info.manufacturer), productOf(info),
+            nameOf(info), info.hidType, QString::fromUtf8(info.chipName));
+        m_deviceListLayout = ui->horizontalLayout_24;
+        m_deviceListLayout->insertWidget(m_deviceListLayout->count() - 1, row);
+        connect(row, SIGNAL(sigDeviceItemPressed()), this, SLOT(onDeviceItemPressed()));
+        m_deviceItemList.append(row);
+        row->changAppTheme();
+        m_deviceItemMap.insert(newPath, row);
         m_hidInfoMap.insert(newPath, info);
-        if (m_currentHidPath.isEmpty() || m_currentHidInfo.hidType != info.hidType || isDongle(m_currentHidInfo))
+        m_isDeviceListBuilt = true;
+        createDeviceLink(info);
+        if (!m_oldDeviceItem || m_oldDeviceItem->m_hidType != info.hidType || m_oldDeviceItem->isHidden())
             onHomePageDeviceItemClicked(newPath);
         return;
     }
@@ -334,21 +1228,30 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     if (gone.isEmpty())
         return;
     m_knownHidPaths.removeAll(gone);
-    const hidStructInfo goneInfo = m_hidInfoMap.value(gone, m_currentHidInfo);
-    const int goneKind = goneInfo.hidType;
+    if (m_keyboardPage)
+        m_keyboardPage->clearKeyToolTips();
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(gone, nullptr);
     if (link && link->m_hidInterface) {
         link->m_hidInterface->hidClose();
         link->m_hidInterface->quit();
     }
+    DDeviceListItem *goneRow = m_deviceItemMap.value(gone, nullptr);
+    const int goneKind = goneRow ? goneRow->m_hidType : m_currentHidInfo.hidType;
 
-    if (gone == m_currentHidPath) {
+    if (goneRow && goneRow == m_oldDeviceItem) {
         emit sigUsbHidConnectIsInvalid();
+        if (m_selectedKeyButton) {
+            m_selectedKeyButton->setKeySelected(false, true);
+            m_selectedKeyButton = nullptr;
+        }
+        m_isLightTabOpen = false;
         m_deviceMode = 0;
+        on_pushButton_CloseKeyCustom_clicked();
+        ui->frame_Custom->hide();
+        stopLightSynchronize();
         if (link)
             link->stopAllMacro();
-        m_currentHidPath.clear();
-        forgetDevice(gone);
+        removeRow(gone);
 
         QString next;
         for (const QString &path : qAsConst(m_currentHidPaths)) {
@@ -365,23 +1268,532 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         } else if (m_currentHidPaths.isEmpty()) {
             m_currentInterface = nullptr;
             m_hidDeviceList.clear();
+            ui->label_currentProfileName->setText(tr("Profile 1"));
+            ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
         }
         return;
     }
 
-    forgetDevice(gone);
+    removeRow(gone);
 }
 
-void DDevicePage::updataAllUI() { }
+// ---------------------------------------------------------------------------
+// Device views and switching
 
-void DDevicePage::changAppTheme() { }
-
-void DDevicePage::resetMainPageTab() { }
-
-void DDevicePage::inquireLcdConfig()
+void DDevicePage::forgetKeyButtons()
 {
-    if (m_currentLink)
-        m_currentLink->inquireLcdConfig();
+    // Links keep the key buttons of the key view for their light reactions;
+    // none may keep a button that is about to go.
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks))
+        link->m_keyLightItems.clear();
+}
+
+void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
+{
+    if (keyboardViews) {
+        forgetKeyButtons();
+        delete m_keyboardPage;
+        m_keyboardPage = nullptr;
+        delete m_keyboardImagePage;
+        m_keyboardImagePage = nullptr;
+        m_selectedKeyButton = nullptr;
+        delete m_keyViewContainer;
+        m_keyViewContainer = nullptr;
+    }
+    if (mouseViews) {
+        delete m_mousePage;
+        m_mousePage = nullptr;
+        delete m_mouseLightPage;
+        m_mouseLightPage = nullptr;
+    }
+}
+
+void DDevicePage::buildDeviceViews(const hidStructInfo &info)
+{
+    const QString model = nameOf(info);
+    if (info.hidType == 1) {
+        m_mousePage = new DMousePage(model, ui->hidDeviceShowFrame);
+        connect(m_mousePage, SIGNAL(sigMouseButtonClicked(int)), this, SLOT(onMouseButtonClicked(int)));
+        connect(m_mousePage, SIGNAL(sigMouseInfoAlreadyLoad()), this, SLOT(onMouseInfoAlreadyLoad()));
+        ui->hidDeviceShowFrame->layout()->addWidget(m_mousePage);
+        m_mousePage->m_hidKeyNameMap = m_hidKeyNameMap;
+        m_mousePage->m_xmlInterface = m_xmlInterface;
+        m_mousePage->loadMouseInfo(model);
+        m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
+        connect(m_mouseLightPage, SIGNAL(sigScrollLinkStatus(int)), this, SLOT(onScrollLinkStatus(int)));
+        connect(m_mouseLightPage, SIGNAL(sigLogoLinkStatus(int)), this, SLOT(onLogoLinkStatus(int)));
+        connect(m_mouseLightPage, SIGNAL(sigSelectMouseLightType(int)), this, SLOT(onSelectMouseLightType(int)));
+        ui->mouseLightFrame->layout()->addWidget(m_mouseLightPage);
+        m_mouseLightPage->loadMouseInfo(model);
+        return;
+    }
+    const HidListItem item = DDataManager::instance()->m_hidListMap.value(model);
+    m_keyViewContainer = new QWidget(ui->hidDeviceShowFrame);
+    m_keyViewContainer->setFixedSize(item.SizeWidth + 20, item.SizeHeight + 20);
+    m_keyboardImagePage = new keyboardImagePage(m_keyViewContainer);
+    m_keyboardPage = new keyboardPage(m_keyViewContainer);
+    connect(m_keyboardPage, SIGNAL(sigKeyboardAlreadyLoad()), this, SLOT(onKeyboardAlreadyLoad_Over()));
+    connect(m_keyboardPage, SIGNAL(sigUpdateCustomLight()), this, SLOT(onUpdateCustomLight()));
+    connect(m_keyboardPage, SIGNAL(sigKeyboardClicked(int, QString)), this, SLOT(onKeyboardClicked(int, QString)));
+    connect(m_keyboardPage, SIGNAL(sigKeyboardClicked_Special(int, QString)), this,
+        SLOT(onKeyboardClicked_Special(int, QString)));
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_keyboardImagePage);
+    stack->addWidget(m_keyboardPage);
+    m_keyViewContainer->setLayout(stack);
+    ui->hidDeviceShowFrame->layout()->addWidget(m_keyViewContainer);
+    m_keyboardPage->raise();
+    m_keyboardImagePage->setKeyboardImage(model);
+    m_keyboardPage->setKeyboardName(model);
+}
+
+void DDevicePage::createDeviceView(hidStructInfo info)
+{
+    if (isDongle(info))
+        return;
+    if (!m_oldDeviceItem) {
+        deleteDeviceViews(true, true);
+    } else {
+        if (m_keyboardPage) {
+            forgetKeyButtons();
+            // The view's own selection lists must not keep keys that go.
+            m_keyboardPage->clearSelectedKeys();
+            m_keyboardPage->clearCurrentKey();
+            for (keyboardButCustom *&key : m_keyboardPage->m_keyGrid) {
+                if (key && m_keyboardPage->m_keyButtonMap.value(key->m_keyDec) == key)
+                    m_keyboardPage->m_keyButtonMap.remove(key->m_keyDec);
+                delete key;
+                key = nullptr;
+            }
+            m_selectedKeyButton = nullptr;
+        }
+        qDeleteAll(m_customLightItemList);
+        m_customLightItemList.clear();
+        const int oldKind = m_oldDeviceItem->m_hidType;
+        deleteDeviceViews(oldKind == 0, oldKind == 1);
+    }
+    deleteDeviceViews(true, false);
+    buildDeviceViews(info);
+
+    m_currentHidInfo = info;
+    m_currentLink = m_deviceLinkMap.value(pathOf(info), nullptr);
+    m_currentInterface = m_currentLink ? m_currentLink->m_hidInterface : nullptr;
+    if (m_currentInterface)
+        m_currentInterface->m_hidType = info.hidType;
+    for (DDeviceKeyboardLink *link : qAsConst(m_deviceLinkMap)) {
+        link->m_mode = 0;
+        if (link->m_hidInterface)
+            link->m_hidInterface->m_isAppMode = true;
+    }
+}
+
+void DDevicePage::onDeviceItemPressed()
+{
+    auto *pressed = qobject_cast<DDeviceListItem *>(sender());
+    if (!pressed)
+        return;
+    const QString path = pressed->m_hidPath;
+    DDeviceListItem *row = m_deviceItemMap.value(path, nullptr);
+    if (!row || row == m_oldDeviceItem)
+        return;
+    m_isLightChangeUnsaved = false;
+    m_isLightTabOpen = false;
+    selectRow(row);
+    if (m_selectedKeyButton) {
+        m_selectedKeyButton->setKeySelected(false, true);
+        m_selectedKeyButton = nullptr;
+    }
+    createDeviceView(m_hidInfoMap.value(path));
+    m_oldDeviceItem = row;
+    onInitLoadHid(row->m_hidName, 2);
+    if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
+        m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
+        m_keyboardPage->m_profileIndex = m_profileIndex;
+        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
+    }
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    if (m_deviceItemMap.value(path, nullptr) == row) {
+        ui->label_ProductName->setText(row->m_productText);
+        ui->label_DeviceName->setText(row->m_displayName);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Device loading and profile-file set-up
+
+void DDevicePage::setLightOnOffPicture()
+{
+    ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(m_ledOpenOrClose != 0 ? kLightOff : kLightOn));
+}
+
+void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
+{
+    qDebug() << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- "
+                "001 connectFrom:"
+             << connectFrom;
+    waitForLink(m_currentLink);
+    qDebug()
+        << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- 002";
+
+    m_currentDeviceSnInfo = m_currentLink ? m_currentLink->m_strSN : QString();
+    if (m_currentLink && m_currentLink->m_hidInterface && !m_currentLink->m_hidInterface->m_strSN.isEmpty())
+        m_currentDeviceSnInfo = m_currentLink->m_hidInterface->m_strSN;
+    if (m_currentDeviceSnInfo.isEmpty()) {
+        m_currentInterface = nullptr;
+        return;
+    }
+    qDebug() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
+
+    ui->frame_CustomLight->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    const int kind = m_currentHidInfo.hidType;
+    m_colorWheelTool->m_deviceKind = kind;
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->pushButton_AppMode->setChecked(true);
+    ui->toolButton_Text->show();
+    ui->toolButton_Disable->show();
+    ui->toolButton_Shortcuts->show();
+    ui->toolButton_SwitchProfile->show();
+    ui->toolButton_OpenApp->hide();
+    m_connectionType = 0;
+    ui->pushButton_PerformanceChang->setVisible(
+        strHidName == QLatin1String("KBD104BTRGB") || strHidName == QLatin1String("KBD082BTRGB"));
+    m_selectedKeyDec = -1;
+
+    if (kind == 1) {
+        if (m_mouseLightPage)
+            m_mouseLightPage->changeAppTheme();
+        m_supportOnboard = false;
+        m_deviceMode = 0;
+        m_currentLink->m_mode = 0;
+        m_isMouseProfileLoaded = false;
+        m_selectedMouseButton = 0;
+        ui->pushButton_MousePerformance->show();
+        ui->pushButton_MouseDpiConfig->show();
+        ui->pushButton_Performance->hide();
+        ui->pushButton_CustomList->hide();
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+        updateMouseLightModes();
+        m_currentLink->m_mouseLightEngine = m_mouseLightDealMain;
+    } else if (kind == 0) {
+        m_supportOnboard = m_keyboardPage && m_keyboardPage->supportOnboard;
+        m_deviceMode = 0;
+        m_currentLink->m_mode = 0;
+        delete m_onboardPage;
+        m_onboardPage = nullptr;
+        ui->pushButton_Performance->show();
+        ui->pushButton_CustomList->show();
+        ui->pushButton_Performance->setChecked(true);
+        ui->pushButton_MousePerformance->hide();
+        ui->pushButton_MouseDpiConfig->hide();
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        ui->toolButton_KeyConfigFunction->hide();
+        ui->toolButton_KBLightAbout->hide();
+        ui->toolButton_SideLightAbout->hide();
+        updateKeyboardLightModes();
+        updateSideLightModes();
+        m_currentLink->m_lightEngine = m_lightDealMain;
+        if (m_keyboardPage)
+            m_currentLink->m_keyLightItems = m_keyboardPage->m_keyButtonMap;
+        m_lightDealMain->m_deviceName = strHidName;
+        m_languageNum = DDataManager::instance()->getLanguageNum(strHidName);
+        m_softKeyboardPage->loadKeyboardInfo(strHidName);
+        m_hidKeyNameMap.clear();
+        m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap;
+    }
+
+    // <user configuration>/<device name>/<serial number>/tavrinProFile.xml; a
+    // name or serial number that would lead out of that directory is refused.
+    const QString filePath = profileFilePathFor(strHidName, m_currentDeviceSnInfo);
+    if (filePath.isEmpty()) {
+        qWarning() << "Device name or serial number not usable in a path:" << strHidName << m_currentDeviceSnInfo;
+        m_profileFilePath[0] = '\0';
+        m_currentInterface = nullptr;
+        return;
+    }
+    const QString userConfig = DDataManager::instance()->m_userConfigPath;
+    QDir(userConfig).mkdir(strHidName);
+    QDir(userConfig + QLatin1Char('/') + strHidName).mkdir(m_currentDeviceSnInfo);
+    copyPath(m_profileFilePath, filePath);
+    m_currentLink->setXml(m_xmlInterface, m_profileFilePath);
+
+    if (!profileFileExists() && m_xmlInterface) {
+        const std::string path = profilePath();
+        bool written = m_xmlInterface->createXmlFile(path);
+        if (kind == 0 || kind == 1) {
+            written = written && m_xmlInterface->addProfile(path, "1", "Profile1", "", "", kind);
+            if (kind == 0) {
+                written = written && addKeyboardLightDefaults(1) && createDefaultCustomLight(1);
+                if (strHidName == QLatin1String("KBD027RGB")) {
+                    colorInfoData data = defaultLightSetting(1, 0);
+                    m_xmlInterface->updateLightItem(path, "1", 1, 0, data);
+                    m_xmlInterface->setLightUsingIndex(path, "1", 1, 0);
+                }
+            } else {
+                written = written && addMouseProfileDefaults(1);
+            }
+            if (DDataManager::instance()->m_isSynchronize)
+                m_xmlInterface->setSynchronizeStatus(path, "1", 1);
+        }
+        if (!written)
+            qWarning() << "The profile file of the device could not be written:" << filePath;
+        m_profileIndex = 1;
+    }
+
+    if (m_xmlInterface)
+        m_profileIndex = m_xmlInterface->getProfileIndex(profilePath());
+    m_currentLink->setCurrentProfileIndex(m_profileIndex);
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+
+    if (kind == 0) {
+        if (m_xmlInterface) {
+            m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
+            m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 1);
+            m_currentLink->m_keyboardLightType = m_keyboardLightUsingIndex;
+            m_ledOpenOrClose = m_xmlInterface->getLightOpenOrClose(path, key.constData());
+            m_lightSynchronizeStatus = m_xmlInterface->getSynchronizeStatus(path, key.constData());
+        }
+        setLightOnOffPicture();
+        ui->checkBox_LightSynchronize->setChecked(m_lightSynchronizeStatus == 1);
+        m_performancePage->setInterface(m_currentInterface, m_xmlInterface);
+        m_performancePage->m_profileIndex = m_profileIndex;
+        m_performancePage->setFilePath(m_macroFilePath, m_profileFilePath);
+        m_performancePage->loadProfileSetting();
+        m_hidDeviceType = m_keyboardPage ? m_keyboardPage->hidDeviceType : 1;
+        m_performancePage->m_hidDeviceType = m_hidDeviceType;
+        if (m_hidDeviceType == 3 && !m_currentLink->m_lightConfigSeen) {
+            m_currentLink->saveLightConfigToProfile(0);
+            if (!m_currentLink->m_sideLightTypeList.isEmpty())
+                m_currentLink->saveLightConfigToProfile(1);
+            m_currentLink->m_lightConfigSeen = true;
+        }
+        m_multimediaPage->m_hidDeviceType = m_hidDeviceType;
+        loadKeyboardProfile(m_profileIndex);
+        if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
+            m_customEventListPage->updateCustomEventList(
+                m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
+        qDebug()
+            << "------------------------------------------------------------ *** Light 01 *** ------------------------";
+        onCurIndexChangedMainPage(1);
+        qDebug()
+            << "------------------------------------------------------------ *** Light 02 *** ------------------------";
+        onCurIndexChangedMainPage(0);
+        qDebug()
+            << "------------------------------------------------------------ *** Light 03 *** ------------------------";
+    } else if (kind == 1) {
+        m_mouseConfigView->setXmlPath(m_profileFilePath, m_xmlInterface);
+        if (m_xmlInterface) {
+            m_mouseRingUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
+            m_mouseScrollUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 1);
+            m_mouseLogoUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 2);
+            m_ledOpenOrClose = m_xmlInterface->getLightOpenOrClose(path, key.constData());
+            m_lightSynchronizeStatus = m_xmlInterface->getSynchronizeStatus(path, key.constData());
+        }
+        m_currentLink->m_mouseLightType = m_mouseRingUsingIndex;
+        m_currentLink->m_scrollLightType = m_mouseScrollUsingIndex;
+        m_currentLink->m_logoLightType = m_mouseLogoUsingIndex;
+        if (m_mousePage)
+            m_mousePage->m_profilePath = QByteArray(m_profileFilePath);
+        m_mousePerformanceView->m_profileIndex = m_profileIndex;
+        m_mouseConfigView->m_profileIndex = m_profileIndex;
+        if (m_mouseLightPage) {
+            m_mouseLightPage->setXmlPath(m_profileFilePath, m_xmlInterface);
+            m_mouseLightPage->m_profileIndex = m_profileIndex;
+        }
+        setLightOnOffPicture();
+        ui->checkBox_LightSynchronize->setChecked(m_lightSynchronizeStatus == 1);
+        applyMouseProfile(m_profileIndex);
+        onCurIndexChangedMainPage(1);
+        onCurIndexChangedMainPage(0);
+        m_isMouseProfileLoaded = true;
+        if (m_mouseLightPage)
+            m_mouseLightPage->loadLinkStatus();
+    }
+
+    m_currentProfileIndexText = QString::number(m_profileIndex);
+    ProfileInfo info {};
+    if (m_xmlInterface && m_xmlInterface->readProfileInfo(path, m_currentProfileIndexText.toLatin1().constData(), info))
+        m_currentProfileName = QString::fromUtf8(info.name);
+    else
+        m_currentProfileName.clear();
+    ui->label_currentProfileName->setText(m_currentProfileName);
+
+    if (m_supportOnboard && DDataManager::instance()->m_currentAppIndexNum != 789) {
+        ui->frame_HidDeviceTypeChang->show();
+        if (strHidName == QLatin1String("KBD011RGB")) {
+            ui->toolButton_RestoreFactorySettings->show();
+        } else {
+            ui->pushButton_AppMode->show();
+            ui->pushButton_OnboardMode->show();
+            ui->toolButton_RestoreFactorySettings->hide();
+        }
+    } else {
+        ui->frame_HidDeviceTypeChang->hide();
+    }
+
+    if (m_hidDeviceType == 3) {
+        ui->frame_StatusShow->show();
+        ui->horizontalLayout_2->setContentsMargins(30, 0, 0, 0);
+    } else {
+        ui->frame_StatusShow->hide();
+        ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Receiver and battery state
+
+void DDevicePage::onSendChargingStatusAndElectricity(
+    int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN)
+{
+    if ((KeyboardMode == 1 && is24GValid == 1) || strCurrentSN != m_currentDeviceSnInfo)
+        return;
+    BatteryItem *battery = ui->label_ElectricityNum;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_State->show();
+        battery->setShowText(false);
+        if (ChargingStatus == 1) {
+            if (!m_batteryTimer->isActive()) {
+                m_batteryAnimNum = 0;
+                m_batteryTimer->start();
+            }
+        } else {
+            m_batteryTimer->stop();
+            battery->setShowText(true);
+            battery->setValue(100);
+        }
+    } else {
+        ui->label_State->hide();
+        battery->setShowText(true);
+        m_batteryTimer->stop();
+        battery->setValue(Electricity);
+    }
+    ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
+    m_connectionType = KeyboardMode;
+}
+
+void DDevicePage::onTimerChangingBatteryNum()
+{
+    ui->label_ElectricityNum->setValue(m_batteryAnimNum);
+    m_batteryAnimNum = (m_batteryAnimNum + 1) % 100;
+}
+
+void DDevicePage::showEmptyPage()
+{
+    ui->label_currentProfileName->setText(tr("Profile 1"));
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+    on_pushButton_CloseKeyCustom_clicked();
+    ui->pushButton_Custom->setChecked(true);
+    m_currentInterface = nullptr;
+    ui->pushButton_PerformanceChang->hide();
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    if (!m_currentHidPaths.contains(strCurrentHidPath))
+        return;
+    hidStructInfo record = m_hidInfoMap.value(strCurrentHidPath);
+    if (productOf(record) != QLatin1String(kDongle))
+        return;
+    DDeviceKeyboardLink *link = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
+
+    if (is24GValid == 1) {
+        setName(record, QLatin1String(kDongle));
+        m_hidInfoMap.insert(strCurrentHidPath, record);
+        DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath, nullptr);
+        if (!row || row->isHidden())
+            return;
+        if (link) {
+            link->m_hidInfo = record;
+            if (link->m_hidInterface)
+                link->m_hidInterface->m_isAppMode = true;
+            link->m_mode = 0;
+        }
+        m_deviceMode = 0;
+        emit sig24GDongleIsInvalid(strCurrentHidPath, QLatin1String(kDongle));
+        row->hide();
+        republishList();
+        const bool wasCurrent = row == m_oldDeviceItem || nameOf(m_currentHidInfo) == strCurrentHidName;
+        if (wasCurrent) {
+            stopLightSynchronize();
+            if (link)
+                link->stopAllMacro();
+        }
+        if (m_currentHidPaths.isEmpty()) {
+            showEmptyPage();
+            return;
+        }
+        QString next;
+        for (const QString &path : qAsConst(m_currentHidPaths)) {
+            if (path != strCurrentHidPath && !isDongle(m_hidInfoMap.value(path)) && m_deviceItemMap.contains(path)) {
+                next = path;
+                break;
+            }
+        }
+        if (next.isEmpty()) {
+            if (wasCurrent)
+                m_oldDeviceItem = nullptr;
+            showEmptyPage();
+            return;
+        }
+        if (m_oldDeviceItem && m_oldDeviceItem->m_hidPath == next)
+            return;
+        m_oldDeviceItem = nullptr;
+        qDebug() << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
+                    "NULL  =>  0x01 2.4G] ****************************** --------------------------------------------";
+        onHomePageDeviceItemClicked(next);
+        ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
+        return;
+    }
+
+    if (nameOf(record) != QLatin1String(kDongle) || !link || !link->m_hidInterface)
+        return;
+    link->m_hidInterface->m_isAppMode = true;
+    m_deviceMode = 0;
+    link->m_mode = 0;
+    link->inquireLightConfig();
+    hidReportFrame serial(HidCmd::SerialNumber);
+    link->m_hidInterface->hidWriteData(serial.data(), hidReportFrame::Size);
+    QThread::msleep(ulong(m_dongleInquiryPauseMs));
+    hidReportFrame identity(HidCmd::Identity);
+    link->m_hidInterface->hidWriteData(identity.data(), hidReportFrame::Size);
+    setName(record, QStringLiteral("DongleWait"));
+    m_hidInfoMap.insert(strCurrentHidPath, record);
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    if (strHidName.isEmpty() || !m_hidInfoMap.contains(strCurrentHidPath))
+        return;
+    qDebug()
+        << "------------------------------------------ ****************************** [ onWaitForDataReturn_0x0d ] "
+           "****************************** --------------------------------------------";
+    hidStructInfo record = m_hidInfoMap.value(strCurrentHidPath);
+    setName(record, strHidName);
+    m_hidInfoMap.insert(strCurrentHidPath, record);
+    DDeviceKeyboardLink *link = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
+    if (link) {
+        link->m_hidInfo = record;
+        if (link->m_hidInterface)
+            link->m_hidInterface->updateInvalid24G_HidName(strHidName);
+    }
+    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+    DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath, nullptr);
+    if (!row || !row->isHidden())
+        return;
+    row->setDeviceInfo(record.vid, record.pid, strCurrentHidPath, QString::fromUtf8(record.manufacturer),
+        productOf(record), strHidName, record.hidType, QString::fromUtf8(record.chipName));
+    row->show();
+    m_isDeviceListBuilt = true;
+    m_oldDeviceItem = nullptr;
+    onHomePageDeviceItemClicked(strCurrentHidPath);
+    republishList();
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 }
 
 void DDevicePage::setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn)
@@ -391,62 +1803,812 @@ void DDevicePage::setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn
     m_upgradeSn = sn;
 }
 
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex) { Q_UNUSED(changeProfileIndex) }
+// ---------------------------------------------------------------------------
+// PC profiles
 
-void DDevicePage::onMouseTriggeredDPIkey() { }
-
-void DDevicePage::onMouseActivatesSniperKey(bool activated) { Q_UNUSED(activated) }
-
-void DDevicePage::onRuningOnboard0x19Cmd() { }
-
-void DDevicePage::onRuningOnboard0x18Cmd() { }
-
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) { emit sigQN9080Recv0x0bCmd_MainPage(recvNum); }
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) { Q_UNUSED(statusNum) }
-
-void DDevicePage::onRuningMouse0x47Cmd() { }
-
-void DDevicePage::onSendChargingStatusAndElectricity(
-    int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN)
+void DDevicePage::updateProfileList(int reason)
 {
-    Q_UNUSED(ChargingStatus)
-    Q_UNUSED(Electricity)
-    Q_UNUSED(KeyboardMode)
-    Q_UNUSED(strCurrentSN)
-    m_connectionType = is24GValid;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(is24GValid)
-    Q_UNUSED(strCurrentHidName)
-    DDeviceKeyboardLink *link = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
-    if (!link || !link->m_hidInterface)
+    while (m_profileListLayout->count() > 1) {
+        QLayoutItem *item = m_profileListLayout->takeAt(0);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    m_profileItemList.clear();
+    m_currentProfileItem = nullptr;
+    if (!m_xmlInterface)
         return;
-    link->m_hidInterface->m_isAppMode = true;
-    link->m_mode = 0;
-    hidReportFrame serial(HidCmd::SerialNumber);
-    link->m_hidInterface->hidWriteData(serial.data(), hidReportFrame::Size);
-    hidReportFrame identity(HidCmd::Identity);
-    link->m_hidInterface->hidWriteData(identity.data(), hidReportFrame::Size);
-}
-
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
-{
-    DDeviceKeyboardLink *link = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
-    if (!link)
+    IndexNameList list;
+    m_xmlInterface->readProfileList(profilePath(), list);
+    if (list.empty())
         return;
-    const QByteArray name = strHidName.toLatin1();
-    std::snprintf(link->m_hidInfo.hidName, sizeof link->m_hidInfo.hidName, "%s", name.constData());
-    if (m_hidInfoMap.contains(strCurrentHidPath))
-        std::snprintf(m_hidInfoMap[strCurrentHidPath].hidName, sizeof link->m_hidInfo.hidName, "%s", name.constData());
-    if (link->m_hidInterface)
-        link->m_hidInterface->updateInvalid24G_HidName(strHidName);
-    emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+    if (m_currentHidInfo.hidType == 0 && !m_keyboardPage)
+        return;
+    for (const auto &pair : list) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, SIGNAL(sigExportProfileChildList(QString, QString)), this,
+            SLOT(onExportProfileChildList(QString, QString)));
+        connect(row, SIGNAL(sigDeleteProfile(QString, QString)), this, SLOT(onDeleteProfile(QString, QString)));
+        connect(row, SIGNAL(sigProfileItemMouseClicked(QString, QString)), this,
+            SLOT(onProfileItemMouseClicked(QString, QString)));
+        const QString index = QString::fromStdString(pair.first);
+        row->setProfileInfo(index, QString::fromStdString(pair.second));
+        static_cast<QBoxLayout *>(m_profileListLayout)->insertWidget(m_profileListLayout->count() - 1, row);
+        m_profileItemList.append(row);
+        if (index.toInt() == m_profileIndex) {
+            row->setSelected(true);
+            ProfileInfo info {};
+            if (m_xmlInterface->readProfileInfo(profilePath(), pair.first.c_str(), info)) {
+                ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
+                ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+            }
+        }
+    }
+    if (reason == 0 && m_currentHidInfo.hidType == 0)
+        markCustomKeys(true);
 }
 
-void DDevicePage::onSleepTimeSetSuccessful() { }
+void DDevicePage::on_pushButton_Add_clicked()
+{
+    if (!m_xmlInterface || !m_profileFilePath[0])
+        return;
+    const std::string path = profilePath();
+    if (!profileFileExists()) {
+        const bool written = m_xmlInterface->createXmlFile(path)
+            && m_xmlInterface->addProfile(path, "1", "Profile1", "TEST.EXE", "EXEico", 0)
+            && createDefaultCustomLight(1);
+        if (!written)
+            showNotice(tr("Add profile failed"));
+        return;
+    }
+    IndexNameList list;
+    m_xmlInterface->readProfileList(path, list);
+    if (int(list.size()) >= kMaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QString lastIndex = list.empty() ? QStringLiteral("1") : QString::fromStdString(list.back().first);
+    if (!list.empty())
+        qDebug() << " key:" << lastIndex << " Value:" << QString::fromStdString(list.back().second);
+    const int newIndex = lastIndex.toInt() + 1;
+    const QByteArray indexText = QByteArray::number(newIndex);
+    const QByteArray name = QStringLiteral("Profile%1").arg(newIndex).toUtf8();
+    bool written = false;
+    if (m_currentHidInfo.hidType == 1) {
+        written = m_xmlInterface->addProfile(path, indexText.constData(), name.constData(), "", "", 1)
+            && addMouseProfileDefaults(newIndex);
+    } else if (m_currentHidInfo.hidType == 0) {
+        written = m_xmlInterface->addProfile(path, indexText.constData(), name.constData(), "", "", 0)
+            && createDefaultCustomLight(newIndex) && addKeyboardLightDefaults(newIndex);
+    }
+    if (written && DDataManager::instance()->m_isSynchronize)
+        written = m_xmlInterface->setSynchronizeStatus(path, indexText.constData(), 1);
+    updateProfileList(2);
+    showNotice(written ? tr("Add profile successful") : tr("Add profile failed"));
+}
+
+void DDevicePage::on_pushButton_Import_clicked()
+{
+    if (!m_xmlInterface || !m_profileFilePath[0])
+        return;
+    const QString chosen = m_chooseImportFile ? m_chooseImportFile() : QString();
+    if (chosen.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    const std::string path = profilePath();
+    IndexNameList own;
+    m_xmlInterface->readProfileList(path, own);
+    if (int(own.size()) >= kMaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    // The chosen file is outside input: only a regular file of a sane size is
+    // read, and only a file that holds a profile is imported.
+    if (!isProfileFile(chosen)) {
+        showNotice(tr("Import profile failed"));
+        return;
+    }
+    const std::string sourcePath = chosen.toLocal8Bit().toStdString();
+    IndexNameList theirs;
+    m_xmlInterface->readProfileList(sourcePath, theirs);
+    for (const auto &pair : theirs)
+        qDebug() << " key:" << QString::fromStdString(pair.first) << " Value:" << QString::fromStdString(pair.second);
+    bool imported = false;
+    if (!theirs.empty())
+        imported = m_xmlInterface->importElementAsNew(path, sourcePath, theirs.back().first.c_str());
+    updateProfileList(1);
+    showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+}
+
+QString DDevicePage::exportFilePathFor(const QString &folder, const QString &profileName, const QString &profileIndex)
+{
+    QString name = profileName;
+    // One file name inside the chosen folder: no separators, no control
+    // characters, no name that means a directory.
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QLatin1Char(':'))
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("Profile%1").arg(profileIndex);
+    return folder + QLatin1Char('/') + name + QStringLiteral(".xml");
+}
+
+bool DDevicePage::isProfileFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kMaxImportFileSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name() == QLatin1String("Parameters");
+    }
+    return false;
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    if (!m_xmlInterface)
+        return;
+    const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    const QString file = exportFilePathFor(folder, strProfileName, strProfileIndex);
+    const std::string target = file.toLocal8Bit().toStdString();
+    bool written = true;
+    if (!QFileInfo::exists(file))
+        written = m_xmlInterface->createXmlFile(target);
+    else if (!isProfileFile(file))
+        written = false; // another file of that name is left alone
+    written = written
+        && m_xmlInterface->importElement(profilePath(), target, strProfileIndex.toLatin1().constData(), false, 0);
+    showNotice(written ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (!row || !m_xmlInterface)
+        return;
+    IndexNameList list;
+    m_xmlInterface->readProfileList(profilePath(), list);
+    if (list.size() < 2) {
+        showNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    if (!m_xmlInterface->removeElement(profilePath(), strProfileIndex.toLatin1().constData())) {
+        showNotice(tr("Delete profile failed"));
+        return;
+    }
+    m_profileListLayout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    m_profileItemList.removeAll(row);
+    if (m_currentProfileItem == row)
+        m_currentProfileItem = nullptr;
+    showNotice(tr("Delete profile successful"));
+    if (strProfileIndex == m_currentProfileIndexText) {
+        m_currentProfileItem = nullptr;
+        list.clear();
+        m_xmlInterface->readProfileList(profilePath(), list);
+        if (list.empty())
+            return;
+        m_switchToFirstProfileRow = true;
+        onProfileItemMouseClicked(
+            QString::fromStdString(list.front().first), QString::fromStdString(list.front().second));
+    }
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    profileListItem *row = nullptr;
+    if (m_switchToFirstProfileRow) {
+        m_switchToFirstProfileRow = false;
+        row = m_profileItemList.value(0, nullptr);
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == m_currentProfileItem || !m_xmlInterface)
+        return;
+    ProfileInfo info {};
+    m_xmlInterface->readProfileInfo(profilePath(), strProfileIndex.toLatin1().constData(), info);
+    const QString name = QString::fromUtf8(info.name);
+    ui->textEdit_profileName->setPlainText(name);
+    ui->label_currentProfileName->setText(name);
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+    m_keyWithTextPage->m_savedKeyText.clear();
+
+    const int newIndex = strProfileIndex.toInt();
+    if (m_currentHidInfo.hidType == 1) {
+        applyMouseProfile(newIndex);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    } else {
+        if (m_keyboardPage)
+            m_keyboardPage->m_profileIndex = newIndex;
+        loadKeyboardProfile(newIndex);
+        ui->pushButton_Performance->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        if (m_keyboardPage)
+            m_keyboardPage->clearCurrentKey();
+        m_resetDefaultPage->setKeyInfo(-1, QStringLiteral("Default"));
+        m_selectedKeyDec = -1;
+        m_selectedKeyChar.clear();
+        resetKeyFunctionButtons();
+        m_selectPage = 10;
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        ui->toolButton_Default->setSelected(true);
+    }
+    for (profileListItem *item : qAsConst(m_profileItemList))
+        item->setSelected(item == row);
+    m_currentProfileIndexText = strProfileIndex;
+    m_currentProfileName = name;
+    m_currentProfileItem = row;
+    m_profileIndex = newIndex;
+    m_xmlInterface->setProfileIndex(profilePath(), m_profileIndex);
+    if (m_currentLink)
+        m_currentLink->setCurrentProfileIndex(m_profileIndex);
+    if (m_currentHidInfo.hidType == 1) {
+        if (m_mouseLightPage) {
+            m_mouseLightPage->m_profileIndex = m_profileIndex;
+            m_mouseLightPage->loadLinkStatus();
+        }
+    } else {
+        m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
+        m_colorWheelTool->setLedSelMode(0, m_keyboardLightUsingIndex, m_ledOpenOrClose);
+        colorInfoData side = defaultLightSetting(1, m_sideLightUsingIndex);
+        if (m_xmlInterface->readLightItem(profilePath(), profileKey().constData(), 1, m_sideLightUsingIndex, side)) {
+            m_colorWheelTool->m_colorInfoData = side;
+            onSendSetSideColorData();
+        }
+    }
+    m_colorWheelTool->clearCustomColors();
+}
+
+void DDevicePage::loadKeyboardProfile(int profileIndex)
+{
+    m_profileIndex = profileIndex;
+    if (!profileFileExists() || !m_xmlInterface)
+        return;
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    markCustomKeys(false);
+    std::list<std::string> codes;
+    m_xmlInterface->readKeyCodeList(path, key.constData(), codes);
+    m_customKeyList.clear();
+    for (const std::string &code : codes)
+        m_customKeyList.append(QString::fromStdString(code));
+    if (m_stopPageIndexp == 0 || m_stopPageIndexp == 2)
+        markCustomKeys(true);
+
+    ProfileInfo info {};
+    if (m_xmlInterface->readProfileInfo(path, key.constData(), info))
+        ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+
+    if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
+        qDebug() << "------------------------ *** Into CustomList *** ------------------------";
+        m_customEventListPage->updateCustomEventList(
+            m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
+    }
+
+    m_macroCmdPage->m_profileIndex = m_profileIndex;
+    m_changeKeyPage->m_profileIndex = m_profileIndex;
+    m_keyCombinationPage->m_profileIndex = m_profileIndex;
+    m_multimediaPage->m_profileIndex = m_profileIndex;
+    m_mouseKeyPage->m_profileIndex = m_profileIndex;
+    m_keyDisablePage->m_profileIndex = m_profileIndex;
+    m_keyWithTextPage->m_profileIndex = m_profileIndex;
+    m_changProfilePage->m_profileIndex = m_profileIndex;
+    m_keyWithAppPage->m_profileIndex = m_profileIndex;
+    m_hotKeyPage->m_profileIndex = m_profileIndex;
+    m_resetDefaultPage->m_profileIndex = m_profileIndex;
+    m_performancePage->m_profileIndex = m_profileIndex;
+    m_macroCmdPage->loadKeyInfo();
+    m_changeKeyPage->loadKeyInfo();
+    m_keyCombinationPage->loadKeyInfo();
+    m_multimediaPage->loadKeyInfo();
+    m_mouseKeyPage->loadKeyInfo();
+    m_keyDisablePage->loadKeyInfo();
+    m_keyWithTextPage->loadKeyInfo();
+    m_changProfilePage->loadKeyInfo();
+    m_keyWithAppPage->loadKeyInfo();
+    m_hotKeyPage->loadKeyInfo();
+    m_performancePage->loadProfileSetting();
+
+    m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
+    m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
+    colorInfoData keys = defaultLightSetting(0, m_keyboardLightUsingIndex);
+    if (m_xmlInterface->readLightItem(path, key.constData(), 0, m_keyboardLightUsingIndex, keys)) {
+        m_colorWheelTool->m_colorInfoData = keys;
+        m_colorWheelTool->m_ledOpenOrClose = keys.ledOpenOrClose;
+        if (keys.ledType == 100) {
+            if (m_stopPageIndexp != 2) {
+                onCurIndexChangedMainPage(1);
+                onCurIndexChangedMainPage(0);
+            }
+            ui->checkBox_LightSynchronize->setChecked(true);
+            if (m_stopPageIndexp == 1)
+                m_isLightChangeUnsaved = true;
+            m_keyboardLightModeId = 14;
+            resetKeyboardLightButtons();
+            keyBoardLedType(100);
+            ui->toolButton_MusicalRhythm->setSelected(true);
+            on_checkBox_LightSynchronize_clicked();
+        } else {
+            if (keys.ledType == 10)
+                updateCustomLightList();
+            onSendSetKeyboardColorData();
+            m_lightSynchronizeStatus = m_xmlInterface->getSynchronizeStatus(path, key.constData());
+            ui->checkBox_LightSynchronize->setChecked(m_lightSynchronizeStatus == 1);
+            on_checkBox_LightSynchronize_clicked();
+        }
+        if (m_keyboardPage && m_keyboardImagePage) {
+            const HidListItem item = DDataManager::instance()->m_hidListMap.value(nameOf(m_currentHidInfo));
+            if (keys.ledType != 10 && item.transparentImg == 1)
+                m_keyboardImagePage->raise();
+            else
+                m_keyboardPage->raise();
+        }
+    }
+
+    m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 1);
+    colorInfoData side = defaultLightSetting(1, m_sideLightUsingIndex);
+    if (m_xmlInterface->readLightItem(path, key.constData(), 1, m_sideLightUsingIndex, side)) {
+        m_colorWheelTool->m_colorInfoData = side;
+        onSendSetSideColorData();
+    }
+    m_colorWheelTool->clearCustomColors();
+}
+
+void DDevicePage::on_pushButton_selectAppPath_clicked()
+{
+    const QString chosen = m_chooseLinkedProgram ? m_chooseLinkedProgram() : QString();
+    if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
+        ui->textEdit_profileLinkProgram->clear();
+        ui->textEdit_profileLinkProgram->setPlainText(chosen);
+    }
+}
+
+void DDevicePage::on_pushButton_OK_clicked()
+{
+    const QString name = ui->textEdit_profileName->toPlainText();
+    if (name.isEmpty()) {
+        showNotice(tr("Profile name can't empty"));
+        return;
+    }
+    if (!m_xmlInterface)
+        return;
+    // The list shows at most 63 bytes of a name and the profile record keeps
+    // at most 255 bytes of a linked program: longer text is cut to fit.
+    const QByteArray storedName = utf8Within(name, 63);
+    const QByteArray program = utf8Within(ui->textEdit_profileLinkProgram->toPlainText(), 255);
+    const bool written = m_xmlInterface->modifyProfileInfo(profilePath(),
+        m_currentProfileIndexText.toLatin1().constData(), storedName.constData(), program.constData(), "");
+    updateProfileList(3);
+    if (!written) {
+        showNotice(tr("Modify profile info failed"));
+        return;
+    }
+    showNotice(tr("Modify profile info successful"));
+    m_currentProfileName = QString::fromUtf8(storedName);
+    ui->label_currentProfileName->setText(m_currentProfileName);
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (m_confirmResetProfile && !m_confirmResetProfile())
+        return;
+    if (!m_xmlInterface)
+        return;
+    m_keyboardLightUsingIndex = 2;
+    m_sideLightUsingIndex = 2;
+    qDebug() << "--------------------------- Reset Profile ----------------------------";
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    ProfileInfo info {};
+    const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
+    bool written = found && m_xmlInterface->removeElement(path, key.constData())
+        && m_xmlInterface->addProfile(path, key.constData(), info.name, "", "", 0)
+        && addKeyboardLightDefaults(m_profileIndex) && createDefaultCustomLight(m_profileIndex);
+    loadKeyboardProfile(m_profileIndex);
+    onCurIndexChanged_Key(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+
+    hidReportFrame report(HidCmd::Restore);
+    report.length = 1;
+    report[6] = 1;
+    const bool queued = sendReport(report.data());
+    qDebug() << (queued ? "---------- *** [Reset] Successful *** ---------- "
+                        : "---------- *** [Reset] Failed *** ----------");
+    showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!m_currentLink || !m_xmlInterface)
+        return;
+    m_xmlInterface->setProfileIndex(profilePath(), changeProfileIndex);
+    m_currentLink->setCurrentProfileIndex(changeProfileIndex);
+    if (m_currentHidInfo.hidType == 1)
+        applyMouseProfile(changeProfileIndex);
+    else
+        loadKeyboardProfile(changeProfileIndex);
+    m_profileIndex = changeProfileIndex;
+    m_currentProfileIndexText = QString::number(changeProfileIndex);
+    ProfileInfo info {};
+    if (m_xmlInterface->readProfileInfo(profilePath(), m_currentProfileIndexText.toLatin1().constData(), info))
+        m_currentProfileName = QString::fromUtf8(info.name);
+    else
+        m_currentProfileName.clear();
+    m_currentProfileItem = nullptr;
+    for (profileListItem *row : qAsConst(m_profileItemList)) {
+        if (row->m_strProfileIndex == m_currentProfileIndexText)
+            m_currentProfileItem = row;
+    }
+    for (profileListItem *row : qAsConst(m_profileItemList))
+        row->setSelected(row == m_currentProfileItem);
+}
+
+bool DDevicePage::addKeyboardLightDefaults(int profileIndex)
+{
+    if (!m_xmlInterface)
+        return false;
+    const std::string path = profilePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    const QString model = nameOf(m_currentHidInfo);
+    const bool twoSideModes = model == QLatin1String("KBD100RGB") || model == QLatin1String("KBD109RGB");
+    bool written = true;
+    for (int zone = 0; zone < 3; ++zone) {
+        const int ledType = (zone == 1 && twoSideModes) ? 1 : 2;
+        written = m_xmlInterface->addLightItem(path, key.constData(), defaultLightSetting(zone, ledType)) && written;
+    }
+    if (twoSideModes)
+        written = m_xmlInterface->setLightUsingIndex(path, key.constData(), 1, 1) && written;
+    return written;
+}
+
+bool DDevicePage::addMouseProfileDefaults(int profileIndex)
+{
+    if (!m_xmlInterface)
+        return false;
+    const std::string path = profilePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    bool written = true;
+    for (int zone = 0; zone < 3; ++zone)
+        written = m_xmlInterface->addLightItem(path, key.constData(), defaultLightSetting(zone, 2)) && written;
+    struct Level
+    {
+        int dpi, r, g, b;
+    };
+    const Level levels[6] = { { 800, 255, 0, 0 }, { 1500, 255, 255, 0 }, { 2200, 0, 255, 0 }, { 2900, 0, 255, 255 },
+        { 3600, 0, 0, 255 }, { 600, 128, 0, 255 } };
+    for (int i = 0; i < 6; ++i) {
+        dpiInfoData item {};
+        item.index = i + 1;
+        item.selectStatus = 1;
+        item.isXY = 0;
+        item.dpiX = levels[i].dpi;
+        item.dpiY = levels[i].dpi;
+        item.dpiColorR = levels[i].r;
+        item.dpiColorG = levels[i].g;
+        item.dpiColorB = levels[i].b;
+        written = m_xmlInterface->addDpiItem(path, key.constData(), item) && written;
+    }
+    written = m_xmlInterface->setDpiUsingIndex(path, key.constData(), 3) && written;
+    written = m_xmlInterface->setFeature(path, key.constData(), 0, 2) && written;
+    return written;
+}
+
+// ---------------------------------------------------------------------------
+// Key assignment (the page's side)
+
+void DDevicePage::onCurIndexChanged_Key(int selIndex)
+{
+    m_keyFunctionMenuId = selIndex;
+    resetKeyFunctionButtons();
+    if (QAbstractButton *button = m_keyFunctionGroup ? m_keyFunctionGroup->button(selIndex) : nullptr)
+        static_cast<CustomButton *>(button)->setSelected(true);
+    if (selIndex >= 0 && selIndex <= 10)
+        ui->stackedWidget_Customize->setCurrentIndex(selIndex);
+    if (selIndex == 0)
+        m_selectPage = 10;
+}
+
+void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    if (!m_currentInterface || !m_currentInterface->isOpen()) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
+    m_selectedKeyDec = keyDec;
+    m_selectedKeyChar = keyCharacter;
+    m_resetDefaultPage->setKeyInfo(keyDec, keyCharacter);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+}
+
+void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
+{
+    Q_UNUSED(keyDec)
+    Q_UNUSED(keyCharacter)
+    if (m_stopPageIndexp == 1)
+        return;
+    auto *dialog = new DSetingSpecialKeyModeDia(this);
+    connect(dialog, SIGNAL(sigModeSelection(int)), this, SLOT(onModeSelection_SpecialKey(int)));
+    dialog->exec();
+}
+
+void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
+{
+    qDebug() << "----------------- selModeIndex:" << selModeIndex;
+    hidReportFrame report(HidCmd::Restore);
+    report.length = 1;
+    report[13] = uchar(selModeIndex);
+    if (!sendReport(report.data())) {
+        qDebug() << "USB serial port [Write 0x14 Mode] Failed ...";
+        return;
+    }
+    showNotice(tr("Operate successful"));
+}
+
+void DDevicePage::onShoudUpdateKeyboard(int keyDec) { Q_UNUSED(keyDec) }
+
+void DDevicePage::onKeyboardAlreadyLoad(int keyDec) { Q_UNUSED(keyDec) }
+
+void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
+
+void DDevicePage::onClickedCancel() { onCurIndexChanged_Key(0); }
+
+void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus) { m_isChangKeyOrCombinationKeyFocusIn = isFocus; }
+
+void DDevicePage::onSoftKeyboardClickedKeyReset() { }
+
+void DDevicePage::onResetSoftKeyStatusToDefault(int charDec) { Q_UNUSED(charDec) }
+
+void DDevicePage::onSoftKeyboardAlreadyLoad() { m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap; }
+
+void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    Q_UNUSED(keyDec)
+    Q_UNUSED(keyCharacter)
+}
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSeconds, int keyboardMinutes)
+{
+    hidReportFrame report(HidCmd::Handshake);
+    report.length = 1;
+    report[14] = uchar((lightSeconds >> 8) & 0xFF);
+    report[15] = uchar(lightSeconds & 0xFF);
+    report[16] = uchar((keyboardMinutes >> 8) & 0xFF);
+    report[17] = uchar(keyboardMinutes & 0xFF);
+    m_isSleepTimeSet = false;
+    sendReport(report.data());
+}
+
+void DDevicePage::onSleepTimeSetSuccessful() { m_isSleepTimeSet = true; }
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroIndex)
+    Q_UNUSED(strMacroName)
+}
+
+void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
+{
+    Q_UNUSED(dataFrom)
+    Q_UNUSED(keyCode)
+    Q_UNUSED(flag)
+}
+
+void DDevicePage::onUpdateCustomLight() { }
+
+// ---------------------------------------------------------------------------
+// Lighting (the page's side)
+
+void DDevicePage::updateKeyboardLightModes()
+{
+    if (!m_currentLink)
+        return;
+    // Mode numbers the device lists, by button id.
+    static const int modes[18] = { 0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16 };
+    const QList<int> &listed = m_currentLink->m_keyboardLightTypeList;
+    for (int id = 0; id < 18; ++id) {
+        QAbstractButton *button = m_keyboardLightGroup->button(id);
+        const bool shown = id == 11 || (modes[id] >= 0 && modes[id] != 100 && listed.contains(modes[id]));
+        button->setVisible(listed.isEmpty() ? true : shown);
+    }
+}
+
+void DDevicePage::updateSideLightModes()
+{
+    if (!m_currentLink)
+        return;
+    static const int modes[6] = { 0, 4, 1, 2, 3, 5 };
+    const QList<int> &listed = m_currentLink->m_sideLightTypeList;
+    for (int id = 0; id < 6; ++id)
+        m_sideLightGroup->button(id)->setVisible(listed.contains(modes[id]));
+    ui->pushButton_SideLed->setVisible(!listed.isEmpty());
+}
+
+void DDevicePage::updateMouseLightModes() { }
+
+void DDevicePage::enterLightPage()
+{
+    ui->lightOperateFrame->show();
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+    ui->frame_6->setMaximumHeight(100);
+    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+    m_stopPageIndexp = 1;
+}
+
+void DDevicePage::keyBoardLedType(int ledType)
+{
+    m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
+    m_colorWheelTool->setLedSelMode(0, ledType, m_ledOpenOrClose);
+}
+
+bool DDevicePage::createDefaultCustomLight(int profileIndex)
+{
+    if (!m_xmlInterface)
+        return false;
+    const std::string path = profilePath();
+    const QByteArray key = QByteArray::number(profileIndex);
+    const int keyNum = DDataManager::instance()->m_keyNumMap.value(nameOf(m_currentHidInfo), 0);
+    QString resource = QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyNum);
+    if (!QFileInfo::exists(resource))
+        resource = QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
+    // The store reads files on disk: the defaults are copied out of the
+    // resources into a temporary file first.
+    QTemporaryFile defaults;
+    QFile source(resource);
+    const bool haveDefaults = source.open(QIODevice::ReadOnly) && defaults.open()
+        && defaults.write(source.readAll()) >= 0 && defaults.flush();
+    const std::string defaultsPath = defaults.fileName().toLocal8Bit().toStdString();
+    struct Scheme
+    {
+        const char *index;
+        QString name;
+        const char *isUsing;
+        int slot;
+    };
+    const Scheme schemes[5] = { { "0", QStringLiteral("WASD+Arrows"), "Using", 0 },
+        { "1", QStringLiteral("Alphabets"), "Using", 1 }, { "2", QStringLiteral("Custom 2"), "UnUsing", -1 },
+        { "3", QStringLiteral("Custom 3"), "UnUsing", -1 }, { "4", QStringLiteral("Custom 4"), "UnUsing", -1 } };
+    bool written = true;
+    for (const Scheme &scheme : schemes) {
+        written = m_xmlInterface->addCustomLed(path, key.constData(), scheme.index, scheme.name.toUtf8().constData(),
+                      scheme.isUsing, scheme.slot)
+            && written;
+        if (!haveDefaults)
+            continue;
+        std::list<CustomLedKeyItem> keys;
+        m_xmlInterface->readCustomLightDefaultKeys(defaultsPath, scheme.index, keys);
+        if (!keys.empty())
+            written = m_xmlInterface->addCustomLedKeys(path, key.constData(), scheme.index, keys) && written;
+    }
+    return written;
+}
+
+void DDevicePage::updateCustomLightList()
+{
+    while (ui->verticalLayout_39->count() > 1) {
+        QLayoutItem *item = ui->verticalLayout_39->takeAt(0);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    m_customLightItemList.clear();
+    if (!m_xmlInterface)
+        return;
+    std::list<CustomLedInfo> schemes;
+    m_xmlInterface->readCustomLedList(profilePath(), profileKey().constData(), schemes);
+    DCustomLightListItem *selected = nullptr;
+    int inUse = 0;
+    for (const CustomLedInfo &scheme : schemes) {
+        if (QByteArray(scheme.isUsing) == "Using") {
+            inUse = QByteArray(scheme.index).toInt();
+            break;
+        }
+    }
+    for (const CustomLedInfo &scheme : schemes) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
+            SLOT(onCustomLightItemMouseClicked(QString, QString)));
+        connect(row, SIGNAL(sigModifyCustomLightItemNameIsEmpty()), this, SLOT(onModifyCustomLightItemNameIsEmpty()));
+        connect(row, SIGNAL(sigModifyCustomLightItemNameSuccess()), this, SLOT(onModifyCustomLightItemNameSuccess()));
+        connect(row, SIGNAL(sigCustomLightUsingStatus(bool)), this, SLOT(onCustomLightUsingStatus(bool)));
+        row->setXmlPath(m_profileFilePath, m_xmlInterface);
+        row->setCustomLightInfo(QString::number(m_profileIndex), QString::fromUtf8(scheme.index),
+            QString::fromUtf8(scheme.name), QString::fromUtf8(scheme.isUsing), scheme.usingFlagIndex);
+        ui->verticalLayout_39->insertWidget(ui->verticalLayout_39->count() - 1, row);
+        m_customLightItemList.append(row);
+        if (!selected && row->m_customIndex.toInt() == inUse)
+            selected = row;
+    }
+    if (!selected && !m_customLightItemList.isEmpty())
+        selected = m_customLightItemList.first();
+    if (selected)
+        selected->setSelected(true);
+}
+
+void DDevicePage::stopLightSynchronize()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    sendLightSync(0);
+}
+
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
+{
+    ui->stackedWidget->setCurrentIndex(selIndex == 1 ? 1 : 0);
+}
+
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    m_keyboardLightModeId = selIndex;
+    resetKeyboardLightButtons();
+    if (QAbstractButton *button = m_keyboardLightGroup->button(selIndex))
+        static_cast<CustomButton *>(button)->setSelected(true);
+    m_isLightChangeUnsaved = true;
+}
+
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    m_sideLightModeId = selIndex;
+    resetSideLightButtons();
+    if (QAbstractButton *button = m_sideLightGroup->button(selIndex))
+        static_cast<CustomButton *>(button)->setSelected(true);
+    m_isLightChangeUnsaved = true;
+}
+
+void DDevicePage::onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colors)
+{
+    Q_UNUSED(positions)
+    Q_UNUSED(colors)
+}
+
+void DDevicePage::onInitColorOver() { }
+
+void DDevicePage::onSendSetKeyboardColorData()
+{
+    hidReportFrame report(HidCmd::KeyboardLightConfig);
+    report.length = 0x0e;
+    putLightPayload(report.data(), m_colorWheelTool->m_colorInfoData, true);
+    sendReport(report.data());
+}
+
+void DDevicePage::onSendSetSideColorData()
+{
+    hidReportFrame report(HidCmd::SideLightConfig);
+    report.length = 0x0d;
+    putLightPayload(report.data(), m_colorWheelTool->m_colorInfoData, true);
+    sendReport(report.data());
+}
+
+void DDevicePage::onSelectKeyboardLightType(int ledType) { m_keyboardLightUsingIndex = ledType; }
+
+void DDevicePage::onSelectSideLightType(int ledType) { m_sideLightUsingIndex = ledType; }
+
+void DDevicePage::onLightOpenOrCloseType(int type) { m_ledOpenOrClose = type; }
+
+void DDevicePage::onSetLightEffectSuccessful() { m_isLightChangeUnsaved = false; }
+
+void DDevicePage::onLightCancelSettings(int zone) { Q_UNUSED(zone) }
+
+void DDevicePage::onLightConfigHaveChanged(int zone, int ledType)
+{
+    Q_UNUSED(zone)
+    Q_UNUSED(ledType)
+    m_isLightChangeUnsaved = true;
+}
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
@@ -461,7 +2623,505 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
     Q_UNUSED(usingCustomIndex)
 }
 
-void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
+void DDevicePage::on_checkBox_LightSynchronize_clicked()
 {
-    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
+    const int state = ui->checkBox_LightSynchronize->isChecked() ? 1 : 0;
+    m_lightSynchronizeStatus = state;
+    if (m_xmlInterface && profileFileExists())
+        m_xmlInterface->setSynchronizeStatus(profilePath(), profileKey().constData(), state);
+    sendLightSync(state);
+}
+
+void DDevicePage::on_pushButton_LightOnOff_clicked()
+{
+    m_ledOpenOrClose = m_ledOpenOrClose == 0 ? 1 : 0;
+    if (m_xmlInterface && profileFileExists())
+        m_xmlInterface->setLightOpenOrClose(profilePath(), profileKey().constData(), m_ledOpenOrClose);
+    setLightOnOffPicture();
+    colorInfoData data = m_colorWheelTool->m_colorInfoData;
+    data.ledOpenOrClose = m_ledOpenOrClose;
+    if (m_currentHidInfo.hidType == 1) {
+        sendMouseLight(0, data);
+        if (m_mouseLightPage)
+            m_mouseLightPage->setLightTypeFrameDisabled(m_ledOpenOrClose);
+    } else {
+        hidReportFrame report(HidCmd::KeyboardLightConfig);
+        report.length = 0x0e;
+        putLightPayload(report.data(), data, false);
+        sendReport(report.data());
+    }
+    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
+}
+
+void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightIndex)
+    Q_UNUSED(strCustomLightName)
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || row->m_selected)
+        return;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
+        item->setSelected(item == row);
+}
+
+void DDevicePage::onModifyCustomLightItemNameIsEmpty() { showNotice(tr("Custom light name can't be empty")); }
+
+void DDevicePage::onModifyCustomLightItemNameSuccess() { showNotice(tr("Modify custom light name successful")); }
+
+void DDevicePage::onCustomLightUsingStatus(bool isUsing)
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || !m_xmlInterface)
+        return;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
+        item->setSelected(item == row);
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    if (!isUsing) {
+        m_xmlInterface->setCustomLedUsing(
+            path, key.constData(), row->m_customIndex.toLatin1().constData(), "UnUsing", -1);
+        row->m_isUsing = QStringLiteral("UnUsing");
+        row->m_usingFlagIndex = -1;
+        row->setUsingChecked(false);
+        return;
+    }
+    QList<DCustomLightListItem *> using_;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList)) {
+        if (item != row && item->m_isUsing == QLatin1String("Using"))
+            using_.append(item);
+    }
+    int slot = 0;
+    if (using_.size() == 1) {
+        slot = using_.first()->m_usingFlagIndex == 0 ? 1 : 0;
+    } else if (using_.size() == 2) {
+        for (DCustomLightListItem *holder : qAsConst(using_)) {
+            if (holder->m_usingFlagIndex == 1) {
+                m_xmlInterface->setCustomLedUsing(
+                    path, key.constData(), holder->m_customIndex.toLatin1().constData(), "UnUsing", -1);
+                holder->m_isUsing = QStringLiteral("UnUsing");
+                holder->m_usingFlagIndex = -1;
+                holder->setUsingChecked(false);
+            }
+        }
+        slot = 1;
+    } else if (using_.size() > 2) {
+        return;
+    }
+    m_xmlInterface->setCustomLedUsing(path, key.constData(), row->m_customIndex.toLatin1().constData(), "Using", slot);
+    row->m_isUsing = QStringLiteral("Using");
+    row->m_usingFlagIndex = slot;
+    row->setUsingChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// On-board editor (the page's side)
+
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText) { Q_UNUSED(strCurrentText) }
+
+void DDevicePage::onCurIndexChangedSelMode(int selIndex) { Q_UNUSED(selIndex) }
+
+void DDevicePage::onCurIndexChangedOn_board(int selIndex) { m_onboardLayer = selIndex; }
+
+void DDevicePage::onRuningOnboard0x19Cmd() { }
+
+void DDevicePage::onRuningOnboard0x18Cmd() { }
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) { Q_UNUSED(statusNum) }
+
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardSave_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
+
+void DDevicePage::on_pushButton_Fn1Key_clicked() { }
+
+void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
+
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
+
+void DDevicePage::showOnboardExplainDia() { }
+
+// ---------------------------------------------------------------------------
+// Mouse configuration (the page's side)
+
+void DDevicePage::initDpiCodeMap()
+{
+    m_dpiCodeMap.clear();
+    for (int dpi = 100; dpi <= 26000; dpi += 100)
+        m_dpiCodeMap.insert(dpi, dpi / 100);
+}
+
+void DDevicePage::applyMouseProfile(int profileIndex)
+{
+    m_profileIndex = profileIndex;
+    if (!profileFileExists() || !m_xmlInterface)
+        return;
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    if (m_mousePage) {
+        m_mousePage->resetButtonCaptions();
+        std::list<std::string> codes;
+        m_xmlInterface->readKeyCodeList(path, key.constData(), codes);
+        for (const std::string &code : codes) {
+            customKeyInfo info {};
+            std::strcpy(info.keyCode, "-1");
+            m_xmlInterface->readKeyItem(path, key.constData(), code.c_str(), info);
+            if (std::atoi(info.keyCode) != -1)
+                m_mousePage->updateButtonCaption(std::atoi(code.c_str()), info);
+        }
+    }
+    ProfileInfo info {};
+    if (m_xmlInterface->readProfileInfo(path, key.constData(), info))
+        ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
+    m_mouseKeyPage->m_profileIndex = profileIndex;
+    m_mouseKeyPage->loadKeyInfo();
+
+    hidReportFrame rate(HidCmd::MousePollingRate);
+    rate.length = 1;
+    rate[6] = uchar(m_xmlInterface->getFeature(path, key.constData(), 0));
+    sendReport(rate.data());
+    for (int zone = 0; zone < 3; ++zone) {
+        const int ledType = m_xmlInterface->getLightUsingIndex(path, key.constData(), zone);
+        colorInfoData data = defaultLightSetting(zone, ledType);
+        if (m_xmlInterface->readLightItem(path, key.constData(), zone, ledType, data))
+            sendMouseLight(zone, data);
+    }
+    m_colorWheelTool->clearCustomColors();
+    ui->checkBox_LightSynchronize->setChecked(m_xmlInterface->getSynchronizeStatus(path, key.constData()) == 1);
+}
+
+void DDevicePage::loadMouseDpiColors() { }
+
+void DDevicePage::onMouseDpiInfoSet() { }
+
+void DDevicePage::onResetoreMouseCurrentProfile() { }
+
+void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index) { Q_UNUSED(index) }
+
+void DDevicePage::onSelectMouseAroundLightType(int ledType) { m_mouseRingUsingIndex = ledType; }
+
+void DDevicePage::onSelectMouseScrollLightType(int ledType) { m_mouseScrollUsingIndex = ledType; }
+
+void DDevicePage::onSelectMouseLogoLightType(int ledType) { m_mouseLogoUsingIndex = ledType; }
+
+void DDevicePage::onSendSetMouseColorData(int zone) { sendMouseLight(zone, m_colorWheelTool->m_colorInfoData); }
+
+void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex) { m_scrollLogoLightModeId = selIndex; }
+
+void DDevicePage::onMouseTriggeredDPIkey() { }
+
+void DDevicePage::onMouseActivatesSniperKey(bool activated) { Q_UNUSED(activated) }
+
+void DDevicePage::onRuningMouse0x47Cmd() { }
+
+void DDevicePage::onMouseButtonClicked(int buttonIndex) { m_selectedMouseButton = buttonIndex; }
+
+void DDevicePage::onMouseInfoAlreadyLoad() { }
+
+void DDevicePage::onScrollLinkStatus(int status)
+{
+    if (m_isMouseProfileLoaded && m_xmlInterface && profileFileExists())
+        m_xmlInterface->setLightLinkStatus(profilePath(), profileKey().constData(), 1, status);
+}
+
+void DDevicePage::onLogoLinkStatus(int status)
+{
+    if (m_isMouseProfileLoaded && m_xmlInterface && profileFileExists())
+        m_xmlInterface->setLightLinkStatus(profilePath(), profileKey().constData(), 2, status);
+}
+
+void DDevicePage::onSelectMouseLightType(int ledType) { Q_UNUSED(ledType) }
+
+// ---------------------------------------------------------------------------
+// Texts and language change
+
+void DDevicePage::updataAllUI()
+{
+    ui->retranslateUi(this);
+    resetAllButtons();
+    if (m_deviceMode == 1) {
+        ui->toolButton_KBLightAbout->show();
+        ui->toolButton_KeyConfigFunction->show();
+        if (m_currentLink)
+            ui->toolButton_SideLightAbout->setVisible(!m_currentLink->m_sideLightTypeList.isEmpty());
+    }
+    if (m_oldDeviceItem) {
+        ui->label_ProductName->setText(m_oldDeviceItem->m_productText);
+        ui->label_DeviceName->setText(m_oldDeviceItem->m_displayName);
+    }
+    ui->label_currentProfileName->setText(m_currentProfileName);
+
+    const int keyId = m_keyFunctionMenuId;
+    CustomButton *keyButton = nullptr;
+    if (keyId >= 0 && keyId <= 10)
+        keyButton = static_cast<CustomButton *>(m_keyFunctionGroup->button(keyId));
+    else if (keyId == 19)
+        keyButton = ui->toolButton_KeyConfigFunction;
+    else if (keyId >= 20 && keyId <= 27)
+        keyButton = ui->toolButton_KBLightAbout;
+    else if (keyId >= 30 && keyId <= 34)
+        keyButton = ui->toolButton_SideLightAbout;
+    if (keyButton)
+        keyButton->setSelected(true);
+    if ((m_keyboardLightModeId >= 0 && m_keyboardLightModeId <= 12)
+        || (m_keyboardLightModeId >= 14 && m_keyboardLightModeId <= 17))
+        static_cast<CustomButton *>(m_keyboardLightGroup->button(m_keyboardLightModeId))->setSelected(true);
+    if (m_sideLightModeId >= 0 && m_sideLightModeId <= 5)
+        static_cast<CustomButton *>(m_sideLightGroup->button(m_sideLightModeId))->setSelected(true);
+
+    m_macroCmdPage->retranslateUi();
+    m_resetDefaultPage->retranslateUi();
+    m_changeKeyPage->retranslateUi();
+    m_mouseKeyPage->retranslateUi();
+    m_keyWithTextPage->retranslateUi();
+    m_keyDisablePage->retranslateUi();
+    m_multimediaPage->retranslateUi();
+    m_keyCombinationPage->retranslateUi();
+    m_hotKeyPage->retranslateUi();
+    m_changProfilePage->retranslateUi();
+    m_keyWithAppPage->retranslateUi();
+    m_keyboardLightCustomEventPage->updataAllUI();
+    m_sideLightCustomEventPage->updataAllUI();
+    m_keyConfigFunctionPage->updataAllUI();
+    m_performancePage->retranslateUi();
+    m_customEventListPage->updataAllUI();
+    m_customEventListPage->updateCustomEventList(m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
+    m_colorWheelTool->updataAllUI();
+
+    if (m_currentHidInfo.hidType == 1 && m_mousePage && m_xmlInterface) {
+        m_mousePage->resetButtonCaptions();
+        std::list<std::string> codes;
+        m_xmlInterface->readKeyCodeList(profilePath(), profileKey().constData(), codes);
+        m_customKeyList.clear();
+        for (const std::string &code : codes) {
+            customKeyInfo info {};
+            std::strcpy(info.keyCode, "-1");
+            const QByteArray normalised = QByteArray::number(std::atoi(code.c_str()));
+            m_xmlInterface->readKeyItem(profilePath(), profileKey().constData(), normalised.constData(), info);
+            m_customKeyList.append(QString::fromStdString(code));
+            if (std::atoi(info.keyCode) != -1)
+                m_mousePage->updateButtonCaption(normalised.toInt(), info);
+        }
+        if (m_mouseLightPage)
+            m_mouseLightPage->retranslate();
+        m_mousePerformanceView->retranslate();
+        m_mouseConfigView->retranslate();
+    }
+    if (m_deviceMode == 1 && m_onboardLayer >= 0 && m_onboardLayer <= 2)
+        onCurIndexChangedOn_board(m_onboardLayer);
+}
+
+// ---------------------------------------------------------------------------
+// Theme
+
+void DDevicePage::changAppTheme()
+{
+    DDataManager *data = DDataManager::instance();
+    QFont labelFont = data->appFont(0);
+    const ThemeColor t = data->m_themeColor;
+
+    m_notice->setColors(colorFrom(t.TextCheckedColor, false, 255), colorFrom(t.AllBgColor, false, 200));
+    QFont noticeFont(t.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    if (!m_hidInfoMap.isEmpty()) {
+        for (DDeviceListItem *row : qAsConst(m_deviceItemList))
+            row->changAppTheme();
+    }
+
+    const QString frameBg = QStringLiteral("QFrame#%1{ background-color: rgb(%2); }");
+    const QString tabButtons = QStringLiteral(
+        "QPushButton { border-radius:0px; border: 0px solid rgb(195, 160, 129); background-color: rgb(%1); color: "
+        "rgb(%3); font: 75 12pt \"%5\"; } QPushButton:hover { background-color: rgb(%2, 130); } QPushButton:pressed { "
+        "color: rgb(%4); background-color: rgb(%2); } QPushButton::unchecked { color: rgb(%3); font: 75 12pt \"%5\"; } "
+        "QPushButton::checked { color: rgb(%4); background-color: rgb(%2); }")
+                                   .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
+                                       t.TextCheckedColor, t.TextFont);
+    const QString thinScrollBar = QStringLiteral(
+        "QScrollBar:vertical{ background:transparent; width:3px; margin: 3px 0px 3px 0px; } "
+        "QScrollBar::handle:vertical{ "
+        "background:rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px; } QScrollBar::handle:vertical:hover{ "
+        "background:rgba(0, 0, 0, 30% ); } QScrollBar::add-line:vertical{ height: 0px; subcontrol-position: bottom; "
+        "subcontrol-origin: margin; } QScrollBar::sub-line:vertical{ height: 0px; subcontrol-position: top; "
+        "subcontrol-origin: margin; } QScrollBar::add-page:vertical, QScrollBar:sub-page:vertical { "
+        "background:rgb(%1); "
+        "border-radius:3px; }")
+                                      .arg(t.HomeScrollBarBgColor);
+    const QString transparent = QStringLiteral("0,0,0,1");
+
+    ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect { background-color: rgb(%1); } "
+                                               "QFrame#frame_DeviceList { background-color: rgb(%1); }")
+                                    .arg(t.DeviceListAreaDefaultBgColor));
+    ui->scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea{ background-color: rgb(%1); }").arg(transparent));
+    ui->scrollAreaWidgetContents->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
+            .arg(t.DeviceListAreaDefaultBgColor));
+    ui->label_currentProfileName->setStyleSheet(
+        QStringLiteral("QLabel#label_currentProfileName { color: rgb(%1); }").arg(t.TextDefaultColor));
+    labelFont.setPointSize(12);
+    ui->label_currentProfileName->setFont(labelFont);
+    ui->frame->setStyleSheet(
+        QStringLiteral("QFrame#frame { background-color: rgb(%1); border: none; border-right: 2px solid rgb(%2); }")
+            .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
+    for (QFrame *frame : { ui->frame_2, ui->frame_18, ui->frame_20, ui->frame_31 })
+        frame->setStyleSheet(frameBg.arg(frame->objectName(), t.DeviceCenterBgColor));
+    ui->frame_9->setStyleSheet(
+        QStringLiteral("QFrame#frame_9 { background-color: rgb(%1); border: none; border-bottom: "
+                       "3px solid rgb(%2); } QLabel#label_ProductName{ color: rgb(%3); } "
+                       "QLabel#label_DeviceName{ color: rgb(%4); }")
+            .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextDefaultColor));
+    labelFont.setPointSize(14);
+    ui->label_ProductName->setFont(labelFont);
+    ui->label_DeviceName->setFont(labelFont);
+    ui->label_ElectricityNum->setFillColor(colorFrom(t.TextCheckedColor, false, 255));
+    ui->frame_StatusShow->setStyleSheet(QStringLiteral("QLabel { color: rgb(%1); }").arg(t.TextDefaultColor));
+    labelFont.setPointSize(10);
+    ui->label_Mode->setFont(labelFont);
+    ui->frame_19->setStyleSheet(tabButtons);
+    ui->lightOperateFrame->setStyleSheet(QStringLiteral(
+        "QCheckBox { color: rgb(%1); } QCheckBox:unchecked { color: rgb(%1); } QCheckBox:checked { color: "
+        "rgb(%2); } QCheckBox::indicator { width: 13px; height: 13px; } QCheckBox::indicator:unchecked { "
+        "image: url(:/images/publicIco/checkBoxDef.png); } QCheckBox::indicator:checked { image: "
+        "url(:/images/publicIco/checkBoxSel.png); }")
+                                             .arg(t.TextDefaultColor, t.TextCheckedColor));
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel#label_2 { color: rgb(%1); }").arg(t.TextDefaultColor));
+    labelFont.setPointSize(11);
+    ui->checkBox_LightSynchronize->setFont(labelFont);
+    ui->label_2->setFont(labelFont);
+    ui->widget_4->setStyleSheet(thinScrollBar);
+    ui->scrollArea_3->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_3{ background-color: rgb(%1); }").arg(transparent));
+    ui->scrollAreaWidgetContents_3->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{ background-color: rgb(%1); }").arg(transparent));
+
+    if (m_keyboardLightModeId == 11) {
+        for (DCustomLightListItem *row : qAsConst(m_customLightItemList))
+            row->changAppTheme();
+    }
+
+    ui->label_MacroGroup->setStyleSheet(
+        QStringLiteral("QLabel#label_MacroGroup { color: rgb(%1); font: 75 12pt \"%2\"; }")
+            .arg(t.TextCheckedColor, t.TextFont));
+    ui->frame_22->setStyleSheet(frameBg.arg(QStringLiteral("frame_22"), t.DeviceCenterBgColor));
+    ui->frame_27->setStyleSheet(
+        QStringLiteral("QFrame#frame_27 { border: none; border-bottom: 2px solid rgb(%1); }").arg(t.DeviceBorderColor));
+    ui->widget_profile->setStyleSheet(thinScrollBar);
+    ui->scrollArea_2->setStyleSheet(
+        QStringLiteral("QScrollArea#scrollArea_2{ background-color: rgb(%1); }").arg(transparent));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1); }").arg(transparent));
+    ui->frame_13->setStyleSheet(frameBg.arg(QStringLiteral("frame_13"), t.DeviceRightBgColor));
+    ui->page_profileModify->setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: rgb(%1); font: 75 10pt \"%4\"; } QTextEdit { color: rgb(%1); font: 75 10pt "
+            "\"%4\"; background-color: rgb(%2); border: 1px solid rgb(%1); } QTextEdit:hover { border: 1px solid "
+            "rgb(%3); } QTextEdit:pressed { border: 1px solid rgb(%3); }")
+            .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont));
+    ui->lineEdit_OnboardModifyProfileName->setStyleSheet(
+        QStringLiteral("QLineEdit { color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); border: 1px solid "
+                       "rgb(%2); } QLineEdit:hover{ border: 1px solid rgb(%3); } QLineEdit:pressed { border: 1px solid "
+                       "rgb(%3); }")
+            .arg(t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    const QString squareButton = QStringLiteral(
+        "QPushButton { border-radius:0px; border: 1px solid rgb(%1); background-color: rgb(%2); color: rgb(%4); font: "
+        "75 "
+        "10pt \"%6\"; } QPushButton:hover { background-color: rgb(%3, 130); border: 1px solid rgb(%5); } "
+        "QPushButton:pressed { color: rgb(%5); background-color: rgb(%3); border: 1px solid rgb(%5); }")
+                                     .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
+                                         t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+    ui->pushButton_selectAppPath->setStyleSheet(squareButton);
+    QString rounded = squareButton;
+    rounded.replace(QStringLiteral("border-radius:0px;"), QStringLiteral("border-radius:8px;"));
+    ui->frame_26->setStyleSheet(rounded);
+    for (QFrame *frame : { ui->frame_7, ui->frame_ModeSelect, ui->frame_Onboard })
+        frame->setStyleSheet(tabButtons);
+    ui->comboBox_OnboardProfile->setStyleSheet(
+        QStringLiteral(
+            "QComboBox { background-color: rgb(%1); padding-left:5px ; border: 1px solid rgb(%2); font: 75 "
+            "10pt \"%5\"; color: rgb(%3); } QComboBox:hover { border: 1px solid rgb(%4); } QComboBox "
+            "QAbstractItemView::item { height:40px; left:10px; } QComboBox::down-arrow { border-image: "
+            "url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px; } QComboBox::down-arrow:hover { "
+            "border-image: url(:/images/publicIco/comboxDef.png); } QComboBox::down-arrow:on { border-image: "
+            "url(:/images/publicIco/comboxSel.png); selection-background-color: rgb(255, 35, 76); } "
+            "QComboBox::drop-down { width:20px; padding-right:3px; background:transparent; position: relative; "
+            "top: 0px; right: 0px; } QComboBox QAbstractItemView { outline:0px; }")
+            .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    const QString smallButton = QStringLiteral(
+        "QPushButton { border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); color: rgb(%3); font: "
+        "75 10pt \"%6\"; } QPushButton:hover { background-color: rgb(%4, 130); border: 1px solid rgb(%5); } "
+        "QPushButton:pressed { color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5); }")
+                                    .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
+                                        t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont);
+    ui->pushButton_Fn1Key->setStyleSheet(smallButton);
+    QString smallTool = smallButton;
+    smallTool.replace(QStringLiteral("QPushButton"), QStringLiteral("QToolButton"));
+    ui->toolButton_OnboardDownload->setStyleSheet(smallTool);
+    ui->toolButton_RestoreFactorySettings->setStyleSheet(smallTool);
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1); }").arg(t.TextCheckedColor));
+    QFont tipFont = data->appFont(0);
+    tipFont.setPointSize(22);
+    ui->label_Tip->setFont(tipFont);
+
+    const bool bgImage = data->m_bgImageIsUsing;
+    const QColor selectedBg = colorFrom(t.DeviceLeftAreaItemSelectedColor, bgImage, 255);
+    const QColor hoverBg = colorFrom(t.DeviceLeftAreaItemHoverColor, bgImage, 255);
+    const QColor normalBg = colorFrom(t.DeviceLeftBgColor, false, 1);
+    const QColor text = colorFrom(t.DeviceLeftAreaItemTextDefaultColor, false, 255);
+    const QColor selectedText = colorFrom(t.DeviceLeftAreaItemTextSelectedColor, false, 255);
+    QList<CustomButton *> buttons = keyFunctionButtons();
+    buttons << keyboardLightButtons() << sideLightButtons() << scrollLogoLightButtons();
+    for (CustomButton *button : qAsConst(buttons))
+        button->setThemeColors(selectedBg, hoverBg, normalBg, text, selectedText, t.TextFont);
+
+    updateProfileList(0);
+    ui->frame_16->setStyleSheet(frameBg.arg(QStringLiteral("frame_16"), t.DeviceRightBgColor));
+    m_colorWheelTool->setThemeStyleSheet();
+    ui->frame_3->setStyleSheet(frameBg.arg(QStringLiteral("frame_3"), t.DeviceRightBgColor));
+
+    m_resetDefaultPage->setThemeStyleSheet();
+    m_macroCmdPage->setThemeStyleSheet();
+    m_changeKeyPage->setThemeStyleSheet();
+    m_mouseKeyPage->setThemeStyleSheet();
+    m_keyWithTextPage->setThemeStyleSheet();
+    m_keyDisablePage->setThemeStyleSheet();
+    m_multimediaPage->setThemeStyleSheet();
+    m_keyCombinationPage->setThemeStyleSheet();
+    m_hotKeyPage->setThemeStyleSheet();
+    m_changProfilePage->setThemeStyleSheet();
+    m_keyWithAppPage->setThemeStyleSheet();
+    m_keyboardLightCustomEventPage->changAppTheme();
+    m_sideLightCustomEventPage->changAppTheme();
+    m_keyConfigFunctionPage->changAppTheme();
+    m_performancePage->setThemeStyleSheet();
+    m_customEventListPage->changAppTheme();
+    m_customEventListPage->updateCustomEventList(m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
+    m_softKeyboardPage->setThemeStyleSheet();
+    if (m_onboardPage)
+        m_onboardPage->changAppTheme();
+    if (m_keyboardPage)
+        m_keyboardPage->setThemeColor();
+    if (m_mousePage && m_xmlInterface) {
+        m_mousePage->changeAppTheme();
+        m_mousePage->resetButtonCaptions();
+        m_customKeyList.clear();
+        std::list<std::string> codes;
+        m_xmlInterface->readKeyCodeList(profilePath(), profileKey().constData(), codes);
+        for (const std::string &code : codes) {
+            m_customKeyList.append(QString::fromStdString(code));
+            customKeyInfo info {};
+            std::strcpy(info.keyCode, "-1");
+            m_xmlInterface->readKeyItem(profilePath(), profileKey().constData(), code.c_str(), info);
+            if (std::atoi(info.keyCode) != -1)
+                m_mousePage->updateButtonCaption(std::atoi(code.c_str()), info);
+        }
+    }
+    if (m_mouseLightPage)
+        m_mouseLightPage->changeAppTheme();
+    m_mousePerformanceView->changeAppTheme();
+    m_mouseConfigView->changeAppTheme();
 }

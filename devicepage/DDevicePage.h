@@ -1,23 +1,71 @@
 #pragma once
 
+#include "colorInfoData.h"
+#include "customKeyInfo.h"
 #include "hidStructInfo.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class ArrowWidget;
+class CbNotice;
+class ColorWheelTool;
+class CustomButton;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyConfigFunctionPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DKeyboardLightCustomEventPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DOnboardPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DSideLightCustomEventPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
 class MainHidInterFace;
+class QBoxLayout;
+class QButtonGroup;
+class QLayout;
+class QMovie;
+class QTimer;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class profileListItem;
 class xmlInterface;
 
-// The DEVICE page: the connected devices with one link each, the current
-// device and its views. This part keeps the device list, creates, opens and
-// closes the device links, relays their signals and republishes the list.
+namespace Ui {
+class DDevicePage;
+}
+
+// The DEVICE page: the strip of connected devices with one link each, the
+// views of the current device, its loading (with the creation of its profile
+// file), the receiver and battery state, and the PC profiles of the device.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -25,45 +73,158 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
+    // Operations of the main window.
     void setXmlPath(const char *macroFilePath, xmlInterface *xml);
     int showTipInfoDia();
     void saveCurrentLightMode();
+    void resetMainPageTab();
+    void inquireLcdConfig();
     void openFirstDevice();
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void hidDeviceConnectChanged(bool isInsert, QString hidPath);
-    void createDeviceLink(hidStructInfo info);
-    void createDeviceView(hidStructInfo info);
+    void setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn);
     void updataAllUI();
     void changAppTheme();
-    void resetMainPageTab();
-    void inquireLcdConfig();
-    void setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn);
+
+    // Device list, views and loading.
+    void createDeviceLink(hidStructInfo info);
+    void clearDeviceList();
+    void createDeviceView(hidStructInfo info);
+
+    // Frame.
+    QPoint noticePos() const;
+    void updateLayoutMargins();
+    void resetAllButtons();
+    void showNotice(const QString &text);
+
+    // PC profiles.
+    void updateProfileList(int reason);
+    void loadKeyboardProfile(int profileIndex);
+    bool addKeyboardLightDefaults(int profileIndex);
+    bool addMouseProfileDefaults(int profileIndex);
+
+    // Services of the key assignment, lighting editor and mouse configuration
+    // that the device page itself relies on.
+    void resetKeyFunctionButtons();
+    void resetKeyboardLightButtons();
+    void resetSideLightButtons();
+    void resetScrollLogoLightButtons();
+    void updateKeyboardLightModes();
+    void updateSideLightModes();
+    void updateMouseLightModes();
+    void enterLightPage();
+    void keyBoardLedType(int ledType);
+    bool createDefaultCustomLight(int profileIndex);
+    void updateCustomLightList();
+    void stopLightSynchronize();
+    void applyMouseProfile(int profileIndex);
+    void loadMouseDpiColors();
+    void initDpiCodeMap();
+    void showOnboardExplainDia();
 
     // Path of the profile file of a device, inside the user configuration
     // directory; empty when the name or serial number cannot form a safe path.
     static QString profileFilePathFor(const QString &hidName, const QString &serialNumber);
+    // File that an export of a profile writes into a folder: the profile name
+    // made safe as one file name, so the file stays in that folder.
+    static QString exportFilePathFor(const QString &folder, const QString &profileName, const QString &profileIndex);
+    // Whether a file is a profile file (root element Parameters) of a sane size.
+    static bool isProfileFile(const QString &path);
+    // The light payload (bytes 6 to 17) of a light setting report.
+    static void putLightPayload(unsigned char *report, const colorInfoData &data, bool staticSingleColour);
 
+    // Largest profile file accepted for import.
+    static constexpr qint64 kMaxImportFileSize = 8 * 1024 * 1024;
+    static constexpr int kMaxProfiles = 10;
+
+    Ui::DDevicePage *ui;
+    bool m_isLightTabOpen = false;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
     int m_stopPageIndexp = -1;
+    bool m_isLightOn = true;
     bool m_isLightChangeUnsaved = false;
+    DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_tipMaskWidget = nullptr;
     QWidget *m_mainWidget = nullptr;
+    ArrowWidget *m_arrowMenu = nullptr;
+    keyboardPage *m_keyboardPage = nullptr;
+    keyboardImagePage *m_keyboardImagePage = nullptr;
+    QWidget *m_keyViewContainer = nullptr;
+    keyboardButCustom *m_selectedKeyButton = nullptr;
+    QMap<int, QString> m_hidKeyNameMap;
+    QStringList m_customKeyList;
+    int m_languageNum = 31;
+    QElapsedTimer m_waitTimer;
+    bool m_isKeyboardLoaded = false;
+    int m_selectedKeyDec = -1;
+    QString m_selectedKeyChar;
+    int m_selectedMouseButton = 0;
     char m_macroFilePath[256] = {};
     char m_profileFilePath[256] = {};
     xmlInterface *m_xmlInterface = nullptr;
-    QElapsedTimer m_waitTimer;
+    char m_onboardProFilePath[256] = {};
+    char m_onboardDefaultFilePath[256] = {};
+    char m_onboardFN1FilePath[256] = {};
+    char m_onboardNewFNFilePath[256] = {};
+    QBoxLayout *m_deviceListLayout = nullptr;
+    QLayout *m_profileListLayout = nullptr;
+    QList<DCustomLightListItem *> m_customLightItemList;
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_keyFunctionMenuId = -1;
+    int m_keyboardLightModeId = -1;
+    int m_sideLightModeId = -1;
+    int m_scrollLogoLightModeId = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
     int m_profileIndex = 1;
+    int m_keyboardLightUsingIndex = 2;
+    int m_sideLightUsingIndex = 2;
+    int m_ledOpenOrClose = 0;
+    int m_lightSynchronizeStatus = 0;
+    int m_mouseRingUsingIndex = 2;
+    int m_mouseScrollUsingIndex = 2;
+    int m_mouseLogoUsingIndex = 2;
+    QString m_currentProfileIndexText;
+    QString m_currentProfileName;
+    bool m_switchToFirstProfileRow = false;
     int m_linkCount = 0;
     bool m_isFirstDeviceOpened = false;
     bool m_hasOpenedDevice = false;
+
+    DResetDefaultPage *m_resetDefaultPage = nullptr;
+    DMacroCmdPage *m_macroCmdPage = nullptr;
+    DChangeKeyPage *m_changeKeyPage = nullptr;
+    DMouseKeyPage *m_mouseKeyPage = nullptr;
+    DKeyWithTextPage *m_keyWithTextPage = nullptr;
+    DKeyDisablePage *m_keyDisablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_keyCombinationPage = nullptr;
+    DHotKeyPage *m_hotKeyPage = nullptr;
+    DChangProfilePage *m_changProfilePage = nullptr;
+    DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DKeyboardLightCustomEventPage *m_keyboardLightCustomEventPage = nullptr;
+    DSideLightCustomEventPage *m_sideLightCustomEventPage = nullptr;
+    DKeyConfigFunctionPage *m_keyConfigFunctionPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DCustomEventListPage *m_customEventListPage = nullptr;
+    DSoftKeyboardPage *m_softKeyboardPage = nullptr;
+    DmouseConfigView *m_mouseConfigView = nullptr;
+    DMousePerformanceView *m_mousePerformanceView = nullptr;
+    ColorWheelTool *m_colorWheelTool = nullptr;
     lightDealMain *m_lightDealMain = nullptr;
-    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+
+    QList<DDeviceListItem *> m_deviceItemList;
+    DDeviceListItem *m_oldDeviceItem = nullptr;
     QList<hidStructInfo> m_hidDeviceList;
+    QMap<QString, DDeviceListItem *> m_deviceItemMap;
     QMap<QString, hidStructInfo> m_hidInfoMap;
     bool m_isDeviceListBuilt = false;
     QStringList m_knownHidPaths;
     QStringList m_currentHidPaths;
-    // Path of the current device (the device whose views the page shows).
-    QString m_currentHidPath;
+    profileListItem *m_currentProfileItem = nullptr;
+    QList<profileListItem *> m_profileItemList;
+    bool m_isMouseProfileLoaded = false;
     MainHidInterFace *m_currentInterface = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
@@ -71,14 +232,49 @@ public:
     // (signals may still be queued for them) until the page goes.
     QList<DDeviceKeyboardLink *> m_createdLinks;
     hidStructInfo m_currentHidInfo {};
+    DMousePage *m_mousePage = nullptr;
+    DMouseLightPage *m_mouseLightPage = nullptr;
+    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    bool m_supportOnboard = true;
     int m_deviceMode = 0;
+    int m_onboardLayer = 0;
+    int m_hidDeviceType = 1;
+    DOnboardPage *m_onboardPage = nullptr;
+    int m_onboardSelectedKeyDec = -1;
+    QString m_onboardSelectedKeyChar;
+    customKeyInfo m_customKeyInfo {};
     bool m_isUpgradePending = false;
     QString m_upgradeHidPath;
     QString m_upgradeSn;
+    QMovie *m_loadingMovie = nullptr;
     int m_connectionType = 0;
+    bool m_isSleepTimeSet = false;
+    QTimer *m_batteryTimer = nullptr;
+    int m_batteryAnimNum = 0;
     QMap<int, int> m_vkToHidMap;
-    // Longest wait for a new link to report ready, in milliseconds.
+    QMap<int, int> m_dpiCodeMap;
+    // Longest wait for a link to report ready, in milliseconds.
     int m_linkReadyTimeoutMs = 1500;
+    // Pause between the serial-number and identity inquiries to a receiver.
+    int m_dongleInquiryPauseMs = 250;
+
+    QButtonGroup *m_mainTabGroup = nullptr;
+    QButtonGroup *m_keyFunctionGroup = nullptr;
+    QButtonGroup *m_lightZoneGroup = nullptr;
+    QButtonGroup *m_keyboardLightGroup = nullptr;
+    QButtonGroup *m_sideLightGroup = nullptr;
+    QButtonGroup *m_scrollLogoLightGroup = nullptr;
+    QButtonGroup *m_toolGroup = nullptr;
+    QButtonGroup *m_modeGroup = nullptr;
+    QButtonGroup *m_layerGroup = nullptr;
+
+    // Choosers of the profile import file, the export folder and the linked
+    // program, and the reset question; the file dialogs and the message box
+    // unless replaced.
+    std::function<QString()> m_chooseImportFile;
+    std::function<QString()> m_chooseExportFolder;
+    std::function<QString()> m_chooseLinkedProgram;
+    std::function<bool()> m_confirmResetProfile;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);
@@ -93,30 +289,144 @@ signals:
     void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
 
 public slots:
-    void onHomePageDeviceItemClicked(QString hidPath);
-    void onInitLoadHid(QString strHidName, int connectFrom);
+    // Frame.
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void on_pushButton_MoreOperate_clicked();
+    void on_pushButton_Test_clicked();
     void onTipInfoDiaClose();
+    void onKeyboardAlreadyLoad_Over();
 
-    // Slots of the device links' signals.
-    void onCustomEventChangProfile(int changeProfileIndex);
-    void onMouseTriggeredDPIkey();
-    void onMouseActivatesSniperKey(bool activated);
-    void onRuningOnboard0x19Cmd();
-    void onRuningOnboard0x18Cmd();
-    void onQN9080Recv0x0bCmd(int recvNum);
-    void onRuningOnboardDownloadStatus(int statusNum);
-    void onRuningMouse0x47Cmd();
+    // Device list, switching and loading.
+    void onHomePageDeviceItemClicked(QString hidPath);
+    void onDeviceItemPressed();
+    void onInitLoadHid(QString strHidName, int connectFrom);
+
+    // Receiver and battery.
     void onSendChargingStatusAndElectricity(
         int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid, QString strCurrentSN);
+    void onTimerChangingBatteryNum();
     void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
-    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
-    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+
+    // PC profiles.
+    void on_pushButton_Add_clicked();
+    void on_pushButton_Import_clicked();
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void onResetoreCurrentProfile();
+    void onCustomEventChangProfile(int changeProfileIndex);
+
+    // Relays of the links' signals.
+    void onQN9080Recv0x0bCmd(int recvNum);
     void onRecvedLcdScreenBack_Response01(int cmd, int backStatus);
 
+    // Slots of the key assignment.
+    void onCurIndexChanged_Key(int selIndex);
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardClicked_Special(int keyDec, QString keyCharacter);
+    void onModeSelection_SpecialKey(int selModeIndex);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int charDec);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onLightAndKeyboardSleepTime(int lightSeconds, int keyboardMinutes);
+    void onSleepTimeSetSuccessful();
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onUpdateCustomLight();
+
+    // Slots of the lighting editor.
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colors);
+    void onInitColorOver();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSelectKeyboardLightType(int ledType);
+    void onSelectSideLightType(int ledType);
+    void onLightOpenOrCloseType(int type);
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int zone);
+    void onLightConfigHaveChanged(int zone, int ledType);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void on_checkBox_LightSynchronize_clicked();
+    void on_pushButton_LightOnOff_clicked();
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void onCustomLightUsingStatus(bool isUsing);
+
+    // Slots of the on-board editor.
+    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboardDownloadStatus(int statusNum);
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
+
+    // Slots of the mouse configuration.
+    void onMouseDpiInfoSet();
+    void onResetoreMouseCurrentProfile();
+    void onCurIndexChanged_MouseRateNumIndex(int index);
+    void onSelectMouseAroundLightType(int ledType);
+    void onSelectMouseScrollLightType(int ledType);
+    void onSelectMouseLogoLightType(int ledType);
+    void onSendSetMouseColorData(int zone);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+    void onMouseTriggeredDPIkey();
+    void onMouseActivatesSniperKey(bool activated);
+    void onRuningMouse0x47Cmd();
+    void onMouseButtonClicked(int buttonIndex);
+    void onMouseInfoAlreadyLoad();
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int ledType);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    void makeCurrent(const QString &path);
-    void forgetDevice(const QString &path);
-    QString firstRealDevicePath() const;
+    void forgetKeyButtons();
+    void deleteDeviceViews(bool keyboardViews, bool mouseViews);
+    void buildDeviceViews(const hidStructInfo &info);
+    void selectRow(DDeviceListItem *row);
+    void removeRow(const QString &path);
+    void waitForLink(DDeviceKeyboardLink *link);
+    void showEmptyPage();
+    void setLightOnOffPicture();
+    bool sendReport(unsigned char *report);
+    void sendLightSync(int state);
+    void sendMouseLight(int zone, const colorInfoData &data);
+    void markCustomKeys(bool on);
+    void republishList();
+    QString firstNonDongle(const QString &skipPath, int kind) const;
+    QByteArray profileKey() const;
+    std::string profilePath() const;
+    bool profileFileExists() const;
+    QList<CustomButton *> keyFunctionButtons() const;
+    QList<CustomButton *> keyboardLightButtons() const;
+    QList<CustomButton *> sideLightButtons() const;
+    QList<CustomButton *> scrollLogoLightButtons() const;
 };

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts tavrin-sim under a virtual X display (with the openbox window manager
 # when installed) with two simulated keyboards, plugs a third, and saves
-# screenshots of the home page, the settings dialog and the firmware
-# information dialog. Fails when the window does not appear or a picture is
-# missing.
+# screenshots of the home page, the settings dialog, the firmware
+# information dialog and the device page. Fails when the window does not
+# appear or a picture is missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
@@ -12,7 +12,8 @@ program=${1:?path of tavrin-sim}
 out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png
+rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
+  "$out"/device-profiles.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -41,7 +42,7 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-for picture in home.png home-plugged.png settings.png firmware.png; do
+for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1

@@ -155,3 +155,16 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
+
+void CbNotice::setColors(const QColor &textColor, const QColor &bgColor)
+{
+    m_textColor = textColor;
+    m_bgColor = bgColor;
+    update();
+}
+
+void CbNotice::setTextFont(const QFont &font)
+{
+    m_font = font;
+    update();
+}

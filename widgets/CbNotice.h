@@ -21,6 +21,11 @@ public:
     void setFontPixelSize(int px);
     void setHeight(int h);
     void setHideTime(int ms);
+    // Theme colours of the text and of the box, and the text font.
+    void setColors(const QColor &textColor, const QColor &bgColor);
+    void setTextFont(const QFont &font);
+    QColor textColor() const { return m_textColor; }
+    QColor bgColor() const { return m_bgColor; }
     int hideTime() const;
     int textWidth() const;
     // Colours of the text and outline and of the rounded fill; repaints.
@@ -34,7 +39,6 @@ public:
         m_bgColor = color;
         update();
     }
-    QColor textColor() const { return m_textColor; }
     QColor fillColor() const { return m_bgColor; }
 
     QString text() const { return m_text; }

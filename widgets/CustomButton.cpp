@@ -76,3 +76,14 @@ void CustomButton::paintEvent(QPaintEvent *)
     painter.setFont(f);
     painter.drawText(QRect(QPoint(43, 10), QPoint(182, 59)), Qt::AlignLeft | Qt::AlignTop, m_text);
 }
+
+void CustomButton::setThemeColors(const QColor &selectedBg, const QColor &hoverBg, const QColor &normalBg,
+    const QColor &text, const QColor &selectedText, const QString &fontFamily)
+{
+    m_selectedBgColor = selectedBg;
+    m_hoverBgColor = hoverBg;
+    m_normalBgColor = normalBg;
+    m_normalTextColor = text;
+    m_selectedTextColor = selectedText;
+    m_fontFamily = fontFamily;
+}

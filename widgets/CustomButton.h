@@ -13,6 +13,12 @@ public:
 
     void setIconAndText(const QString &iconPath, const QString &text);
     void setSelected(bool selected);
+    // Theme colours and caption font family; shown at the next paint.
+    void setThemeColors(const QColor &selectedBg, const QColor &hoverBg, const QColor &normalBg, const QColor &text,
+        const QColor &selectedText, const QString &fontFamily);
+    QColor selectedBgColor() const { return m_selectedBgColor; }
+    QColor hoverBgColor() const { return m_hoverBgColor; }
+    QColor normalBgColor() const { return m_normalBgColor; }
 
     QString iconPath() const { return m_iconPath; }
     QString text() const { return m_text; }

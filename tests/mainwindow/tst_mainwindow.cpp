@@ -6,10 +6,12 @@
 #include "DMacroPage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "DTipInfoDia.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
 #include "ui_DMainWidget.h"
+#include "ui_DTipInfoDia.h"
 #include "xmlInterface.h"
 
 #include <QApplication>
@@ -37,19 +39,19 @@ QString userConfig() { return DDataManager::instance()->m_userConfigPath; }
 void answerTipLater(const QString &buttonText)
 {
     QTimer::singleShot(0, [buttonText] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
+        auto *dialog = qobject_cast<DTipInfoDia *>(QApplication::activeModalWidget());
+        if (!dialog) {
             answerTipLater(buttonText);
             return;
         }
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == buttonText
-                || (buttonText == "Close" && box->buttonRole(button) == QMessageBox::RejectRole)) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
+        if (buttonText == "Close")
+            dialog->ui->pushButton_Close->click();
+        else if (buttonText == dialog->ui->pushButton_SaveChanged->text())
+            dialog->ui->pushButton_SaveChanged->click();
+        else if (buttonText == dialog->ui->pushButton_Discard->text())
+            dialog->ui->pushButton_Discard->click();
+        else
+            dialog->reject();
     });
 }
 

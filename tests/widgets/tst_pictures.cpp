@@ -45,6 +45,19 @@ void TstPictures::builtinPictures_data()
     QTest::newRow("default card") << ":/images/deviceLogo/Keyboard_Gameing.png" << QSize(300, 100);
     QTest::newRow("menu icon") << ":/images/device/defaultDef.png" << QSize(16, 16);
     QTest::newRow("menu icon selected") << ":/images/device/defaultSel.png" << QSize(16, 16);
+    for (const char *name : { "customMade", "led", "device/macro", "device/SwitchProfile",
+             "device/onboardLight/keyConfig", "deviceLed/Static", "deviceLed/Fireworks", "deviceLed/Close",
+             "macro/download", "macro/add", "macro/sure", "macro/cancel", "publicIco/dian" }) {
+        for (const char *state : { "Def", "Sel" }) {
+            const QString path = QStringLiteral(":/images/%1%2.png").arg(QLatin1String(name), QLatin1String(state));
+            QTest::newRow(qPrintable(path)) << path << QSize(16, 16);
+        }
+    }
+    for (const char *name : { "capabilityDef", "softKeyboardDef", "MouseDef", "deviceLed/ledOn", "deviceLed/ledOff",
+             "publicIco/question", "publicIco/Charging" }) {
+        const QString path = QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
+        QTest::newRow(qPrintable(path)) << path << QSize(12, 14);
+    }
     QTest::newRow("combo arrow") << ":/images/publicIco/comboxDef.png" << QSize(12, 12);
     QTest::newRow("combo arrow hover") << ":/images/publicIco/comboxSel.png" << QSize(12, 12);
     QTest::newRow("check box") << ":/images/publicIco/checkBoxDef.png" << QSize(13, 13);

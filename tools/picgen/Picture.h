@@ -32,7 +32,9 @@ void addChromePictures(PictureList &list);
 void addHomePictures(PictureList &list);
 void addBackgroundPictures(PictureList &list);
 void addDevicePictures(PictureList &list);
+void addDevicePagePictures(PictureList &list);
 void addMacroPictures(PictureList &list);
 void addColorToolPictures(PictureList &list);
+void addLcdPictures(PictureList &list);
 
 PictureList collectPictures();

@@ -26,8 +26,10 @@ PictureList collectPictures()
     addHomePictures(list);
     addBackgroundPictures(list);
     addDevicePictures(list);
+    addDevicePagePictures(list);
     addMacroPictures(list);
     addColorToolPictures(list);
+    addLcdPictures(list);
     return list;
 }
 

@@ -8,6 +8,8 @@
 //                     TAVRIN_SIM_SCENARIO)
 //   settings.png      the settings dialog
 //   firmware.png      the firmware information dialog
+//   device.png        the device page with the first device opened
+//   device-profiles.png  the device page with its profile panel open
 // Each picture is a grab of the whole screen. Then it quits with status 0, or
 // with status 3 when a step does not happen within its time.
 //
@@ -21,6 +23,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -196,6 +199,27 @@ private:
             if (DSettingsDia *settings = visible<DSettingsDia>()) {
                 settings->reject();
             } else if (main) {
+                if (auto *tab = main->findChild<QAbstractButton *>(QStringLiteral("pushButton_Device")))
+                    tab->click();
+                next();
+            }
+            break;
+        case 6:
+            if (settled(main && main->m_devicePage->isVisible() && main->m_devicePage->m_currentInterface)) {
+                shoot(QStringLiteral("device.png"));
+                QWidget *label = main->m_devicePage->findChild<QWidget *>(QStringLiteral("label_currentProfileName"));
+                if (label) {
+                    const QPoint centre = label->rect().center();
+                    QCoreApplication::postEvent(label,
+                        new QMouseEvent(QEvent::MouseButtonPress, centre, label->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier));
+                }
+                next();
+            }
+            break;
+        case 7:
+            if (settled(main && main->m_devicePage->m_stopPageIndexp == 2)) {
+                shoot(QStringLiteral("device-profiles.png"));
                 m_timer.stop();
                 main->quitApplication();
             }

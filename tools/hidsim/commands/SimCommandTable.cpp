@@ -19,6 +19,10 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x48, answerMouseColourStream },
         { 0x21, answerLcdConfig },
         { 0x26, answerLcdProductInfo },
+        { 0x20, answerLcdSetting },
+        { 0x22, answerLcdFirmwareStart },
+        { 0x23, answerLcdFirmwareData },
+        { 0x24, answerLcdImageData },
     };
     return table;
 }

@@ -25,5 +25,9 @@ void answerKeyColourStream(SimDevice &device, const Report &request); // 0x0F
 void answerMouseColourStream(SimDevice &device, const Report &request); // 0x48
 void answerLcdConfig(SimDevice &device, const Report &request); // 0x21
 void answerLcdProductInfo(SimDevice &device, const Report &request); // 0x26
+void answerLcdSetting(SimDevice &device, const Report &request); // 0x20
+void answerLcdFirmwareStart(SimDevice &device, const Report &request); // 0x22
+void answerLcdFirmwareData(SimDevice &device, const Report &request); // 0x23
+void answerLcdImageData(SimDevice &device, const Report &request); // 0x24
 
 } // namespace hidsim

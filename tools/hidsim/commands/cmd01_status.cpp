@@ -4,7 +4,7 @@ namespace hidsim {
 
 // Handshake: the device remembers the mode the host announces (byte 6) and
 // answers with its status: byte 6 the mode, 9 charging, 10 battery, 11 set for
-// a receiver, 12 whether a keyboard is connected behind the receiver, 17 set
+// a receiver, 12 set for a receiver whose keyboard is gone (none behind it), 17 set
 // when the request carried sleep times.
 void answerStatus(SimDevice &device, const Report &request)
 {
@@ -16,7 +16,7 @@ void answerStatus(SimDevice &device, const Report &request)
     reply[9] = static_cast<uint8_t>(spec.charging);
     reply[10] = static_cast<uint8_t>(spec.battery);
     reply[11] = spec.isReceiver ? 1 : 0;
-    reply[12] = (spec.isReceiver && !spec.behindModel.empty()) ? 1 : 0;
+    reply[12] = (spec.isReceiver && spec.behindModel.empty()) ? 1 : 0;
     const bool sleepTimes = request[14] || request[15] || request[16] || request[17];
     reply[17] = sleepTimes ? 1 : 0;
     device.reply(reply);

@@ -9,6 +9,9 @@ namespace {
 // screen and leaves the LCD inquiries unanswered.
 const char *const LcdConfigKey = "lcdConfig"; // reply bytes 6 to 16 of 0x21
 const char *const LcdProductKey = "lcdProduct"; // text of the 0x26 reply
+// Non-zero first byte: the LCD firmware must be upgraded before anything else,
+// so 0x26 is answered with status 2 until a firmware download has ended.
+const char *const LcdMustUpgradeKey = "lcdMustUpgrade";
 } // namespace
 
 // LCD configuration inquiry (0x21): brightness, colour, speed, width and
@@ -26,7 +29,8 @@ void answerLcdConfig(SimDevice &device, const Report &)
     device.reply(reply);
 }
 
-// LCD product information (0x26): status 0 and the comma-separated text.
+// LCD product information (0x26): status 0 and the comma-separated text, or
+// status 2 while the LCD firmware must be upgraded.
 void answerLcdProductInfo(SimDevice &device, const Report &)
 {
     const auto &data = device.spec().data;
@@ -34,6 +38,12 @@ void answerLcdProductInfo(SimDevice &device, const Report &)
     if (data.find(LcdConfigKey) == data.end())
         return;
     Report reply = device.makeReply(0x26);
+    const auto must = data.find(LcdMustUpgradeKey);
+    if (must != data.end() && !must->second.empty() && must->second[0] != 0) {
+        reply[2] = 2;
+        device.reply(reply);
+        return;
+    }
     const std::string text = it == data.end() ? std::string("LCD,240,135,RGB565,SCREEN,V1.00")
                                               : std::string(it->second.begin(), it->second.end());
     SimDevice::putText(reply, text);

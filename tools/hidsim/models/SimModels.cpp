@@ -27,7 +27,7 @@ const std::vector<CatalogueEntry> &catalogue()
             "Dec  4 2020,09:30:00", "0416B23C000000000000000000000101" },
         { "KBD100RGB", 0x0416, 0xC345, "Gaming Keyboard", 0, false, "CHIP,B,K,V,KBD100RGB,V1.2", "Jan  5 2023,10:11:12",
             "0416C345000000000000000000000100" },
-        { "Dongle", 0x1FC9, 0xE8D8, "2.4G Receiver", 0, true, "QN9080,D,R,V,Dongle,V2.01", "Jun  9 2022,16:00:01",
+        { "Dongle", 0x1FC9, 0xE8D8, "Dongle", 0, true, "QN9080,D,R,V,Dongle,V2.01", "Jun  9 2022,16:00:01",
             "1FC9E8D8000000000000000000000001" },
         { "KBD155BTRGB", 0x1FC9, 0xE8C7, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD155BTRGB,V3.10",
             "Jun  9 2022,15:20:33", "1FC9E8C7000000000000000000000155" },
@@ -67,6 +67,13 @@ DeviceSpec model(const std::string &name)
         spec.identity = entry.identity;
         spec.buildDate = entry.buildDate;
         spec.serial = entry.serial;
+        if (name == "KBD155BTRGB") {
+            // A 160 x 96 LCD: brightness 2 of 0..4, colour 255,49,53, GIF
+            // speed 2 of 0..4 (see answerLcdConfig and answerLcdProductInfo).
+            spec.data["lcdConfig"] = { 2, 255, 49, 53, 2, 0, 160, 0, 96, 5, 5 };
+            const std::string product = "LCD,IPS,SPI,RGB565,KBD155BTRGB,V5.00.01";
+            spec.data["lcdProduct"] = std::vector<uint8_t>(product.begin(), product.end());
+        }
         return spec;
     }
     spec.vid = 0x0416;

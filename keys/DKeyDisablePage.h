@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class MainHidInterFace;
+class xmlInterface;
+
+namespace Ui {
+class DKeyDisablePage;
+}
+
+// Editor page that disables the selected key in the current PC profile.
+class DKeyDisablePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DKeyDisablePage(QWidget *parent = nullptr);
+    ~DKeyDisablePage() override;
+
+    void setThemeStyleSheet();
+    void retranslateUi();
+    void setInterface(MainHidInterFace *hidInterface, xmlInterface *xml);
+    void setKeyInfo(int keyDec, QString keyCharacter);
+    void setFilePath(const char *macroFilePath, const char *keyFilePath);
+    void loadKeyInfo();
+
+    Ui::DKeyDisablePage *ui;
+    int m_keyDec = -1;
+    QString m_keyCharacter;
+    MainHidInterFace *m_hidInterface = nullptr;
+    xmlInterface *m_xmlInterface = nullptr;
+    int m_profileIndex = 1;
+    char m_macroFilePath[256] = {};
+    char m_keyFilePath[256] = {};
+
+signals:
+    void sigShoudUpdateKeyboard(int keyDec);
+    void sigClickedCancel();
+    void sigCustomKeyInfoSaveSuccessful();
+
+public slots:
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+};

@@ -1,0 +1,609 @@
+// Device page over simulated devices: the device strip and its links, the
+// device opened first, switching, hot plugging, loading with the creation of
+// the profile file, the receiver and the battery display.
+#include "BatteryItem.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
+#include "ProfileInfo.h"
+#include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+int visibleRows(DDevicePage &page)
+{
+    int count = 0;
+    for (DDeviceListItem *row : page.m_deviceItemList)
+        count += row->isHidden() ? 0 : 1;
+    return count;
+}
+
+QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
+
+} // namespace
+
+class tst_DevicePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        installDeviceModels();
+        QVERIFY(DDataManager::instance()->m_hidListMap.contains("KBD100RGB"));
+    }
+    void init()
+    {
+        hidsim::reset();
+        QDir config(DDataManager::instance()->m_userConfigPath);
+        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(config.filePath(entry)).removeRecursively();
+    }
+
+    void firstList_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("visible");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("one keyboard") << QStringList { "KBD101RGB" } << 1 << 1 << "KBD101RGB";
+        QTest::newRow("receiver only") << QStringList { "Dongle" } << 1 << 0 << "";
+        QTest::newRow("receiver and keyboard") << QStringList { "Dongle", "KBD100RGB" } << 2 << 1 << "KBD100RGB";
+        QTest::newRow("keyboard, then mouse") << QStringList { "KBD101RGB", "MSD001" } << 2 << 2 << "MSD001";
+        QTest::newRow("two keyboards") << QStringList { "KBD101RGB", "KBD100RGB" } << 2 << 2 << "KBD101RGB";
+    }
+    void firstList()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(int, rows);
+        QFETCH(int, visible);
+        QFETCH(QString, current);
+        QList<int> ids;
+        for (const QString &model : models)
+            ids << hidsim::plug(hidsim::model(model.toStdString()));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+
+        QVERIFY(page.updateHidDeviceList(records(ids)));
+        QCOMPARE(page.m_deviceItemList.size(), rows);
+        QCOMPARE(visibleRows(page), visible);
+        QCOMPARE(page.m_deviceLinkMap.size(), rows);
+        QCOMPARE(page.m_linkCount, rows);
+        QCOMPARE(published.size(), 1);
+        if (current.isEmpty()) {
+            QVERIFY(!page.m_oldDeviceItem);
+            QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+            return;
+        }
+        QCOMPARE(currentName(page), current);
+        QCOMPARE(page.m_oldDeviceItem->m_hidName, current);
+        QVERIFY(page.m_oldDeviceItem->isSelected());
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow);
+        QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile1"));
+        const int currentId = ids.at(models.indexOf(current));
+        QVERIFY(QFile::exists(profilePathOf(currentId)));
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(currentId));
+
+        // A second list builds nothing more.
+        QVERIFY(!page.updateHidDeviceList(records(ids)));
+        QCOMPARE(page.m_deviceItemList.size(), rows);
+        QCOMPARE(page.m_linkCount, rows);
+        QCOMPARE(published.size(), 2);
+    }
+
+    // What a new profile file holds, by model.
+    void newProfileFile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("sideUsing");
+        QTest::addColumn<int>("sideLedType");
+        QTest::addColumn<int>("schemes");
+        QTest::addColumn<int>("dpiLevels");
+        QTest::newRow("keyboard") << "KBD101RGB" << 2 << 2 << 5 << 0;
+        QTest::newRow("keyboard with side modes") << "KBD100RGB" << 1 << 1 << 5 << 0;
+        QTest::newRow("mouse") << "MSD001" << 2 << 2 << 0 << 6;
+    }
+    void newProfileFile()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, sideUsing);
+        QFETCH(int, sideLedType);
+        QFETCH(int, schemes);
+        QFETCH(int, dpiLevels);
+        const int id = hidsim::plug(hidsim::model(model.toStdString()));
+        Page fixture;
+        fixture.page->updateHidDeviceList(records({ id }));
+        const std::string path = profilePathOf(id).toStdString();
+        xmlInterface &xml = *fixture.xml;
+
+        QCOMPARE(xml.getProfileIndex(path), 1);
+        IndexNameList list;
+        xml.readProfileList(path, list);
+        QCOMPARE(int(list.size()), 1);
+        QCOMPARE(QString::fromStdString(list.front().first), QString("1"));
+        QCOMPARE(QString::fromStdString(list.front().second), QString("Profile1"));
+        ProfileInfo info {};
+        QVERIFY(xml.readProfileInfo(path, "1", info));
+        QCOMPARE(QByteArray(info.proFileAppName), QByteArray());
+
+        QCOMPARE(xml.getLightUsingIndex(path, "1", 0), 2);
+        QCOMPARE(xml.getLightUsingIndex(path, "1", 1), sideUsing);
+        QCOMPARE(xml.getLightUsingIndex(path, "1", 2), 2);
+        for (int zone = 0; zone < 3; ++zone) {
+            const int ledType = zone == 1 ? sideLedType : 2;
+            colorInfoData data {};
+            QVERIFY2(xml.readLightItem(path, "1", zone, ledType, data), qPrintable(QString::number(zone)));
+            QCOMPARE(data.ledBrightness, 3);
+            QCOMPARE(data.ledSpeed, 3);
+            QCOMPARE(data.ledModeR, 255);
+            QCOMPARE(data.ledModeG, 0);
+            QCOMPARE(data.ledModeType, 1);
+            QCOMPARE(data.ledOpenOrClose, 0);
+        }
+        QCOMPARE(xml.getSynchronizeStatus(path, "1"), 0);
+        std::list<CustomLedInfo> leds;
+        xml.readCustomLedList(path, "1", leds);
+        QCOMPARE(int(leds.size()), schemes);
+        if (schemes) {
+            QCOMPARE(QByteArray(leds.front().name), QByteArray("WASD+Arrows"));
+            QCOMPARE(QByteArray(leds.front().isUsing), QByteArray("Using"));
+            QCOMPARE(QByteArray(leds.back().name), QByteArray("Custom 4"));
+            std::list<CustomLedKeyItem> keys;
+            xml.readCustomLedKeys(path, "1", "0", keys);
+            QVERIFY(!keys.empty());
+        }
+        std::list<dpiInfoData> dpi;
+        xml.readDpiItems(path, "1", dpi);
+        QCOMPARE(int(dpi.size()), dpiLevels);
+        if (dpiLevels) {
+            QCOMPARE(xml.getDpiUsingIndex(path, "1"), 3);
+            QCOMPARE(xml.getFeature(path, "1", 0), 2);
+            QCOMPARE(dpi.front().dpiX, 800);
+            QCOMPARE(dpi.back().dpiX, 600);
+            QCOMPARE(dpi.back().dpiColorB, 255);
+            QCOMPARE(xml.getLightLinkStatus(path, "1", 1), 0);
+        }
+    }
+
+    void existingFileLoadsItsCurrentProfile()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        {
+            xmlInterface xml;
+            const QString path = profilePathOf(id);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(LinkTestSupport::createProfileFile(xml, path, 3, 0));
+            QVERIFY(xml.setProfileIndex(path.toStdString(), 3));
+        }
+        Page fixture;
+        fixture.page->updateHidDeviceList(records({ id }));
+        QCOMPARE(fixture.page->m_profileIndex, 3);
+        QCOMPARE(fixture.page->m_currentProfileName, QString("Profile 3"));
+        QCOMPARE(fixture.page->ui->label_currentProfileName->text(), QString("Profile 3"));
+        QCOMPARE(fixture.page->m_currentLink->m_currentProfileIndex, 3);
+    }
+
+    void twoDevicesOfOneModelKeepSeparateFiles()
+    {
+        hidsim::DeviceSpec second = hidsim::model("KBD101RGB");
+        second.serial = "0416B23C000000000000000000000999";
+        const int a = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int b = hidsim::plug(second);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ a, b }));
+        QVERIFY(QFile::exists(profilePathOf(a)));
+        page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked();
+        QVERIFY(QFile::exists(profilePathOf(b)));
+        QVERIFY(profilePathOf(a) != profilePathOf(b));
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(b));
+    }
+
+    void rowPressSwitchesAndPutsEveryLinkInAppMode()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int kb2 = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb, kb2 }));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        for (DDeviceKeyboardLink *link : page.m_deviceLinkMap) {
+            link->m_mode = 1;
+            link->m_hidInterface->m_isAppMode = false;
+        }
+
+        // The current row: nothing happens.
+        hidsim::clearWritten(kb);
+        DDeviceKeyboardLink *before = page.m_currentLink;
+        page.m_deviceItemList.at(0)->on_pushButton_DeviceLogo_clicked();
+        QCOMPARE(page.m_currentLink, before);
+        QCOMPARE(LinkTestSupport::writtenCount(kb, 0x07), 0);
+
+        page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked();
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemList.at(1));
+        QVERIFY(page.m_deviceItemList.at(1)->isSelected());
+        QVERIFY(!page.m_deviceItemList.at(0)->isSelected());
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(kb2))));
+        for (DDeviceKeyboardLink *link : page.m_deviceLinkMap) {
+            QCOMPARE(link->m_mode, 0);
+            QVERIFY(link->m_hidInterface->m_isAppMode);
+        }
+        QCOMPARE(page.ui->label_DeviceName->text(), page.m_deviceItemList.at(1)->m_displayName);
+        QVERIFY(page.m_keyboardPage && !page.m_mousePage);
+
+        // No link keeps a key button of a key view that went.
+        auto *key = new keyboardButCustom(page.m_keyboardPage);
+        page.m_keyboardPage->m_keyButtonMap.insert(4, key);
+        page.m_currentLink->m_keyLightItems = page.m_keyboardPage->m_keyButtonMap;
+        DDeviceKeyboardLink *keyboardLink = page.m_currentLink;
+        page.m_deviceItemList.at(0)->on_pushButton_DeviceLogo_clicked();
+        QVERIFY(keyboardLink->m_keyLightItems.isEmpty());
+        page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked();
+
+        // Keyboard to mouse: mouse views, mouse tool pages.
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        page.updateHidDeviceList(records({ kb, kb2, mouse }));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(currentName(page), QString("MSD001"));
+        QVERIFY(page.m_mousePage && page.m_mouseLightPage && !page.m_keyboardPage);
+        QCOMPARE(page.ui->stackedWidget_Tool->currentWidget(), page.ui->page_MouseDpiConfig);
+    }
+
+    void hotPlug()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy invalid(&page, SIGNAL(sigUsbHidConnectIsInvalid()));
+        page.updateHidDeviceList(records({ kb }));
+
+        // A second keyboard: new row and link, the current device stays.
+        const int kb2 = hidsim::plug(hidsim::model("KBD100RGB"));
+        QVERIFY(!page.updateHidDeviceList(records({ kb, kb2 })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        QCOMPARE(page.m_linkCount, 2);
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        // The page keeps working on the current device's file; the new link
+        // has its own.
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(kb));
+        QCOMPARE(QString::fromLocal8Bit(
+                     page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(kb2)))->m_profilePath),
+            profilePathOf(kb2));
+
+        // The current keyboard goes: the other one is opened.
+        DDeviceKeyboardLink *goneLink = page.m_currentLink;
+        hidsim::unplug(kb);
+        page.updateHidDeviceList(records({ kb2 }));
+        page.hidDeviceConnectChanged(false, "hidPath");
+        QCOMPARE(invalid.size(), 1);
+        QVERIFY(!goneLink->m_hidInterface->isOpen());
+        QCOMPARE(page.m_deviceItemList.size(), 1);
+        QCOMPARE(page.m_deviceLinkMap.size(), 1);
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+
+        // The last device goes: the empty page.
+        hidsim::unplug(kb2);
+        page.updateHidDeviceList({});
+        page.hidDeviceConnectChanged(false, "hidPath");
+        QCOMPARE(invalid.size(), 2);
+        QVERIFY(page.m_deviceItemList.isEmpty());
+        QVERIFY(!page.m_isDeviceListBuilt);
+        QVERIFY(!page.m_currentInterface);
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+
+        // The next list builds the rows again, with a new link.
+        const int again = hidsim::plug(hidsim::model("KBD101RGB"));
+        QVERIFY(page.updateHidDeviceList(records({ again })));
+        QCOMPARE(page.m_linkCount, 3);
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    // A device that does not answer in time: the page goes on after the wait
+    // and, without a serial number, opens nothing and writes no file.
+    void deviceWithoutSerialNumber()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("KBD101RGB");
+        const int id = hidsim::plug(spec);
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x15] = -1;
+        hidsim::setFaults(id, faults);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 200;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(page.updateHidDeviceList(records({ id })));
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(!page.m_currentLink->m_isReady);
+        QVERIFY(!page.m_currentInterface);
+        QCOMPARE(QByteArray(page.m_currentLink->m_profilePath), QByteArray());
+        QVERIFY(
+            QDir(DDataManager::instance()->m_userConfigPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        page.onCurIndexChangedMainPage(0);
+        QCOMPARE(lastNotice(page), QString("Please open hid first!"));
+    }
+
+    // One device goes and another comes between two lists: the new one gets
+    // its row and link and is opened.
+    void swapBetweenTwoLists()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb }));
+        const std::vector<int> added = hidsim::replace({ kb }, { hidsim::model("KBD100RGB") });
+        const int kb2 = added.front();
+        QVERIFY(!page.updateHidDeviceList(records({ kb2 })));
+        page.hidDeviceConnectChanged(false, "hidPath");
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(page.m_deviceItemList.size(), 1);
+        QCOMPARE(page.m_deviceItemList.first()->m_hidPath, QString::fromStdString(hidsim::path(kb2)));
+        QCOMPARE(page.m_linkCount, 2);
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+    }
+
+    void upgradedDeviceGetsItsSerialNumberBack()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb }));
+        const QString path = QString::fromStdString(hidsim::path(kb));
+        page.setUpgradeDeviceInfo(true, path, "0416B23C000000000000000000000101");
+        hidsim::unplug(kb);
+        page.updateHidDeviceList({});
+        page.hidDeviceConnectChanged(false, "hidPath");
+
+        hidsim::DeviceSpec wiped = hidsim::model("KBD101RGB");
+        wiped.configPath = path.toStdString();
+        wiped.serial = "";
+        const int back = hidsim::plug(wiped);
+        page.updateHidDeviceList(records({ back }));
+        QVERIFY(!page.m_isUpgradePending);
+        QCOMPARE(page.m_currentLink->m_strRestoreSN, QString("0416B23C000000000000000000000101"));
+    }
+
+    // The battery area follows the handshake replies of the current device.
+    void batteryState_data()
+    {
+        QTest::addColumn<int>("charging");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ownSerial");
+        QTest::addColumn<bool>("stateShown");
+        QTest::addColumn<int>("shownLevel");
+        QTest::addColumn<bool>("levelColours");
+        QTest::addColumn<bool>("animating");
+        QTest::addColumn<QString>("modeText");
+        QTest::newRow("discharging, low") << 0 << 20 << 0 << true << false << 20 << true << false << "USB";
+        QTest::newRow("full shows 100") << 2 << 37 << 1 << true << true << 100 << true << false << "2.4G";
+        QTest::newRow("charging animates") << 1 << 80 << 0 << true << true << -1 << false << true << "USB";
+        QTest::newRow("another device") << 0 << 20 << 1 << false << false << -1 << true << false << "Default";
+    }
+    void batteryState()
+    {
+        QFETCH(int, charging);
+        QFETCH(int, level);
+        QFETCH(int, mode);
+        QFETCH(bool, ownSerial);
+        QFETCH(bool, stateShown);
+        QFETCH(int, shownLevel);
+        QFETCH(bool, levelColours);
+        QFETCH(bool, animating);
+        QFETCH(QString, modeText);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_currentDeviceSnInfo = "SN1";
+        page.ui->label_State->hide();
+        BatteryItem *battery = page.ui->label_ElectricityNum;
+        battery->setValue(55);
+        page.onSendChargingStatusAndElectricity(charging, level, mode, 0, ownSerial ? "SN1" : "SN2");
+        QCOMPARE(!page.ui->label_State->isHidden(), stateShown);
+        QCOMPARE(battery->value(), shownLevel < 0 ? 55 : shownLevel);
+        QCOMPARE(battery->showText(), levelColours);
+        QCOMPARE(page.m_batteryTimer->isActive(), animating);
+        QCOMPARE(page.ui->label_Mode->text(), modeText);
+        if (level == 20 && ownSerial)
+            QCOMPARE(battery->fillColor(), QColor(255, 60, 0));
+    }
+
+    void chargingAnimationRunsOnAndStops()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_currentDeviceSnInfo = "SN1";
+        page.onSendChargingStatusAndElectricity(1, 50, 0, 0, "SN1");
+        QVERIFY(page.m_batteryTimer->isActive());
+        for (int i = 0; i < 5; ++i)
+            page.onTimerChangingBatteryNum();
+        QCOMPARE(page.m_batteryAnimNum, 5);
+        // Another charging reply does not restart the animation.
+        page.onSendChargingStatusAndElectricity(1, 50, 0, 0, "SN1");
+        QCOMPARE(page.m_batteryAnimNum, 5);
+        page.m_batteryAnimNum = 99;
+        page.onTimerChangingBatteryNum();
+        QCOMPARE(page.m_batteryAnimNum, 0);
+        QCOMPARE(page.ui->label_ElectricityNum->value(), 99);
+        // A receiver whose keyboard is gone changes nothing.
+        page.onSendChargingStatusAndElectricity(0, 10, 1, 1, "SN1");
+        QVERIFY(page.m_batteryTimer->isActive());
+        page.onSendChargingStatusAndElectricity(0, 10, 0, 0, "SN1");
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QCOMPARE(page.ui->label_ElectricityNum->value(), 10);
+    }
+
+    // A keyboard appears behind a bare receiver and goes away again.
+    void receiverFollowsItsKeyboard()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int dongle = hidsim::plug(hidsim::model("Dongle"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        QSignalSpy renamed(&page, SIGNAL(sig24GDongleIsInvalid(QString, QString)));
+        QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        page.updateHidDeviceList(records({ kb, dongle }));
+        const QString path = QString::fromStdString(hidsim::path(dongle));
+        DDeviceListItem *row = page.m_deviceItemMap.value(path);
+        QVERIFY(row && row->isHidden());
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+
+        hidsim::clearWritten(dongle);
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        QVERIFY(LinkTestSupport::writtenCount(dongle, 0x15) >= 1);
+        QVERIFY(LinkTestSupport::writtenCount(dongle, 0x0D) >= 1);
+        QVERIFY(!row->isHidden());
+        QCOMPARE(row->m_hidName, QString("KBD155BTRGB"));
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("KBD155BTRGB"));
+        QVERIFY(!renamed.isEmpty());
+        QCOMPARE(renamed.last().at(1).toString(), QString("KBD155BTRGB"));
+
+        published.clear();
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel.clear(); });
+        QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+        QCOMPARE(renamed.last().at(1).toString(), QString("Dongle"));
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("Dongle"));
+        QVERIFY(!published.isEmpty());
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    // Identity asked once: further handshakes while the answer is pending
+    // send nothing more and the row stays hidden.
+    void receiverWaitsForItsIdentityOnce()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ kb, dongle }));
+        const QString path = QString::fromStdString(hidsim::path(dongle));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x0D] = -1;
+        hidsim::setFaults(dongle, faults);
+        hidsim::clearWritten(dongle);
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel = "KBD155BTRGB"; });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 10000);
+        const int handshakes = LinkTestSupport::writtenCount(dongle, 0x01);
+        QVERIFY(LinkTestSupport::waitWritten(dongle, 0x01, handshakes + 2, 5000));
+        QTest::qWait(100);
+        QCOMPARE(LinkTestSupport::writtenCount(dongle, 0x0D), 1);
+        QVERIFY(page.m_deviceItemMap.value(path)->isHidden());
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    void identityOfAVisibleDeviceOnlyRenames()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int kb2 = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy renamed(&page, SIGNAL(sig24GDongleIsInvalid(QString, QString)));
+        page.updateHidDeviceList(records({ kb, kb2 }));
+        const QString path = QString::fromStdString(hidsim::path(kb2));
+        page.onWaitForDataReturn_0x0d(path, "KBD155BTRGB");
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("KBD155BTRGB"));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        // Empty names and unknown paths change nothing.
+        page.onWaitForDataReturn_0x0d(path, "");
+        page.onWaitForDataReturn_0x0d("/dev/none", "KBD100RGB");
+        QCOMPARE(renamed.size(), 1);
+    }
+
+    void receiverKeyboardGoneWithNothingElseShowsTheEmptyPage()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        spec.behindModel = "KBD155BTRGB";
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ dongle }));
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+        QTRY_COMPARE_WITH_TIMEOUT(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow, 10000);
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
+        QVERIFY(!page.m_currentInterface);
+    }
+
+    void specialKeyModeReport()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ id }));
+        hidsim::clearWritten(id);
+        page.onModeSelection_SpecialKey(2);
+        QCOMPARE(lastNotice(page), QString("Operate successful"));
+        QVERIFY(LinkTestSupport::waitWritten(id, 0x14, 1));
+        QByteArray expected(64, '\0');
+        expected[0] = 0x01;
+        expected[1] = 0x14;
+        expected[5] = 0x01;
+        expected[13] = 0x02;
+        QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(id, 0x14), 0, 63), expected);
+    }
+
+    void themeAndLanguageAfterLoading()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ id }));
+        page.updateProfileList(0);
+        QCOMPARE(page.m_profileItemList.size(), 1);
+        QPointer<QWidget> oldRow = page.m_profileItemList.first();
+        page.changAppTheme();
+        QCOMPARE(page.m_profileItemList.size(), 1);
+        QVERIFY(page.m_profileItemList.first() != oldRow.data());
+        QVERIFY(page.m_profileItemList.first()->isSelected());
+        QVERIFY(!page.m_currentProfileItem);
+        QTRY_VERIFY(!oldRow);
+
+        page.ui->label_DeviceName->clear();
+        page.updataAllUI();
+        QCOMPARE(page.ui->label_DeviceName->text(), QString("KBD007RGB"));
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile1"));
+    }
+
+    void tabsNeedAnOpenDevice()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.show();
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(lastNotice(page), QString("Please open hid first!"));
+        QVERIFY(page.ui->frame_Custom->isHidden());
+        QCOMPARE(page.noticePos().y(), 125);
+    }
+};
+
+QTEST_MAIN(tst_DevicePage)
+#include "tst_devicepage.moc"

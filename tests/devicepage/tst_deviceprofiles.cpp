@@ -1,0 +1,513 @@
+// PC profiles of the device page over a simulated keyboard and mouse: the
+// list, add, delete, rename, switch (by a row and by the device), reset,
+// export and import, and what the profile file holds afterwards.
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "LinkTestSupport.h"
+#include "ProfileInfo.h"
+#include "hidsim.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+QStringList names(xmlInterface &xml, const QString &path)
+{
+    IndexNameList list;
+    xml.readProfileList(path.toStdString(), list);
+    QStringList out;
+    for (const auto &pair : list)
+        out << QString::fromStdString(pair.first) + "=" + QString::fromStdString(pair.second);
+    return out;
+}
+
+// The device page over one plugged simulated device.
+struct Device
+{
+    // With existingProfiles, the device already has a profile file with the
+    // profiles 1 to existingProfiles ("Profile N").
+    explicit Device(const char *model, int existingProfiles = 0)
+        : id(hidsim::plug(hidsim::model(model)))
+    {
+        path = profilePathOf(id);
+        if (existingProfiles > 0) {
+            QDir().mkpath(QFileInfo(path).path());
+            LinkTestSupport::createProfileFile(*fixture.xml, path, existingProfiles, hidsim::spec(id).hidType);
+        }
+        fixture.page->updateHidDeviceList(records({ id }));
+    }
+    DDevicePage &page() { return *fixture.page; }
+    xmlInterface &xml() { return *fixture.xml; }
+    std::string file() const { return path.toStdString(); }
+    void openPanel()
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page().ui->label_currentProfileName, &press);
+    }
+    profileListItem *row(int i) { return page().m_profileItemList.value(i); }
+
+    Page fixture;
+    int id;
+    QString path;
+};
+
+} // namespace
+
+class tst_DeviceProfiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init()
+    {
+        hidsim::reset();
+        // Every test starts without profile files.
+        QDir config(DDataManager::instance()->m_userConfigPath);
+        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(config.filePath(entry)).removeRecursively();
+    }
+
+    void addUpToTenProfiles()
+    {
+        Device kb("KBD100RGB", 8);
+        kb.openPanel();
+        QCOMPARE(kb.page().m_stopPageIndexp, 2);
+        QCOMPARE(kb.page().m_profileItemList.size(), 8);
+        for (int i = 9; i <= 10; ++i) {
+            kb.page().on_pushButton_Add_clicked();
+            QCOMPARE(lastNotice(kb.page()), QString("Add profile successful"));
+        }
+        kb.page().on_pushButton_Add_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("The number of profile has reached the maximum"));
+        const QStringList list = names(kb.xml(), kb.path);
+        QCOMPARE(list.size(), 10);
+        QCOMPARE(list.at(8), QString("9=Profile9"));
+        QCOMPARE(list.last(), QString("10=Profile10"));
+        QCOMPARE(kb.page().m_profileItemList.size(), 10);
+        // A new keyboard profile of this model: side item of mode 1 in use,
+        // the custom-light schemes, function defaults; the current one stays.
+        QCOMPARE(kb.xml().getLightUsingIndex(kb.file(), "9", 1), 1);
+        colorInfoData side {};
+        QVERIFY(kb.xml().readLightItem(kb.file(), "9", 1, 1, side));
+        QCOMPARE(side.ledModeR, 255);
+        std::list<CustomLedInfo> schemes;
+        kb.xml().readCustomLedList(kb.file(), "9", schemes);
+        QCOMPARE(int(schemes.size()), 5);
+        int32_t lightSeconds = 0, keyboardMinutes = 0;
+        kb.xml().readSleepTime(kb.file(), "9", lightSeconds, keyboardMinutes);
+        QCOMPARE(lightSeconds, 600);
+        QCOMPARE(keyboardMinutes, 30);
+        QCOMPARE(kb.xml().getSynchronizeStatus(kb.file(), "9"), 0);
+        QCOMPARE(kb.page().m_profileIndex, 1);
+        QVERIFY(kb.row(0)->isSelected());
+        QVERIFY(!kb.row(1)->isSelected());
+    }
+
+    void addAfterAnEmptyList()
+    {
+        Device kb("KBD101RGB");
+        QVERIFY(kb.xml().removeElement(kb.file(), "1"));
+        kb.page().on_pushButton_Add_clicked();
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "2=Profile2" });
+    }
+
+    void addWithoutFileCreatesProfileOne()
+    {
+        Device kb("KBD101RGB");
+        QVERIFY(QFile::remove(kb.path));
+        kb.page().on_pushButton_Add_clicked();
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "1=Profile1" });
+        ProfileInfo info {};
+        QVERIFY(kb.xml().readProfileInfo(kb.file(), "1", info));
+        QCOMPARE(QByteArray(info.proFileAppName), QByteArray("TEST.EXE"));
+        colorInfoData data {};
+        QVERIFY(!kb.xml().readLightItem(kb.file(), "1", 0, 2, data));
+    }
+
+    void mouseProfileDefaults()
+    {
+        Device mouse("MSD001");
+        mouse.openPanel();
+        mouse.page().on_pushButton_Add_clicked();
+        std::list<dpiInfoData> dpi;
+        mouse.xml().readDpiItems(mouse.file(), "2", dpi);
+        QCOMPARE(int(dpi.size()), 6);
+        QCOMPARE(mouse.xml().getDpiUsingIndex(mouse.file(), "2"), 3);
+        QCOMPARE(mouse.xml().getFeature(mouse.file(), "2", 0), 2);
+        QCOMPARE(mouse.xml().getLightLinkStatus(mouse.file(), "2", 2), 0);
+    }
+
+    void deleteProfiles()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().on_pushButton_Add_clicked();
+        kb.page().on_pushButton_Add_clicked();
+        QCOMPARE(kb.page().m_profileItemList.size(), 3);
+
+        // Switch to profile 2, delete profile 3: profile 2 stays current.
+        QMetaObject::invokeMethod(
+            kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile2"));
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        kb.row(2)->onProfileDelete();
+        QCOMPARE(lastNotice(kb.page()), QString("Delete profile successful"));
+        QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Profile1", "2=Profile2" }));
+        QCOMPARE(kb.page().m_profileIndex, 2);
+
+        // Delete the current one: the first listed becomes current.
+        kb.row(1)->onProfileDelete();
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "1=Profile1" });
+        QCOMPARE(kb.page().m_profileIndex, 1);
+        QCOMPARE(kb.xml().getProfileIndex(kb.file()), 1);
+        QCOMPARE(kb.page().m_currentLink->m_currentProfileIndex, 1);
+        QVERIFY(kb.row(0)->isSelected());
+
+        // The last one stays.
+        kb.row(0)->onProfileDelete();
+        QCOMPARE(lastNotice(kb.page()), QString("Need keep at least one profile"));
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "1=Profile1" });
+    }
+
+    void switchByRowSendsTheProfileLights()
+    {
+        Device kb("KBD100RGB");
+        kb.openPanel();
+        kb.page().on_pushButton_Add_clicked();
+        kb.page().updateProfileList(0);
+        hidsim::clearWritten(kb.id);
+        QMetaObject::invokeMethod(
+            kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile2"));
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        QCOMPARE(kb.page().m_currentProfileIndexText, QString("2"));
+        QCOMPARE(kb.page().ui->label_currentProfileName->text(), QString("Profile2"));
+        QCOMPARE(kb.xml().getProfileIndex(kb.file()), 2);
+        QCOMPARE(kb.page().m_currentLink->m_currentProfileIndex, 2);
+        QVERIFY(kb.row(1)->isSelected() && !kb.row(0)->isSelected());
+        QVERIFY(LinkTestSupport::waitWritten(kb.id, 0x07, 1));
+        QVERIFY(LinkTestSupport::waitWritten(kb.id, 0x17, 1));
+        QVERIFY(LinkTestSupport::waitWritten(kb.id, 0x08, 2));
+        const hidsim::Report keys = LinkTestSupport::lastWritten(kb.id, 0x07);
+        QCOMPARE(int(keys[5]), 0x0e);
+        QCOMPARE(int(keys[6]), 2);
+        QCOMPARE(int(keys[9]), 255);
+        QCOMPARE(int(LinkTestSupport::lastWritten(kb.id, 0x08)[6]), 1);
+
+        // A second click on the same row does nothing.
+        const int sent = LinkTestSupport::writtenCount(kb.id, 0x07);
+        QMetaObject::invokeMethod(
+            kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile2"));
+        QTest::qWait(50);
+        QCOMPARE(LinkTestSupport::writtenCount(kb.id, 0x07), sent);
+    }
+
+    void mouseSwitchSendsReportRateAndLights()
+    {
+        Device mouse("MSD001", 2);
+        mouse.openPanel();
+        QVERIFY(mouse.xml().setFeature(mouse.file(), "2", 0, 3));
+        hidsim::clearWritten(mouse.id);
+        QMetaObject::invokeMethod(
+            mouse.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile 2"));
+        QCOMPARE(mouse.page().m_profileIndex, 2);
+        QCOMPARE(mouse.xml().getProfileIndex(mouse.file()), 2);
+        QCOMPARE(mouse.page().ui->stackedWidget_Tool->currentWidget(), mouse.page().ui->page_MouseDpiConfig);
+        QVERIFY(LinkTestSupport::waitWritten(mouse.id, 0x46, 1));
+        QCOMPARE(int(LinkTestSupport::lastWritten(mouse.id, 0x46)[6]), 3);
+        QCOMPARE(LinkTestSupport::writtenCount(mouse.id, 0x07), 0);
+    }
+
+    void switchRequestedByTheDevice()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().on_pushButton_Add_clicked();
+        kb.page().onCustomEventChangProfile(2);
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        QCOMPARE(kb.page().m_currentProfileName, QString("Profile2"));
+        QCOMPARE(kb.xml().getProfileIndex(kb.file()), 2);
+        QCOMPARE(kb.page().m_currentProfileItem, kb.row(1));
+        QVERIFY(kb.row(1)->isSelected());
+        // A rename now goes to the new current profile.
+        kb.page().ui->textEdit_profileName->setPlainText("Game");
+        kb.page().on_pushButton_OK_clicked();
+        QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Profile1", "2=Game" }));
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("plain") << "Work"
+                               << "Work"
+                               << "Modify profile info successful";
+        QTest::newRow("empty") << ""
+                               << "Profile1"
+                               << "Profile name can't empty";
+        QTest::newRow("too long for the list")
+            << QString(70, 'x') << QString(63, 'x') << "Modify profile info successful";
+        QTest::newRow("multi-byte cut whole")
+            << QString(40, QChar(0x00E9)) << QString(31, QChar(0x00E9)) << "Modify profile info successful";
+    }
+    void rename()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, notice);
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().ui->textEdit_profileName->setPlainText(typed);
+        kb.page().ui->textEdit_profileLinkProgram->setPlainText("/opt/game/run");
+        kb.page().on_pushButton_OK_clicked();
+        QCOMPARE(lastNotice(kb.page()), notice);
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "1=" + stored });
+        if (!typed.isEmpty()) {
+            QCOMPARE(kb.page().ui->label_currentProfileName->text(), stored);
+            ProfileInfo info {};
+            QVERIFY(kb.xml().readProfileInfo(kb.file(), "1", info));
+            QCOMPARE(QByteArray(info.proFileAppName), QByteArray("/opt/game/run"));
+        }
+    }
+
+    void resetKeepsIndexAndName()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().on_pushButton_Add_clicked();
+        QMetaObject::invokeMethod(
+            kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile2"));
+        kb.page().ui->textEdit_profileName->setPlainText("Game");
+        kb.page().ui->textEdit_profileLinkProgram->setPlainText("/opt/game");
+        kb.page().on_pushButton_OK_clicked();
+        LinkTestSupport::setKeyItem(kb.xml(), kb.path, 2, 4, 5, "0");
+        QVERIFY(kb.xml().setLightUsingIndex(kb.file(), "2", 0, 7));
+
+        int asked = 0;
+        kb.page().m_confirmResetProfile = [&asked] {
+            ++asked;
+            return asked > 1;
+        };
+        kb.page().onResetoreCurrentProfile();
+        QVERIFY(kb.xml().keyItemExists(kb.file(), "2", "4"));
+
+        hidsim::clearWritten(kb.id);
+        kb.page().onResetoreCurrentProfile();
+        QCOMPARE(lastNotice(kb.page()), QString("Reset the current profile successful"));
+        QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Profile1", "2=Game" }));
+        QVERIFY(!kb.xml().keyItemExists(kb.file(), "2", "4"));
+        QCOMPARE(kb.xml().getLightUsingIndex(kb.file(), "2", 0), 2);
+        ProfileInfo info {};
+        QVERIFY(kb.xml().readProfileInfo(kb.file(), "2", info));
+        QCOMPARE(QByteArray(info.proFileAppName), QByteArray());
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        QVERIFY(LinkTestSupport::waitWritten(kb.id, 0x14, 1));
+        const hidsim::Report restore = LinkTestSupport::lastWritten(kb.id, 0x14);
+        QCOMPARE(LinkTestSupport::bytes(restore, 0, 7), QByteArray::fromHex("0114000000010100"));
+        QCOMPARE(LinkTestSupport::bytes(restore, 8, 63), QByteArray(56, '\0'));
+    }
+
+    void exportAndImportRoundTrip()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().ui->textEdit_profileName->setPlainText("Game");
+        kb.page().on_pushButton_OK_clicked();
+        LinkTestSupport::setKeyItem(kb.xml(), kb.path, 1, 4, 5, "0");
+        kb.page().on_pushButton_Add_clicked();
+        kb.page().on_pushButton_Add_clicked();
+
+        QTemporaryDir folder;
+        kb.page().m_chooseExportFolder = [&folder] { return folder.path(); };
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
+        const QString exported = folder.filePath("Game.xml");
+        QCOMPARE(names(kb.xml(), exported), QStringList { "1=Game" });
+        QCOMPARE(kb.xml().getProfileIndex(exported.toStdString()), 1);
+        QVERIFY(kb.xml().keyItemExists(exported.toStdString(), "1", "4"));
+
+        kb.page().m_chooseImportFile = [exported] { return exported; };
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile successful"));
+        QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Game", "2=Profile2", "3=Profile3", "4=Game" }));
+        QVERIFY(kb.xml().keyItemExists(kb.file(), "4", "4"));
+        QCOMPARE(kb.page().m_profileIndex, 1);
+        QCOMPARE(kb.page().m_profileItemList.size(), 4);
+
+        // A second export into the same folder adds to the file.
+        kb.row(0)->onProfileExport();
+        QCOMPARE(names(kb.xml(), exported), QStringList { "1=Game" });
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("<config"), 2);
+    }
+
+    void nothingChosen()
+    {
+        Device kb("KBD101RGB");
+        kb.page().m_chooseExportFolder = [] { return QString(); };
+        kb.page().m_chooseImportFile = [] { return QString(); };
+        kb.openPanel();
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Please select save directory first"));
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Please select import file first"));
+    }
+
+    // An imported file is outside input: whatever it holds, the device file is
+    // either given one more profile or left as it was, and a failure says so.
+    void importOfBadFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("not xml") << QByteArray("this is not a profile") << qint64(0);
+        QTest::newRow("empty") << QByteArray() << qint64(0);
+        QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?><Parameters><config index=\"1\" name=\"x\">")
+                                   << qint64(0);
+        QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?><x><config index=\"1\" name=\"n\"/></x>")
+                                    << qint64(0);
+        QTest::newRow("no profile") << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"/>")
+                                    << qint64(0);
+        QTest::newRow("oversized") << QByteArray(
+            "<?xml version=\"1.0\"?><Parameters><config index=\"1\" name=\"big\"/>")
+                                   << DDevicePage::kMaxImportFileSize + 1;
+    }
+    void importOfBadFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        QTemporaryDir folder;
+        const QString bad = folder.filePath("bad.xml");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        if (size > 0)
+            QVERIFY(file.resize(size));
+        file.close();
+        QFile before(kb.path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray original = before.readAll();
+        before.close();
+
+        kb.page().m_chooseImportFile = [bad] { return bad; };
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile failed"));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), original);
+    }
+
+    void importOfAFolderFails()
+    {
+        Device kb("KBD101RGB");
+        QTemporaryDir folder;
+        kb.page().m_chooseImportFile = [&folder] { return folder.path(); };
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile failed"));
+        QCOMPARE(names(kb.xml(), kb.path), QStringList { "1=Profile1" });
+    }
+
+    void importRefusedWhenFull()
+    {
+        Device kb("KBD101RGB", 10);
+        kb.page().m_chooseImportFile = [&kb] { return kb.path; };
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("The number of profile has reached the maximum"));
+        QCOMPARE(names(kb.xml(), kb.path).size(), 10);
+    }
+
+    // The export file of a profile stays in the chosen folder, whatever the
+    // profile's name.
+    void exportFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Game"
+                               << "Game.xml";
+        QTest::newRow("parent folder") << "../../evil"
+                                       << ".._.._evil.xml";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "_etc_passwd.xml";
+        QTest::newRow("backslashes") << "..\\x"
+                                     << ".._x.xml";
+        QTest::newRow("dot dot") << ".."
+                                 << "Profile7.xml";
+        QTest::newRow("empty") << ""
+                               << "Profile7.xml";
+        QTest::newRow("control") << QString("a\nb") << "a_b.xml";
+    }
+    void exportFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const QString path = DDevicePage::exportFilePathFor("/data/out", name, "7");
+        QCOMPARE(path, "/data/out/" + file);
+        QCOMPARE(QFileInfo(path).dir().path(), QString("/data/out"));
+    }
+
+    void exportWithAHostileNameStaysInTheFolder()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().ui->textEdit_profileName->setPlainText("../escaped");
+        kb.page().on_pushButton_OK_clicked();
+        QTemporaryDir parent;
+        QVERIFY(QDir(parent.path()).mkdir("out"));
+        const QString folder = parent.filePath("out");
+        kb.page().m_chooseExportFolder = [folder] { return folder; };
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
+        QVERIFY(!QFile::exists(parent.filePath("escaped.xml")));
+        QVERIFY(QFile::exists(folder + "/.._escaped.xml"));
+    }
+
+    void exportLeavesAnotherFileOfThatNameAlone()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        QTemporaryDir folder;
+        const QByteArray foreign("<?xml version=\"1.0\"?><settings><item a=\"1\"/></settings>\n");
+        QFile other(folder.filePath("Profile1.xml"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(foreign);
+        other.close();
+        kb.page().m_chooseExportFolder = [&folder] { return folder.path(); };
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile failed"));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), foreign);
+    }
+
+    void exportIntoAnUnwritableFolderFails()
+    {
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        kb.page().m_chooseExportFolder = [] { return QString("/nonexistent/folder"); };
+        kb.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile failed"));
+    }
+
+    void panelRefusedInOnboardMode()
+    {
+        Device kb("KBD101RGB");
+        kb.page().m_deviceMode = 1;
+        kb.openPanel();
+        QCOMPARE(lastNotice(kb.page()), QString("Currently in On-board mode, please exit first"));
+        QVERIFY(kb.page().m_stopPageIndexp != 2);
+    }
+};
+
+QTEST_MAIN(tst_DeviceProfiles)
+#include "tst_deviceprofiles.moc"

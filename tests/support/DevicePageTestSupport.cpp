@@ -1,0 +1,82 @@
+#include "DevicePageTestSupport.h"
+
+#include "CbNotice.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "hidsim.h"
+#include "xmlInterface.h"
+
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <list>
+
+namespace DevicePageTestSupport {
+
+void installDeviceModels()
+{
+    QFile resource(":/images/configDir/hidList.xml");
+    QTemporaryFile copy;
+    if (!resource.open(QIODevice::ReadOnly) || !copy.open())
+        qFatal("device-model list not readable");
+    copy.write(resource.readAll());
+    copy.flush();
+    xmlInterface xml;
+    std::list<HidListItem> models;
+    xml.readHidList(copy.fileName().toLocal8Bit().toStdString(), models);
+    DDataManager *data = DDataManager::instance();
+    for (const HidListItem &item : models) {
+        const QString name = QString::fromLatin1(item.hidName);
+        data->m_likeNameMap.insert(name, QString::fromLocal8Bit(item.likeName));
+        data->m_productNameMap.insert(name, QString::fromLatin1(item.productName));
+        data->m_keyNumMap.insert(name, item.keyNum);
+        data->m_hidListMap.insert(name, item);
+    }
+}
+
+Page::Page()
+    : xml(std::make_unique<xmlInterface>())
+    , page(std::make_unique<DDevicePage>())
+{
+    const QByteArray macroPath = (DDataManager::instance()->m_userConfigPath + "/tavrinMacro.xml").toLocal8Bit();
+    page->setXmlPath(macroPath.constData(), xml.get());
+    page->resize(1382, 844);
+}
+
+Page::~Page() = default;
+
+hidStructInfo record(int deviceId)
+{
+    hidStructInfo info;
+    std::memset(&info, 0, sizeof info);
+    const hidsim::DeviceSpec spec = hidsim::spec(deviceId);
+    info.vid = spec.vid;
+    info.pid = spec.pid;
+    std::strncpy(info.hidPath, hidsim::path(deviceId).c_str(), sizeof info.hidPath - 1);
+    std::strncpy(info.manufacturer, spec.manufacturer.c_str(), sizeof info.manufacturer - 1);
+    std::strncpy(info.product, spec.product.c_str(), sizeof info.product - 1);
+    std::strncpy(info.hidName, spec.model.c_str(), sizeof info.hidName - 1);
+    std::strncpy(info.chipName, "chip", sizeof info.chipName - 1);
+    info.hidType = spec.hidType;
+    return info;
+}
+
+QList<hidStructInfo> records(const QList<int> &deviceIds)
+{
+    QList<hidStructInfo> list;
+    for (int id : deviceIds)
+        list.append(record(id));
+    return list;
+}
+
+QString profilePathOf(int deviceId)
+{
+    const hidsim::DeviceSpec spec = hidsim::spec(deviceId);
+    return DDataManager::instance()->m_userConfigPath + "/" + QString::fromStdString(spec.model) + "/"
+        + QString::fromStdString(spec.serial) + "/tavrinProFile.xml";
+}
+
+QString lastNotice(DDevicePage &page) { return page.m_notice->text(); }
+
+} // namespace DevicePageTestSupport

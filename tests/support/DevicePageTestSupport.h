@@ -1,0 +1,41 @@
+#pragma once
+
+#include "hidStructInfo.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class DDevicePage;
+class xmlInterface;
+
+// Shared set-up of the tests that drive the device page over simulated devices.
+namespace DevicePageTestSupport {
+
+// Reads the built-in device-model list into the data manager, as the main
+// window does at start.
+void installDeviceModels();
+
+// A device page with its own XML store and macro file, as the main window
+// builds it.
+struct Page
+{
+    Page();
+    ~Page();
+    std::unique_ptr<xmlInterface> xml;
+    std::unique_ptr<DDevicePage> page;
+};
+
+// The record enumeration makes for a plugged simulated device.
+hidStructInfo record(int deviceId);
+// Records of the plugged devices, in plug order.
+QList<hidStructInfo> records(const QList<int> &deviceIds);
+
+// Profile file of a plugged device (model and serial number of the simulator).
+QString profilePathOf(int deviceId);
+
+// Text of the last toast of the page.
+QString lastNotice(DDevicePage &page);
+
+} // namespace DevicePageTestSupport
