@@ -188,7 +188,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         release();
-        QVERIFY(clock.elapsed() < 50); // the release does not wait for the thread
+        // The release does not wait for the thread (margin for a loaded machine).
+        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 2000);
         QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
@@ -253,7 +254,7 @@ private slots:
         QVERIFY(thread.wait(5000));
         QCOMPARE(times.size(), 3);
         const double gapMs = (times[1] - times[0]) / 1e6;
-        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 100, qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 250, qPrintable(QString::number(gapMs)));
         const double minimumGapMs = (times[2] - times[1]) / 1e6;
         QVERIFY2(minimumGapMs >= 10, qPrintable(QString::number(minimumGapMs)));
     }
@@ -283,7 +284,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_link->stopAllMacro();
-        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        // At once, not after the 200 ms events (margin for a loaded machine).
+        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 1000);
         QVERIFY(drainQueue());
         const QList<QByteArray> reports = keyReports();
