@@ -548,9 +548,12 @@ private slots:
         page.updateHidDeviceList(records({ dongle }));
         QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+        // The list without the keyboard shows the tip page first; the link goes when
+        // the receiver's answer has been handled.
         QTRY_COMPARE_WITH_TIMEOUT(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.m_currentInterface, 10000);
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
         QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
-        QVERIFY(!page.m_currentInterface);
     }
 
     void specialKeyModeReport()
