@@ -244,7 +244,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_softKeyboardPage, SIGNAL(sigSoftKeyboardClicked(int, QString)), this,
         SLOT(onSoftKeyboardClicked(int, QString)));
     m_softKeyboardPage->loadKeyboardInfo(QStringLiteral("KBD038RGB00"));
-    m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap;
+    m_hidKeyNameMap = m_softKeyboardPage->m_keyNameMap;
 
     initDpiCodeMap();
 
@@ -492,38 +492,6 @@ QList<CustomButton *> DDevicePage::scrollLogoLightButtons() const
 
 // ---------------------------------------------------------------------------
 // Frame: buttons, tabs, side panel, toasts
-
-void DDevicePage::resetKeyFunctionButtons()
-{
-    struct Entry
-    {
-        CustomButton *button;
-        const char *icon;
-        const char *text;
-    };
-    const Entry entries[] = {
-        { ui->toolButton_Default, ":/images/device/defaultDef.png", QT_TR_NOOP("Default") },
-        { ui->toolButton_Macro, ":/images/device/macroDef.png", QT_TR_NOOP("Macro") },
-        { ui->toolButton_RemapKey, ":/images/device/RemapKeyDef.png", QT_TR_NOOP("Remap key") },
-        { ui->toolButton_Mouse, ":/images/device/mouseDef.png", QT_TR_NOOP("Mouse") },
-        { ui->toolButton_Text, ":/images/device/textDef.png", QT_TR_NOOP("Text") },
-        { ui->toolButton_Disable, ":/images/device/disableDef.png", QT_TR_NOOP("Disable") },
-        { ui->toolButton_Multimedia, ":/images/device/multimediaDef.png", QT_TR_NOOP("Multimedia") },
-        { ui->toolButton_CombinationKey, ":/images/device/combinationKeyDef.png", QT_TR_NOOP("key combination") },
-        { ui->toolButton_OpenApp, ":/images/device/openAppDef.png", QT_TR_NOOP("Launch application") },
-        { ui->toolButton_Shortcuts, ":/images/device/ShortcutsDef.png", QT_TR_NOOP("Shortcuts") },
-        { ui->toolButton_SwitchProfile, ":/images/device/SwitchProfileDef.png", QT_TR_NOOP("Switch profile") },
-        { ui->toolButton_KeyConfigFunction, ":/images/device/onboardLight/keyConfigDef.png", QT_TR_NOOP("Key config") },
-        { ui->toolButton_KBLightAbout, ":/images/device/onboardLight/KBLightModeChangedDef.png",
-            QT_TR_NOOP("KB light") },
-        { ui->toolButton_SideLightAbout, ":/images/device/onboardLight/SideLightModeChangedDef.png",
-            QT_TR_NOOP("Atmosphere light") },
-    };
-    for (const Entry &entry : entries) {
-        entry.button->setIconAndText(QString::fromLatin1(entry.icon), tr(entry.text));
-        entry.button->setSelected(false);
-    }
-}
 
 void DDevicePage::resetKeyboardLightButtons()
 {
@@ -1503,7 +1471,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_languageNum = DDataManager::instance()->getLanguageNum(strHidName);
         m_softKeyboardPage->loadKeyboardInfo(strHidName);
         m_hidKeyNameMap.clear();
-        m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap;
+        m_hidKeyNameMap = m_softKeyboardPage->m_keyNameMap;
     }
 
     // <user configuration>/<device name>/<serial number>/tavrinProFile.xml; a
@@ -1565,7 +1533,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_performancePage->setFilePath(m_macroFilePath, m_profileFilePath);
         m_performancePage->loadProfileSetting();
         m_hidDeviceType = m_keyboardPage ? m_keyboardPage->hidDeviceType : 1;
-        m_performancePage->m_hidDeviceType = m_hidDeviceType;
+        m_performancePage->setDeviceType(m_hidDeviceType);
         if (m_hidDeviceType == 3 && !m_currentLink->m_lightConfigSeen) {
             m_currentLink->saveLightConfigToProfile(0);
             if (!m_currentLink->m_sideLightTypeList.isEmpty())
@@ -2308,103 +2276,7 @@ bool DDevicePage::addMouseProfileDefaults(int profileIndex)
 // ---------------------------------------------------------------------------
 // Key assignment (the page's side)
 
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    m_keyFunctionMenuId = selIndex;
-    resetKeyFunctionButtons();
-    if (QAbstractButton *button = m_keyFunctionGroup ? m_keyFunctionGroup->button(selIndex) : nullptr)
-        static_cast<CustomButton *>(button)->setSelected(true);
-    if (selIndex >= 0 && selIndex <= 10)
-        ui->stackedWidget_Customize->setCurrentIndex(selIndex);
-    if (selIndex == 0)
-        m_selectPage = 10;
-}
-
-void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
-{
-    if (!m_currentInterface || !m_currentInterface->isOpen()) {
-        showNotice(tr("Please open hid first!"));
-        return;
-    }
-    m_selectedKeyDec = keyDec;
-    m_selectedKeyChar = keyCharacter;
-    m_resetDefaultPage->setKeyInfo(keyDec, keyCharacter);
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-    ui->frame_Custom->show();
-}
-
-void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
-{
-    Q_UNUSED(keyDec)
-    Q_UNUSED(keyCharacter)
-    if (m_stopPageIndexp == 1)
-        return;
-    auto *dialog = new DSetingSpecialKeyModeDia(this);
-    connect(dialog, SIGNAL(sigModeSelection(int)), this, SLOT(onModeSelection_SpecialKey(int)));
-    dialog->exec();
-}
-
-void DDevicePage::onModeSelection_SpecialKey(int selModeIndex)
-{
-    qDebug() << "----------------- selModeIndex:" << selModeIndex;
-    hidReportFrame report(HidCmd::Restore);
-    report.length = 1;
-    report[13] = uchar(selModeIndex);
-    if (!sendReport(report.data())) {
-        qDebug() << "USB serial port [Write 0x14 Mode] Failed ...";
-        return;
-    }
-    showNotice(tr("Operate successful"));
-}
-
-void DDevicePage::onShoudUpdateKeyboard(int keyDec) { Q_UNUSED(keyDec) }
-
-void DDevicePage::onKeyboardAlreadyLoad(int keyDec) { Q_UNUSED(keyDec) }
-
 void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
-
-void DDevicePage::onClickedCancel() { onCurIndexChanged_Key(0); }
-
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus) { m_isChangKeyOrCombinationKeyFocusIn = isFocus; }
-
-void DDevicePage::onSoftKeyboardClickedKeyReset() { }
-
-void DDevicePage::onResetSoftKeyStatusToDefault(int charDec) { Q_UNUSED(charDec) }
-
-void DDevicePage::onSoftKeyboardAlreadyLoad() { m_hidKeyNameMap = m_softKeyboardPage->m_hidKeyNameMap; }
-
-void DDevicePage::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
-{
-    Q_UNUSED(keyDec)
-    Q_UNUSED(keyCharacter)
-}
-
-void DDevicePage::onLightAndKeyboardSleepTime(int lightSeconds, int keyboardMinutes)
-{
-    hidReportFrame report(HidCmd::Handshake);
-    report.length = 1;
-    report[14] = uchar((lightSeconds >> 8) & 0xFF);
-    report[15] = uchar(lightSeconds & 0xFF);
-    report[16] = uchar((keyboardMinutes >> 8) & 0xFF);
-    report[17] = uchar(keyboardMinutes & 0xFF);
-    m_isSleepTimeSet = false;
-    sendReport(report.data());
-}
-
-void DDevicePage::onSleepTimeSetSuccessful() { m_isSleepTimeSet = true; }
-
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex)
-    Q_UNUSED(strMacroName)
-}
-
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
-{
-    Q_UNUSED(dataFrom)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(flag)
-}
 
 void DDevicePage::onUpdateCustomLight() { }
 

@@ -276,6 +276,35 @@ public:
     std::function<QString()> m_chooseLinkedProgram;
     std::function<bool()> m_confirmResetProfile;
 
+    // Key assignment: key-function captions, menu mapping and sleep-time wait.
+    QString macroModeText();
+    QString keyCombinationText();
+    QString multimediaText();
+    QString mouseKeyText();
+    QString keyConfigText();
+    QString kbLightModeText();
+    QString kbLightBrightnessText();
+    QString kbLightSpeedText();
+    QString kbLightDirectionText();
+    QString kbLightColorText();
+    QString kbLightCustomText();
+    QString kbLightCloseText();
+    QString sideLightModeText();
+    QString sideLightBrightnessText();
+    QString sideLightSpeedText();
+    QString sideLightColorText();
+    QString sideLightCloseText();
+    // Caption of an on-board key from m_customKeyInfo.
+    QString onboardKeyCaption();
+    // Menu id that opens the editor of a stored operateType; -1 for none.
+    static int menuIdForOperateType(int operateType);
+    // Index of the on-board configuration being edited.
+    int currentOnboardProfileIndex() const;
+    // Default caption of the selected mouse button, kept by the mouse slots.
+    QString m_selectedMouseButtonCaption;
+    // Longest wait for the acknowledgement of the sleep times, in milliseconds.
+    int m_sleepTimeAckTimeoutMs = 1000;
+
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);
     void sigHomePageDeviceItemClicked(QString);
@@ -341,7 +370,7 @@ public slots:
     void onResetSoftKeyStatusToDefault(int charDec);
     void onSoftKeyboardAlreadyLoad();
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
-    void onLightAndKeyboardSleepTime(int lightSeconds, int keyboardMinutes);
+    void onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds);
     void onSleepTimeSetSuccessful();
     void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);

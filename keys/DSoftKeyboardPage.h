@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
-// The on-screen keyboard of the tool strip. This first form keeps the key-label
-// map that the device page copies: the labels of the layout file of the model
-// plus the fixed entries of the Fn and FN1 keys.
+class SoftKeyboardButCustom;
+
+namespace Ui {
+class DSoftKeyboardPage;
+}
+
+// The on-screen keyboard of the tool strip. The user clicks its keys to pick a
+// remap target or the keys of a combination. Loading a layout also fills the
+// key-label map (HID usage to label) that the key-assignment side names keys by.
 class DSoftKeyboardPage : public QWidget
 {
     Q_OBJECT
@@ -14,18 +21,43 @@ public:
     explicit DSoftKeyboardPage(QWidget *parent = nullptr);
     ~DSoftKeyboardPage() override;
 
-    // Loads the on-screen layout for a model and rebuilds m_hidKeyNameMap.
+    // Replaces the keys by the on-screen layout of the model's language.
     void loadKeyboardInfo(const QString &modelName);
-    // 0 remap target, 1 combination keys, 2 plain selection.
-    void setSelectMode(int mode);
     void setThemeStyleSheet();
+    // 0 remap target, 1 combination keys, 2 any other editor.
+    void setSelectMode(int mode);
+    // Whether the combination editor's capture field has the input focus.
+    void setCaptureFocus(bool isFocus);
+    // Un-marks every key chosen for the combination.
+    void clickedKeyReset();
+    // Gives one unmarked key its normal look back (combination mode with focus).
+    void resetKeyStatus(int keyDec);
 
-    QMap<int, QString> m_hidKeyNameMap;
+    // Fixed labels added after every layout.
+    static void addFixedLabels(QMap<int, QString> &map, int languageNum);
+    // Label of a layout key by its usage and the layout's language number.
+    static QString keyLabel(int keyDec, const QString &character, int languageNum);
+
+    Ui::DSoftKeyboardPage *ui;
+    int m_selectMode = -1;
+    bool m_isCaptureFocus = false;
+    QMap<int, QString> m_keyNameMap;
+    QList<SoftKeyboardButCustom *> m_markedKeys;
+    int m_modifierCount = 0;
+    QMap<int, SoftKeyboardButCustom *> m_keyButtons;
+    QString m_selectedColor = QStringLiteral("255,49,53");
+    QString m_textColor = QStringLiteral("30,30,30");
+    QString m_buttonColor = QStringLiteral("75,75,75");
+    int m_layoutLanguageNum = 31;
     QString m_deviceName;
-    QString m_modelName;
-    int m_selectMode = 2;
+
+public slots:
+    void onKeyButtonClicked();
 
 signals:
-    void sigSoftKeyboardAlreadyLoad();
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void sigSoftKeyboardAlreadyLoad();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QWidget>
+
+class SoftKeyboardButCustom;
 
 // On-board key view of a keyboard.
 // This first form only exists while on-board mode is on.
@@ -12,4 +15,7 @@ public:
     ~DOnboardPage() override;
 
     void changAppTheme();
+
+    // The keys of the view by HID usage.
+    QMap<int, SoftKeyboardButCustom *> m_keyButtonMap;
 };

@@ -9,6 +9,7 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x0D, answerIdentity },
         { 0x15, answerSerial },
         { 0x16, answerWriteSerial },
+        { 0x14, answerSpecialKeyMode },
         { 0x07, answerLightConfig },
         { 0x08, answerLightConfig },
         { 0x0A, answerLightModeList },

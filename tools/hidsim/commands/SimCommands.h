@@ -17,6 +17,7 @@ void answerStatus(SimDevice &device, const Report &request); // 0x01
 void answerIdentity(SimDevice &device, const Report &request); // 0x0D
 void answerSerial(SimDevice &device, const Report &request); // 0x15
 void answerWriteSerial(SimDevice &device, const Report &request); // 0x16
+void answerSpecialKeyMode(SimDevice &device, const Report &request); // 0x14
 void answerLightConfig(SimDevice &device, const Report &request); // 0x07, 0x08
 void answerLightModeList(SimDevice &device, const Report &request); // 0x0A, 0x02
 void answerMouseLightModeLists(SimDevice &device, const Report &request); // 0x43
