@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class ArrowWidget;
@@ -275,6 +276,21 @@ public:
     std::function<QString()> m_chooseExportFolder;
     std::function<QString()> m_chooseLinkedProgram;
     std::function<bool()> m_confirmResetProfile;
+
+    // Light tab: mode selection, switches, custom schemes and light reports.
+    void send0x07Cmd(colorInfoData colorData);
+    void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
+    void funCustomLightItemChanged(int usingCustomIndex);
+    void showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared);
+    void sendCustomLightData(int slot);
+    void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
+    void stackKeyView(int ledType);
+    void paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot);
+    void loadEngineFromKeyView();
+    void forgetLightEngineKeys();
+    void switchLightEngines(int previousKind, int newKind);
+    void stopLightEnginesOnRemoval();
+    DCustomLightListItem *m_selectedCustomLightItem = nullptr;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);

@@ -11,6 +11,7 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x16, answerWriteSerial },
         { 0x07, answerLightConfig },
         { 0x08, answerLightConfig },
+        { 0x09, answerCustomLight },
         { 0x0A, answerLightModeList },
         { 0x02, answerLightModeList },
         { 0x43, answerMouseLightModeLists },

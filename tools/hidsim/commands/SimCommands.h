@@ -18,6 +18,7 @@ void answerIdentity(SimDevice &device, const Report &request); // 0x0D
 void answerSerial(SimDevice &device, const Report &request); // 0x15
 void answerWriteSerial(SimDevice &device, const Report &request); // 0x16
 void answerLightConfig(SimDevice &device, const Report &request); // 0x07, 0x08
+void answerCustomLight(SimDevice &device, const Report &request); // 0x09
 void answerLightModeList(SimDevice &device, const Report &request); // 0x0A, 0x02
 void answerMouseLightModeLists(SimDevice &device, const Report &request); // 0x43
 void answerLightSync(SimDevice &device, const Report &request); // 0x17
