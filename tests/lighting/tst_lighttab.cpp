@@ -10,9 +10,11 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "HidListItem.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -22,6 +24,7 @@
 
 #include <QButtonGroup>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -422,6 +425,29 @@ private slots:
         page.onLightConfigHaveChanged(1, 0);
         QCOMPARE(key->customLightColor().rgb(), QColor(12, 34, 56).rgb());
         QCOMPARE(page.m_lightDealMain->m_keyMode, 10);
+    }
+
+    void keyViewStacking()
+    {
+        // A model whose picture is transparent shows it over the keys,
+        // except in Custom, where the keys take the clicks.
+        HidListItem &record = DDataManager::instance()->m_hidListMap["KBD101RGB"];
+        const int saved = record.transparentImg;
+        record.transparentImg = 1;
+        const auto restore = qScopeGuard([&record, saved] { record.transparentImg = saved; });
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QVERIFY(openDevice(page, "KBD101RGB"));
+        page.onCurIndexChangedMainPage(1);
+        QObject *keys = page.m_keyboardPage;
+        QObject *picture = page.m_keyboardImagePage;
+        page.ui->toolButton_Wave->click();
+        QCOMPARE(keys->parent()->children().last(), picture);
+        page.ui->toolButton_CustomLed->click();
+        QCOMPARE(keys->parent()->children().last(), keys);
+        page.onSelectKeyboardLightType(2);
+        page.ui->toolButton_Static->click();
+        QCOMPARE(keys->parent()->children().last(), picture);
     }
 
     void deviceReportsALightSetting()
