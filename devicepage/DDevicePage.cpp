@@ -493,34 +493,6 @@ QList<CustomButton *> DDevicePage::scrollLogoLightButtons() const
 // ---------------------------------------------------------------------------
 // Frame: buttons, tabs, side panel, toasts
 
-void DDevicePage::resetKeyboardLightButtons()
-{
-    static const char *const names[]
-        = { "Static", "Neon", "Breath", "Wave", "Twinkle", "Snack", "Radar", "Aurora", "Ripple", "SpeedRespond",
-              "MusicalRhythm", "Dpi", "Cross", "Reactive", "CustomLed", "AutoRipple", "Striation", "Fireworks" };
-    static const char *const texts[] = { QT_TR_NOOP("Static"), QT_TR_NOOP("Neon"), QT_TR_NOOP("Breath"),
-        QT_TR_NOOP("Wave"), QT_TR_NOOP("Twinkle"), QT_TR_NOOP("Snack"), QT_TR_NOOP("Radar"), QT_TR_NOOP("Aurora"),
-        QT_TR_NOOP("Ripple"), QT_TR_NOOP("Speed Respond"), QT_TR_NOOP("Musical Rhythm"), QT_TR_NOOP("DPI"),
-        QT_TR_NOOP("Cross"), QT_TR_NOOP("Reactive"), QT_TR_NOOP("Custom"), QT_TR_NOOP("Auto Ripple"),
-        QT_TR_NOOP("Striation"), QT_TR_NOOP("Fireworks") };
-    const QList<CustomButton *> buttons = keyboardLightButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons.at(i)->setIconAndText(
-            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
-        buttons.at(i)->setSelected(false);
-    }
-}
-
-void DDevicePage::resetSideLightButtons()
-{
-    static const char *const names[] = { "Static", "Breath", "Wave", "Neon", "Collision", "Close" };
-    static const char *const texts[] = { QT_TR_NOOP("Static"), QT_TR_NOOP("Breath"), QT_TR_NOOP("Wave"),
-        QT_TR_NOOP("Neon"), QT_TR_NOOP("Collision"), QT_TR_NOOP("Close") };
-    const QList<CustomButton *> buttons = sideLightButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons.at(i)->setIconAndText(
-            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
-        buttons.at(i)->setSelected(false);
     }
 }
 
@@ -1075,6 +1047,7 @@ void DDevicePage::openFirstDevice()
     selectRow(first);
 
     const hidStructInfo info = m_hidInfoMap.value(first->m_hidPath);
+    switchLightEngines(-1, info.hidType);
     deleteDeviceViews(true, true);
     buildDeviceViews(info);
 
@@ -1198,6 +1171,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     m_knownHidPaths.removeAll(gone);
     if (m_keyboardPage)
         m_keyboardPage->clearKeyToolTips();
+    stopLightEnginesOnRemoval();
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(gone, nullptr);
     if (link && link->m_hidInterface) {
         link->m_hidInterface->hidClose();
@@ -1260,6 +1234,7 @@ void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
 {
     if (keyboardViews) {
         forgetKeyButtons();
+        forgetLightEngineKeys();
         delete m_keyboardPage;
         m_keyboardPage = nullptr;
         delete m_keyboardImagePage;
@@ -1325,6 +1300,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
     } else {
         if (m_keyboardPage) {
             forgetKeyButtons();
+            forgetLightEngineKeys();
             // The view's own selection lists must not keep keys that go.
             m_keyboardPage->clearSelectedKeys();
             m_keyboardPage->clearCurrentKey();
@@ -1339,6 +1315,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         qDeleteAll(m_customLightItemList);
         m_customLightItemList.clear();
         const int oldKind = m_oldDeviceItem->m_hidType;
+        switchLightEngines(oldKind, info.hidType);
         deleteDeviceViews(oldKind == 0, oldKind == 1);
     }
     deleteDeviceViews(true, false);
@@ -1447,6 +1424,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
         updateMouseLightModes();
         m_currentLink->m_mouseLightEngine = m_mouseLightDealMain;
+        m_mouseLightDealMain->m_hidInterface = m_currentInterface;
     } else if (kind == 0) {
         m_supportOnboard = m_keyboardPage && m_keyboardPage->supportOnboard;
         m_deviceMode = 0;
@@ -1465,6 +1443,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         updateKeyboardLightModes();
         updateSideLightModes();
         m_currentLink->m_lightEngine = m_lightDealMain;
+        m_lightDealMain->m_hidInterface = m_currentInterface;
+        m_lightDealMain->setSpeedAndBrightnessMaxNum(m_currentLink->m_keyboardSpeedMax,
+            m_currentLink->m_keyboardBrightnessMax, m_currentLink->m_sideSpeedMax, m_currentLink->m_sideBrightnessMax);
         if (m_keyboardPage)
             m_currentLink->m_keyLightItems = m_keyboardPage->m_keyButtonMap;
         m_lightDealMain->m_deviceName = strHidName;
@@ -2278,312 +2259,11 @@ bool DDevicePage::addMouseProfileDefaults(int profileIndex)
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
 
-void DDevicePage::onUpdateCustomLight() { }
 
 // ---------------------------------------------------------------------------
-// Lighting (the page's side)
-
-void DDevicePage::updateKeyboardLightModes()
-{
-    if (!m_currentLink)
-        return;
-    // Mode numbers the device lists, by button id.
-    static const int modes[18] = { 0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16 };
-    const QList<int> &listed = m_currentLink->m_keyboardLightTypeList;
-    for (int id = 0; id < 18; ++id) {
-        QAbstractButton *button = m_keyboardLightGroup->button(id);
-        const bool shown = id == 11 || (modes[id] >= 0 && modes[id] != 100 && listed.contains(modes[id]));
-        button->setVisible(listed.isEmpty() ? true : shown);
-    }
-}
-
-void DDevicePage::updateSideLightModes()
-{
-    if (!m_currentLink)
-        return;
-    static const int modes[6] = { 0, 4, 1, 2, 3, 5 };
-    const QList<int> &listed = m_currentLink->m_sideLightTypeList;
-    for (int id = 0; id < 6; ++id)
-        m_sideLightGroup->button(id)->setVisible(listed.contains(modes[id]));
-    ui->pushButton_SideLed->setVisible(!listed.isEmpty());
-}
+// Lighting (the page's side); the light tab itself is in DDevicePageLight.cpp
 
 void DDevicePage::updateMouseLightModes() { }
-
-void DDevicePage::enterLightPage()
-{
-    ui->lightOperateFrame->show();
-    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
-    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
-    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
-    ui->frame_7->hide();
-    ui->frame_6->setMaximumHeight(100);
-    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-    m_stopPageIndexp = 1;
-}
-
-void DDevicePage::keyBoardLedType(int ledType)
-{
-    m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
-    m_colorWheelTool->setLedSelMode(0, ledType, m_ledOpenOrClose);
-}
-
-bool DDevicePage::createDefaultCustomLight(int profileIndex)
-{
-    if (!m_xmlInterface)
-        return false;
-    const std::string path = profilePath();
-    const QByteArray key = QByteArray::number(profileIndex);
-    const int keyNum = DDataManager::instance()->m_keyNumMap.value(nameOf(m_currentHidInfo), 0);
-    QString resource = QStringLiteral(":/images/configDir/customLightDefaultConfig_%1.xml").arg(keyNum);
-    if (!QFileInfo::exists(resource))
-        resource = QStringLiteral(":/images/configDir/customLightDefaultConfig.xml");
-    // The store reads files on disk: the defaults are copied out of the
-    // resources into a temporary file first.
-    QTemporaryFile defaults;
-    QFile source(resource);
-    const bool haveDefaults = source.open(QIODevice::ReadOnly) && defaults.open()
-        && defaults.write(source.readAll()) >= 0 && defaults.flush();
-    const std::string defaultsPath = defaults.fileName().toLocal8Bit().toStdString();
-    struct Scheme
-    {
-        const char *index;
-        QString name;
-        const char *isUsing;
-        int slot;
-    };
-    const Scheme schemes[5] = { { "0", QStringLiteral("WASD+Arrows"), "Using", 0 },
-        { "1", QStringLiteral("Alphabets"), "Using", 1 }, { "2", QStringLiteral("Custom 2"), "UnUsing", -1 },
-        { "3", QStringLiteral("Custom 3"), "UnUsing", -1 }, { "4", QStringLiteral("Custom 4"), "UnUsing", -1 } };
-    bool written = true;
-    for (const Scheme &scheme : schemes) {
-        written = m_xmlInterface->addCustomLed(path, key.constData(), scheme.index, scheme.name.toUtf8().constData(),
-                      scheme.isUsing, scheme.slot)
-            && written;
-        if (!haveDefaults)
-            continue;
-        std::list<CustomLedKeyItem> keys;
-        m_xmlInterface->readCustomLightDefaultKeys(defaultsPath, scheme.index, keys);
-        if (!keys.empty())
-            written = m_xmlInterface->addCustomLedKeys(path, key.constData(), scheme.index, keys) && written;
-    }
-    return written;
-}
-
-void DDevicePage::updateCustomLightList()
-{
-    while (ui->verticalLayout_39->count() > 1) {
-        QLayoutItem *item = ui->verticalLayout_39->takeAt(0);
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    m_customLightItemList.clear();
-    if (!m_xmlInterface)
-        return;
-    std::list<CustomLedInfo> schemes;
-    m_xmlInterface->readCustomLedList(profilePath(), profileKey().constData(), schemes);
-    DCustomLightListItem *selected = nullptr;
-    int inUse = 0;
-    for (const CustomLedInfo &scheme : schemes) {
-        if (QByteArray(scheme.isUsing) == "Using") {
-            inUse = QByteArray(scheme.index).toInt();
-            break;
-        }
-    }
-    for (const CustomLedInfo &scheme : schemes) {
-        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
-        connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
-            SLOT(onCustomLightItemMouseClicked(QString, QString)));
-        connect(row, SIGNAL(sigModifyCustomLightItemNameIsEmpty()), this, SLOT(onModifyCustomLightItemNameIsEmpty()));
-        connect(row, SIGNAL(sigModifyCustomLightItemNameSuccess()), this, SLOT(onModifyCustomLightItemNameSuccess()));
-        connect(row, SIGNAL(sigCustomLightUsingStatus(bool)), this, SLOT(onCustomLightUsingStatus(bool)));
-        row->setXmlPath(m_profileFilePath, m_xmlInterface);
-        row->setCustomLightInfo(QString::number(m_profileIndex), QString::fromUtf8(scheme.index),
-            QString::fromUtf8(scheme.name), QString::fromUtf8(scheme.isUsing), scheme.usingFlagIndex);
-        ui->verticalLayout_39->insertWidget(ui->verticalLayout_39->count() - 1, row);
-        m_customLightItemList.append(row);
-        if (!selected && row->m_customIndex.toInt() == inUse)
-            selected = row;
-    }
-    if (!selected && !m_customLightItemList.isEmpty())
-        selected = m_customLightItemList.first();
-    if (selected)
-        selected->setSelected(true);
-}
-
-void DDevicePage::stopLightSynchronize()
-{
-    ui->checkBox_LightSynchronize->setChecked(false);
-    sendLightSync(0);
-}
-
-void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
-{
-    ui->stackedWidget->setCurrentIndex(selIndex == 1 ? 1 : 0);
-}
-
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    m_keyboardLightModeId = selIndex;
-    resetKeyboardLightButtons();
-    if (QAbstractButton *button = m_keyboardLightGroup->button(selIndex))
-        static_cast<CustomButton *>(button)->setSelected(true);
-    m_isLightChangeUnsaved = true;
-}
-
-void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
-{
-    m_sideLightModeId = selIndex;
-    resetSideLightButtons();
-    if (QAbstractButton *button = m_sideLightGroup->button(selIndex))
-        static_cast<CustomButton *>(button)->setSelected(true);
-    m_isLightChangeUnsaved = true;
-}
-
-void DDevicePage::onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colors)
-{
-    Q_UNUSED(positions)
-    Q_UNUSED(colors)
-}
-
-void DDevicePage::onInitColorOver() { }
-
-void DDevicePage::onSendSetKeyboardColorData()
-{
-    hidReportFrame report(HidCmd::KeyboardLightConfig);
-    report.length = 0x0e;
-    putLightPayload(report.data(), m_colorWheelTool->m_colorInfoData, true);
-    sendReport(report.data());
-}
-
-void DDevicePage::onSendSetSideColorData()
-{
-    hidReportFrame report(HidCmd::SideLightConfig);
-    report.length = 0x0d;
-    putLightPayload(report.data(), m_colorWheelTool->m_colorInfoData, true);
-    sendReport(report.data());
-}
-
-void DDevicePage::onSelectKeyboardLightType(int ledType) { m_keyboardLightUsingIndex = ledType; }
-
-void DDevicePage::onSelectSideLightType(int ledType) { m_sideLightUsingIndex = ledType; }
-
-void DDevicePage::onLightOpenOrCloseType(int type) { m_ledOpenOrClose = type; }
-
-void DDevicePage::onSetLightEffectSuccessful() { m_isLightChangeUnsaved = false; }
-
-void DDevicePage::onLightCancelSettings(int zone) { Q_UNUSED(zone) }
-
-void DDevicePage::onLightConfigHaveChanged(int zone, int ledType)
-{
-    Q_UNUSED(zone)
-    Q_UNUSED(ledType)
-    m_isLightChangeUnsaved = true;
-}
-
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    Q_UNUSED(hidType)
-    Q_UNUSED(ledType)
-    Q_UNUSED(usingCustomIndex)
-}
-
-void DDevicePage::on_checkBox_LightSynchronize_clicked()
-{
-    const int state = ui->checkBox_LightSynchronize->isChecked() ? 1 : 0;
-    m_lightSynchronizeStatus = state;
-    if (m_xmlInterface && profileFileExists())
-        m_xmlInterface->setSynchronizeStatus(profilePath(), profileKey().constData(), state);
-    sendLightSync(state);
-}
-
-void DDevicePage::on_pushButton_LightOnOff_clicked()
-{
-    m_ledOpenOrClose = m_ledOpenOrClose == 0 ? 1 : 0;
-    if (m_xmlInterface && profileFileExists())
-        m_xmlInterface->setLightOpenOrClose(profilePath(), profileKey().constData(), m_ledOpenOrClose);
-    setLightOnOffPicture();
-    colorInfoData data = m_colorWheelTool->m_colorInfoData;
-    data.ledOpenOrClose = m_ledOpenOrClose;
-    if (m_currentHidInfo.hidType == 1) {
-        sendMouseLight(0, data);
-        if (m_mouseLightPage)
-            m_mouseLightPage->setLightTypeFrameDisabled(m_ledOpenOrClose);
-    } else {
-        hidReportFrame report(HidCmd::KeyboardLightConfig);
-        report.length = 0x0e;
-        putLightPayload(report.data(), data, false);
-        sendReport(report.data());
-    }
-    ui->frame_Custom->setVisible(m_ledOpenOrClose == 0);
-}
-
-void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
-{
-    Q_UNUSED(strCustomLightIndex)
-    Q_UNUSED(strCustomLightName)
-    auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (!row || row->m_selected)
-        return;
-    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
-        item->setSelected(item == row);
-}
-
-void DDevicePage::onModifyCustomLightItemNameIsEmpty() { showNotice(tr("Custom light name can't be empty")); }
-
-void DDevicePage::onModifyCustomLightItemNameSuccess() { showNotice(tr("Modify custom light name successful")); }
-
-void DDevicePage::onCustomLightUsingStatus(bool isUsing)
-{
-    auto *row = qobject_cast<DCustomLightListItem *>(sender());
-    if (!row || !m_xmlInterface)
-        return;
-    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
-        item->setSelected(item == row);
-    const std::string path = profilePath();
-    const QByteArray key = profileKey();
-    if (!isUsing) {
-        m_xmlInterface->setCustomLedUsing(
-            path, key.constData(), row->m_customIndex.toLatin1().constData(), "UnUsing", -1);
-        row->m_isUsing = QStringLiteral("UnUsing");
-        row->m_usingFlagIndex = -1;
-        row->setUsingChecked(false);
-        return;
-    }
-    QList<DCustomLightListItem *> using_;
-    for (DCustomLightListItem *item : qAsConst(m_customLightItemList)) {
-        if (item != row && item->m_isUsing == QLatin1String("Using"))
-            using_.append(item);
-    }
-    int slot = 0;
-    if (using_.size() == 1) {
-        slot = using_.first()->m_usingFlagIndex == 0 ? 1 : 0;
-    } else if (using_.size() == 2) {
-        for (DCustomLightListItem *holder : qAsConst(using_)) {
-            if (holder->m_usingFlagIndex == 1) {
-                m_xmlInterface->setCustomLedUsing(
-                    path, key.constData(), holder->m_customIndex.toLatin1().constData(), "UnUsing", -1);
-                holder->m_isUsing = QStringLiteral("UnUsing");
-                holder->m_usingFlagIndex = -1;
-                holder->setUsingChecked(false);
-            }
-        }
-        slot = 1;
-    } else if (using_.size() > 2) {
-        return;
-    }
-    m_xmlInterface->setCustomLedUsing(path, key.constData(), row->m_customIndex.toLatin1().constData(), "Using", slot);
-    row->m_isUsing = QStringLiteral("Using");
-    row->m_usingFlagIndex = slot;
-    row->setUsingChecked(true);
-}
 
 // ---------------------------------------------------------------------------
 // On-board editor (the page's side)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 class ArrowWidget;
@@ -304,6 +305,20 @@ public:
     QString m_selectedMouseButtonCaption;
     // Longest wait for the acknowledgement of the sleep times, in milliseconds.
     int m_sleepTimeAckTimeoutMs = 1000;
+    // Light tab: mode selection, switches, custom schemes and light reports.
+    void send0x07Cmd(colorInfoData colorData);
+    void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
+    void funCustomLightItemChanged(int usingCustomIndex);
+    void showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared);
+    void sendCustomLightData(int slot);
+    void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
+    void stackKeyView(int ledType);
+    void paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot);
+    void loadEngineFromKeyView();
+    void forgetLightEngineKeys();
+    void switchLightEngines(int previousKind, int newKind);
+    void stopLightEnginesOnRemoval();
+    DCustomLightListItem *m_selectedCustomLightItem = nullptr;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);

@@ -164,9 +164,9 @@ private slots:
         xml.readCustomLedList(path, "1", leds);
         QCOMPARE(int(leds.size()), schemes);
         if (schemes) {
-            QCOMPARE(QByteArray(leds.front().name), QByteArray("WASD+Arrows"));
+            QCOMPARE(QByteArray(leds.front().name), QByteArray("Alphabets"));
             QCOMPARE(QByteArray(leds.front().isUsing), QByteArray("Using"));
-            QCOMPARE(QByteArray(leds.back().name), QByteArray("Custom 4"));
+            QCOMPARE(QByteArray(leds.back().name), QByteArray("Custom 5"));
             std::list<CustomLedKeyItem> keys;
             xml.readCustomLedKeys(path, "1", "0", keys);
             QVERIFY(!keys.empty());

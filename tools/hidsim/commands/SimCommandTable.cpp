@@ -12,6 +12,7 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x14, answerSpecialKeyMode },
         { 0x07, answerLightConfig },
         { 0x08, answerLightConfig },
+        { 0x09, answerCustomLight },
         { 0x0A, answerLightModeList },
         { 0x02, answerLightModeList },
         { 0x43, answerMouseLightModeLists },

@@ -19,6 +19,7 @@ void answerSerial(SimDevice &device, const Report &request); // 0x15
 void answerWriteSerial(SimDevice &device, const Report &request); // 0x16
 void answerSpecialKeyMode(SimDevice &device, const Report &request); // 0x14
 void answerLightConfig(SimDevice &device, const Report &request); // 0x07, 0x08
+void answerCustomLight(SimDevice &device, const Report &request); // 0x09
 void answerLightModeList(SimDevice &device, const Report &request); // 0x0A, 0x02
 void answerMouseLightModeLists(SimDevice &device, const Report &request); // 0x43
 void answerLightSync(SimDevice &device, const Report &request); // 0x17

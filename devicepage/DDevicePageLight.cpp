@@ -1,0 +1,990 @@
+// The device page's light tab: zones and mode buttons, the light settings
+// panel's hand-over to the lighting engines, the on/off and synchronisation
+// switches, the light reports 0x07 and 0x08, the custom per-key schemes with
+// their 0x09 reports, and what the device itself reports about its light.
+#include "DDevicePage.h"
+
+#include "CbNotice.h"
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DCustomLightListItem.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DMouseLightPage.h"
+#include "MainHidInterFace.h"
+#include "customLightDefaults.h"
+#include "hidReportFrame.h"
+#include "keyboardButCustom.h"
+#include "keyboardImagePage.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+#include <list>
+
+namespace {
+
+const char *const kLedOnStyle = "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}";
+const char *const kLedOffStyle = "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}";
+
+constexpr int kKeyButtons = 18;
+constexpr int kSideButtons = 6;
+constexpr int kKeySlots = keyboardPage::GridRows * keyboardPage::GridColumns;
+constexpr int kCustomMode = 10;
+constexpr int kRhythmMode = 100;
+constexpr int kCustomButton = 11;
+
+// Keys-zone buttons by id: icon name, caption, keyboard mode, mouse ring mode
+// (-1 none) and the value of the device's list that shows the button (-1
+// never, -2 always).
+struct KeyModeButton
+{
+    const char *icon;
+    const char *caption;
+    int keyboardType;
+    int ringType;
+    int shownFor;
+};
+const KeyModeButton kKeyModes[kKeyButtons] = {
+    { "Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), 0, 0, 0 },
+    { "Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), 3, 3, 3 },
+    { "Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), 1, 1, 1 },
+    { "Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), 2, 2, 2 },
+    { "Twinkle", QT_TRANSLATE_NOOP("DDevicePage", "Twinkle"), 9, 6, 9 },
+    { "Snack", QT_TRANSLATE_NOOP("DDevicePage", "Snack"), 5, 4, 5 },
+    { "Radar", QT_TRANSLATE_NOOP("DDevicePage", "Radar"), 4, -1, 4 },
+    { "Aurora", QT_TRANSLATE_NOOP("DDevicePage", "Aurora"), 7, -1, 7 },
+    { "Ripple", QT_TRANSLATE_NOOP("DDevicePage", "Ripple"), 8, -1, 8 },
+    { "SpeedRespond", QT_TRANSLATE_NOOP("DDevicePage", "Speed Respond"), 12, 8, 12 },
+    { "Reactive", QT_TRANSLATE_NOOP("DDevicePage", "Reactive"), 6, 5, 6 },
+    { "CustomLed", QT_TRANSLATE_NOOP("DDevicePage", "Custom"), 10, -1, -2 },
+    { "Cross", QT_TRANSLATE_NOOP("DDevicePage", "Cross"), 11, -1, 11 },
+    { "Dpi", QT_TRANSLATE_NOOP("DDevicePage", "DPI"), -1, 7, -1 },
+    { "MusicalRhythm", QT_TRANSLATE_NOOP("DDevicePage", "Musical Rhythm"), 100, -1, -1 },
+    { "AutoRipple", QT_TRANSLATE_NOOP("DDevicePage", "Auto Ripple"), 14, -1, 14 },
+    { "Striation", QT_TRANSLATE_NOOP("DDevicePage", "Striation"), 15, -1, 15 },
+    { "Fireworks", QT_TRANSLATE_NOOP("DDevicePage", "Fireworks"), 16, -1, 16 },
+};
+
+// Side buttons by id: icon name, caption and side mode (also the list value
+// that shows the button).
+struct SideModeButton
+{
+    const char *icon;
+    const char *caption;
+    int sideType;
+};
+const SideModeButton kSideModes[kSideButtons] = {
+    { "Static", QT_TRANSLATE_NOOP("DDevicePage", "Static"), 0 },
+    { "Neon", QT_TRANSLATE_NOOP("DDevicePage", "Neon"), 4 },
+    { "Breath", QT_TRANSLATE_NOOP("DDevicePage", "Breath"), 1 },
+    { "Wave", QT_TRANSLATE_NOOP("DDevicePage", "Wave"), 2 },
+    { "Collision", QT_TRANSLATE_NOOP("DDevicePage", "Collision"), 3 },
+    { "Close", QT_TRANSLATE_NOOP("DDevicePage", "Close"), 5 },
+};
+
+QString modeIcon(const char *name) { return QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(name)); }
+
+// The mode buttons by id (the ids of their button groups).
+QList<CustomButton *> keyModeButtons(const Ui::DDevicePage *ui)
+{
+    return { ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
+        ui->toolButton_Twinkle, ui->toolButton_Snack, ui->toolButton_Radar, ui->toolButton_Aurora,
+        ui->toolButton_Ripple, ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
+        ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm, ui->toolButton_AutoRipple,
+        ui->toolButton_Striation, ui->toolButton_Fireworks };
+}
+
+QList<CustomButton *> sideModeButtons(const Ui::DDevicePage *ui)
+{
+    return { ui->toolButton_SideStatic, ui->toolButton_SideNeon, ui->toolButton_SideBreath, ui->toolButton_SideWave,
+        ui->toolButton_SideCollision, ui->toolButton_SideClose };
+}
+
+QString deviceNameOf(const hidStructInfo &info)
+{
+    return QString::fromUtf8(info.hidName, int(strnlen(info.hidName, sizeof info.hidName)));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Mode buttons
+
+void DDevicePage::resetKeyboardLightButtons()
+{
+    const QList<CustomButton *> buttons = keyModeButtons(ui);
+    for (int id = 0; id < kKeyButtons; ++id)
+        buttons.at(id)->setIconAndText(modeIcon(kKeyModes[id].icon), tr(kKeyModes[id].caption));
+    for (CustomButton *button : buttons)
+        button->setSelected(false);
+}
+
+void DDevicePage::resetSideLightButtons()
+{
+    const QList<CustomButton *> buttons = sideModeButtons(ui);
+    for (int id = 0; id < kSideButtons; ++id)
+        buttons.at(id)->setIconAndText(modeIcon(kSideModes[id].icon), tr(kSideModes[id].caption));
+    for (CustomButton *button : buttons)
+        button->setSelected(false);
+}
+
+void DDevicePage::updateKeyboardLightModes()
+{
+    for (int id = 0; id < kKeyButtons; ++id)
+        keyModeButtons(ui).at(id)->setVisible(kKeyModes[id].shownFor == -2);
+    if (!m_currentLink)
+        return;
+    for (int value : qAsConst(m_currentLink->m_keyboardLightTypeList)) {
+        for (int id = 0; id < kKeyButtons; ++id) {
+            if (kKeyModes[id].shownFor >= 0 && kKeyModes[id].shownFor == value)
+                keyModeButtons(ui).at(id)->show();
+        }
+    }
+    m_colorWheelTool->setSpeedAndBrightnessMaxNum(
+        m_currentLink->m_keyboardSpeedMax, m_currentLink->m_keyboardBrightnessMax);
+}
+
+void DDevicePage::updateSideLightModes()
+{
+    ui->frame_19->hide();
+    for (int id = 0; id < kSideButtons; ++id)
+        sideModeButtons(ui).at(id)->hide();
+    if (!m_currentLink)
+        return;
+    const QList<int> &listed = m_currentLink->m_sideLightTypeList;
+    if (!listed.isEmpty()) {
+        ui->frame_19->show();
+        for (int value : listed) {
+            for (int id = 0; id < kSideButtons; ++id) {
+                if (kSideModes[id].sideType == value)
+                    sideModeButtons(ui).at(id)->show();
+            }
+        }
+    }
+    m_colorWheelTool->setSideLightSpeedAndBrightnessMaxNum(
+        m_currentLink->m_sideSpeedMax, m_currentLink->m_sideBrightnessMax);
+}
+
+// ---------------------------------------------------------------------------
+// Entering the tab, zones and modes
+
+void DDevicePage::enterLightPage()
+{
+    ui->lightOperateFrame->show();
+    ui->pushButton_KeyboardLed->setChecked(true);
+    if (m_keyboardPage) {
+        for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+            if (key)
+                key->setKeyCustomized(false);
+    }
+    m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomLed);
+    if (m_keyboardPage) {
+        m_keyboardPage->setPageMode(1);
+        m_keyboardPage->showSideLightButtons(true);
+    }
+    onCurIndexChanged_LedSelect(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_LightOffOrOpen);
+    ui->frame_7->hide();
+    ui->frame_6->setMaximumHeight(100);
+    m_stopPageIndexp = 1;
+    if (m_keyboardPage)
+        m_keyboardPage->setKeyAssignMode(false, false);
+    if (m_xmlInterface && profileFileExists())
+        m_ledOpenOrClose = m_xmlInterface->getLightOpenOrClose(profilePath(), profileKey().constData());
+    if (m_ledOpenOrClose == 1) {
+        ui->frame_Custom->hide();
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOffStyle));
+    } else {
+        ui->frame_Custom->show();
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
+    }
+}
+
+void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
+{
+    qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
+                "-------------------------------------------";
+    m_colorWheelTool->m_sideLedSelected = selIndex != 0;
+    const bool haveRow = m_oldDeviceItem != nullptr;
+    if (haveRow)
+        m_lightDealMain->m_deviceName = m_oldDeviceItem->m_hidName;
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    const bool haveProfile = m_xmlInterface && profileFileExists();
+
+    if (selIndex != 0) {
+        if (haveProfile)
+            m_sideLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 1);
+        m_lightDealMain->m_sidePresent = true;
+        ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
+        m_colorWheelTool->setLedSelMode(1, m_sideLightUsingIndex, m_ledOpenOrClose);
+        m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+        return;
+    }
+
+    ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
+    for (int slot = 0; slot < kKeySlots; ++slot)
+        m_lightDealMain->m_keyButtons[slot] = m_keyboardPage ? m_keyboardPage->m_keyGrid[slot] : nullptr;
+    if (haveProfile)
+        m_keyboardLightUsingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
+    if (m_currentLink)
+        m_currentLink->m_keyboardLightType = m_keyboardLightUsingIndex;
+    stackKeyView(m_keyboardLightUsingIndex);
+    if (haveRow) {
+        // A model missing from the device-model list has no key count: the
+        // engine keeps the one it has.
+        const int keyCount = DDataManager::instance()->m_keyNumMap.value(m_oldDeviceItem->m_hidName, 0);
+        if (keyCount > 0) {
+            m_lightDealMain->setKeyCount(keyCount);
+            m_lightDealMain->checkNucDevice(m_oldDeviceItem->m_chipName);
+            m_lightDealMain->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+        } else {
+            m_lightDealMain->checkNucDevice(m_oldDeviceItem->m_chipName);
+        }
+    }
+    m_lightDealMain->m_sidePresent = false;
+    m_lightDealMain->m_sideButtons
+        = m_keyboardPage ? m_keyboardPage->m_sideLightButtons : QList<sideLightButtonCustom *>();
+    if (m_keyboardPage && m_keyboardPage->sideLightHave) {
+        m_lightDealMain->m_sidePresent = true;
+        m_colorWheelTool->setLedSelMode(1, m_sideLightUsingIndex, m_ledOpenOrClose);
+        m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+    }
+    m_colorWheelTool->m_sideLedSelected = false;
+    m_colorWheelTool->setLedSelMode(0, m_keyboardLightUsingIndex, m_ledOpenOrClose);
+    m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->m_colorInfoData);
+    m_lightDealMain->setMusicalRhythmStatus(m_keyboardLightUsingIndex == kRhythmMode);
+}
+
+void DDevicePage::onCurIndexChanged_Led(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChangeUnsaved = true;
+    m_keyboardLightModeId = selIndex;
+    resetKeyboardLightButtons();
+    if (selIndex < 0 || selIndex >= kKeyButtons)
+        return;
+    const int kind = m_currentHidInfo.hidType;
+    int ledType = -1;
+    if (kind == 0)
+        ledType = kKeyModes[selIndex].keyboardType;
+    else if (kind == 1)
+        ledType = kKeyModes[selIndex].ringType;
+    if (ledType < 0)
+        return;
+    keyBoardLedType(ledType);
+    keyModeButtons(ui).at(selIndex)->setSelected(true);
+}
+
+void DDevicePage::keyBoardLedType(int ledType)
+{
+    m_colorWheelTool->setLedType(ledType, m_ledOpenOrClose);
+    const int kind = m_currentHidInfo.hidType;
+    if (kind == 1) {
+        if (ledType == 7)
+            loadMouseDpiColors();
+        if (m_currentLink)
+            m_currentLink->m_mouseLightType = ledType;
+        if (m_currentInterface)
+            m_currentInterface->m_clearLightQueue = true;
+        m_mouseLightDealMain->setAroundLightConfig(m_colorWheelTool->m_colorInfoData);
+        return;
+    }
+    if (kind != 0)
+        return;
+    if (m_currentLink)
+        m_currentLink->m_keyboardLightType = ledType;
+    if (m_currentInterface)
+        m_currentInterface->m_clearLightQueue = true;
+    m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->m_colorInfoData);
+    if (ledType == kRhythmMode) {
+        m_lightDealMain->setMusicalRhythmStatus(true);
+    } else {
+        m_lightDealMain->setMusicalRhythmStatus(false);
+        if (ledType == kCustomMode) {
+            if (m_keyboardPage)
+                m_keyboardPage->setCustomLightMode(true);
+            updateCustomLightList();
+            ui->frame_CustomLight->show();
+        } else {
+            if (m_keyboardPage)
+                m_keyboardPage->setCustomLightMode(false);
+            ui->frame_CustomLight->hide();
+        }
+    }
+    stackKeyView(ledType);
+}
+
+void DDevicePage::stackKeyView(int ledType)
+{
+    if (!m_keyboardPage || !m_keyboardImagePage)
+        return;
+    const HidListItem record = DDataManager::instance()->m_hidListMap.value(deviceNameOf(m_currentHidInfo));
+    // Child widgets stack by their order among their siblings: the one raised
+    // last lies on top. In Custom the keys must always take the clicks.
+    if (record.transparentImg == 1 && ledType != kCustomMode)
+        m_keyboardImagePage->raise();
+    else
+        m_keyboardPage->raise();
+}
+
+void DDevicePage::onCurIndexChanged_SideLed(int selIndex)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChangeUnsaved = true;
+    m_sideLightModeId = selIndex;
+    resetSideLightButtons();
+    if (selIndex < 0 || selIndex >= kSideButtons)
+        return;
+    m_colorWheelTool->setLedType(kSideModes[selIndex].sideType, m_ledOpenOrClose);
+    m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+    sideModeButtons(ui).at(selIndex)->setSelected(true);
+}
+
+void DDevicePage::onSelectKeyboardLightType(int ledType)
+{
+    if (ledType == kCustomMode) {
+        if (m_keyboardPage)
+            m_keyboardPage->setCustomLightMode(true);
+        updateCustomLightList();
+        ui->frame_CustomLight->show();
+        resetKeyboardLightButtons();
+        m_keyboardLightModeId = kCustomButton;
+        keyModeButtons(ui).at(kCustomButton)->setSelected(true);
+        return;
+    }
+    if (m_keyboardPage)
+        m_keyboardPage->setCustomLightMode(false);
+    ui->frame_CustomLight->hide();
+    resetKeyboardLightButtons();
+    for (int id = 0; id < kKeyButtons; ++id) {
+        if (kKeyModes[id].keyboardType == ledType) {
+            m_keyboardLightModeId = id;
+            keyModeButtons(ui).at(id)->setSelected(true);
+            break;
+        }
+    }
+}
+
+void DDevicePage::onSelectSideLightType(int ledType)
+{
+    resetSideLightButtons();
+    for (int id = 0; id < kSideButtons; ++id) {
+        if (kSideModes[id].sideType == ledType) {
+            m_sideLightModeId = id;
+            sideModeButtons(ui).at(id)->setSelected(true);
+            break;
+        }
+    }
+}
+
+void DDevicePage::onSendUpdataColorBuildUp(QList<double> positions, QList<QColor> colors)
+{
+    if (m_keyboardPage)
+        m_keyboardPage->setColorBuildUp(positions, colors);
+}
+
+void DDevicePage::onInitColorOver() { }
+
+// ---------------------------------------------------------------------------
+// Light reports and OK
+
+void DDevicePage::send0x07Cmd(colorInfoData colorData)
+{
+    hidReportFrame report(HidCmd::KeyboardLightConfig);
+    report.length = 0x0e;
+    putLightPayload(report.data(), colorData, true);
+    if (!sendReport(report.data()))
+        qDebug() << "USB serial port [Write Led] Failed ...";
+    else
+        qDebug() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
+}
+
+void DDevicePage::onSendSetKeyboardColorData()
+{
+    qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
+    const colorInfoData d = m_colorWheelTool->m_colorInfoData;
+    m_keyboardLightUsingIndex = d.ledType;
+    if (d.ledType != kCustomMode) {
+        if (m_isLightTabOpen)
+            m_lightDealMain->setKeyboardLightConfig(d);
+        send0x07Cmd(d);
+        return;
+    }
+
+    if (!m_isLightTabOpen) {
+        updateCustomLightList();
+        // The scheme in use, as the list selected it; with no scheme at all
+        // the keys go to the slot that no scheme holds.
+        sendCustomLightData(m_selectedCustomLightItem ? m_selectedCustomLightItem->m_usingFlagIndex : 2);
+        return;
+    }
+    if (!m_selectedCustomLightItem || !m_xmlInterface || !m_keyboardPage) {
+        // No scheme is selected (the device named a slot that none holds):
+        // nothing can be stored, the colours still go out and the setting is
+        // saved.
+        sendCustomLightData(2);
+        return;
+    }
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    const QByteArray scheme = m_selectedCustomLightItem->m_customIndex.toLatin1();
+    m_xmlInterface->clearCustomLedKeys(path, key.constData(), scheme.constData());
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+        keyboardButCustom *button = m_keyboardPage->m_keyGrid[slot];
+        if (!button)
+            continue;
+        const QColor colour = button->customLightColor();
+        if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
+            continue;
+        if (button->m_keyDec < 0 && button->m_keyDec != -10)
+            continue;
+        CustomLedKeyItem item;
+        std::memset(&item, 0, sizeof item);
+        std::snprintf(item.keyCode, sizeof item.keyCode, "%d", button->m_keyDec);
+        QByteArray name
+            = button->m_keyDec == 52 ? QByteArray("' \"") : button->m_keyCharacter.toUtf8().replace('"', QByteArray());
+        // The stored label holds at most 63 bytes; a cut never splits a character.
+        while (name.size() > int(sizeof item.codeName) - 1) {
+            name.chop(1);
+            while (!name.isEmpty() && (uchar(name.back()) & 0xC0) == 0x80)
+                name.chop(1);
+            if (!name.isEmpty() && uchar(name.back()) >= 0xC0)
+                name.chop(1);
+        }
+        std::memcpy(item.codeName, name.constData(), size_t(name.size()));
+        item.indexX = button->m_row;
+        item.indexY = button->m_col;
+        item.colorR = colour.red();
+        item.colorG = colour.green();
+        item.colorB = colour.blue();
+        item.transparentNum = 128;
+        m_xmlInterface->addCustomLedKey(path, key.constData(), scheme.constData(), item);
+    }
+    if (m_selectedCustomLightItem->m_isUsing == QLatin1String("Using"))
+        sendCustomLightData(m_selectedCustomLightItem->m_usingFlagIndex);
+    else
+        sendCustomLightData(2);
+}
+
+void DDevicePage::onSendSetSideColorData()
+{
+    qDebug() << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    const colorInfoData d = m_colorWheelTool->m_colorInfoData;
+    m_sideLightUsingIndex = d.ledType;
+    hidReportFrame report(HidCmd::SideLightConfig);
+    report.length = 0x0d;
+    putLightPayload(report.data(), d, true);
+    if (!sendReport(report.data()))
+        qDebug() << "USB serial port [Write Side Led] Failed ...";
+    else
+        qDebug() << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(d.ledType);
+}
+
+void DDevicePage::onSetLightEffectSuccessful()
+{
+    m_isLightChangeUnsaved = false;
+    showNotice(tr("Set light effect successfully"));
+}
+
+// ---------------------------------------------------------------------------
+// Panel edits, Cancel and the switches
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode)
+{
+    const colorInfoData d = m_colorWheelTool->m_colorInfoData;
+    const bool live = lightConfigChangedFrom == 2 || lightConfigChangedFrom == 3;
+    const int kind = m_currentHidInfo.hidType;
+    if (kind == 1) {
+        if (ledSelMode == 0)
+            live ? m_mouseLightDealMain->updateAroundLightConfig(d) : m_mouseLightDealMain->setAroundLightConfig(d);
+        else if (ledSelMode == 1)
+            live ? m_mouseLightDealMain->updateScrollLightConfig(d) : m_mouseLightDealMain->setScrollLightConfig(d);
+        else if (ledSelMode == 2)
+            live ? m_mouseLightDealMain->updateLogoLightConfig(d) : m_mouseLightDealMain->setLogoLightConfig(d);
+        return;
+    }
+    if (kind != 0)
+        return;
+    if (ledSelMode == 0 && m_keyboardLightModeId == kCustomButton) {
+        if (live)
+            m_lightDealMain->updateKeyboardLightConfig(d);
+        else if (m_keyboardPage)
+            m_keyboardPage->setSelectedKeysColor(d.ledModeR, d.ledModeG, d.ledModeB);
+        return;
+    }
+    if (m_stopPageIndexp != 1)
+        return;
+    if (ledSelMode == 0)
+        live ? m_lightDealMain->updateKeyboardLightConfig(d) : m_lightDealMain->setKeyboardLightConfig(d);
+    else
+        live ? m_lightDealMain->updateSideLightConfig(d) : m_lightDealMain->setSideLightConfig(d);
+}
+
+void DDevicePage::onLightCancelSettings(int ledSelMode)
+{
+    if (m_stopPageIndexp == 1)
+        m_isLightChangeUnsaved = true;
+    if (ledSelMode != 0) {
+        m_sideLightModeId = 0;
+        resetSideLightButtons();
+        m_colorWheelTool->setLedType(0, m_ledOpenOrClose);
+        m_lightDealMain->setSideLightConfig(m_colorWheelTool->m_colorInfoData);
+        ui->toolButton_SideStatic->setSelected(true);
+        return;
+    }
+    m_keyboardLightModeId = 0;
+    resetKeyboardLightButtons();
+    if (m_currentHidInfo.hidType == 0 || m_currentHidInfo.hidType == 1) {
+        keyBoardLedType(0);
+        ui->toolButton_Static->setSelected(true);
+    }
+}
+
+void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
+{
+    ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(ledOpenOrClose == 1 ? kLedOffStyle : kLedOnStyle));
+}
+
+void DDevicePage::on_pushButton_LightOnOff_clicked()
+{
+    if (!m_xmlInterface || !profileFileExists())
+        return;
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    const int inUse = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
+    colorInfoData d {};
+    if (!m_xmlInterface->readLightItem(path, key.constData(), 0, inUse, d))
+        return;
+    const int old = m_xmlInterface->getLightOpenOrClose(path, key.constData());
+    m_ledOpenOrClose = old;
+    int now = 0;
+    if (old != 0) {
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
+        ui->frame_Custom->show();
+        now = 0;
+    } else {
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOffStyle));
+        ui->frame_Custom->hide();
+        now = 1;
+    }
+    m_ledOpenOrClose = now;
+    m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
+    m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
+
+    d.ledOpenOrClose = now;
+    hidReportFrame report(m_currentHidInfo.hidType == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
+    report.length = 0x0e;
+    putLightPayload(report.data(), d, false);
+    if (m_currentHidInfo.hidType == 1) {
+        report[2] = 0;
+        if (m_mouseLightPage)
+            m_mouseLightPage->setLightTypeFrameDisabled(now);
+    }
+    if (!sendReport(report.data())) {
+        qDebug() << "USB serial port [Write Led] Failed ...";
+        return;
+    }
+    qDebug() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(d.ledType);
+    showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
+}
+
+void DDevicePage::on_checkBox_LightSynchronize_clicked()
+{
+    const bool on = ui->checkBox_LightSynchronize->isChecked();
+    m_lightSynchronizeStatus = on ? 1 : 0;
+    if (m_xmlInterface && profileFileExists())
+        m_xmlInterface->setSynchronizeStatus(profilePath(), profileKey().constData(), on ? 1 : 0);
+    const int kind = m_currentHidInfo.hidType;
+    if (on) {
+        if (kind == 0) {
+            m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+            if (m_currentInterface)
+                m_currentInterface->m_isLightStreaming = true;
+            m_lightDealMain->setLightSynchronize(true);
+            m_lightDealMain->setSendThreadRunning(true);
+        } else if (kind == 1) {
+            m_mouseLightDealMain->clearMouseColors();
+            if (m_currentInterface)
+                m_currentInterface->m_isLightStreaming = true;
+            m_mouseLightDealMain->setLightSynchronize(true);
+            m_mouseLightDealMain->setSendThreadRunning(true);
+        } else if (m_currentInterface) {
+            m_currentInterface->m_isLightStreaming = true;
+        }
+        return;
+    }
+    if (m_currentInterface)
+        m_currentInterface->m_isLightStreaming = false;
+    if (kind == 1) {
+        m_mouseLightDealMain->setSendThreadRunning(false);
+        m_mouseLightDealMain->setLightSynchronize(false);
+    } else if (kind == 0) {
+        m_lightDealMain->setSendThreadRunning(false);
+        m_lightDealMain->setLightSynchronize(false);
+    }
+    // Frames of the switched-off stream still waiting must never reach the
+    // device: the queue is emptied under the lock the I/O thread takes.
+    if (m_currentInterface) {
+        QMutexLocker lock(&m_currentInterface->m_lightQueueMutex);
+        for (unsigned char *report : qAsConst(m_currentInterface->m_lightQueue))
+            delete[] report;
+        m_currentInterface->m_lightQueue.clear();
+    }
+}
+
+void DDevicePage::stopLightSynchronize()
+{
+    ui->checkBox_LightSynchronize->setChecked(false);
+    m_lightDealMain->stopAllThreads();
+    m_lightDealMain->setMusicalRhythmStatus(false);
+    m_mouseLightDealMain->stopAllThreads();
+    if (m_currentHidInfo.hidType == 0)
+        m_lightDealMain->setLightSynchronize(false);
+    else if (m_currentHidInfo.hidType == 1)
+        m_mouseLightDealMain->setLightSynchronize(false);
+}
+
+// ---------------------------------------------------------------------------
+// Engines and device views
+
+void DDevicePage::forgetLightEngineKeys()
+{
+    // The engine must not keep widgets of a key view that is about to go.
+    for (keyboardButCustom *&key : m_lightDealMain->m_keyButtons)
+        key = nullptr;
+    m_lightDealMain->m_sideButtons.clear();
+}
+
+void DDevicePage::switchLightEngines(int previousKind, int newKind)
+{
+    // The stream of the device left behind ends with it: no more frames go to it.
+    if (previousKind == 0) {
+        m_lightDealMain->setSendThreadRunning(false);
+        m_lightDealMain->setLightSynchronize(false);
+    } else if (previousKind == 1) {
+        m_mouseLightDealMain->setSendThreadRunning(false);
+        m_mouseLightDealMain->setLightSynchronize(false);
+    }
+    m_lightDealMain->m_uiRefreshEnabled = newKind == 0;
+    m_mouseLightDealMain->m_uiRefreshEnabled = newKind == 1;
+    m_selectedCustomLightItem = nullptr;
+}
+
+void DDevicePage::stopLightEnginesOnRemoval()
+{
+    m_lightDealMain->stopAllThreads();
+    m_lightDealMain->setMusicalRhythmStatus(false);
+    m_lightDealMain->setLightSynchronize(false);
+    m_mouseLightDealMain->stopAllThreads();
+    m_mouseLightDealMain->setLightSynchronize(false);
+}
+
+// ---------------------------------------------------------------------------
+// Device reports
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    qDebug() << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
+    if (m_hidDeviceType != 3 || m_currentHidInfo.hidType != 0 || !m_isLightTabOpen)
+        return;
+    const bool sideModes = m_currentLink && !m_currentLink->m_sideLightTypeList.isEmpty();
+    if (sideModes) {
+        ui->pushButton_SideLed->setChecked(hidType != 0);
+        ui->pushButton_KeyboardLed->setChecked(hidType == 0);
+        onCurIndexChanged_LedSelect(hidType);
+    } else {
+        onCurIndexChanged_LedSelect(0);
+    }
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    Q_UNUSED(hidType)
+    Q_UNUSED(ledType)
+    funCustomLightItemChanged(usingCustomIndex);
+}
+
+// ---------------------------------------------------------------------------
+// Custom schemes
+
+bool DDevicePage::createDefaultCustomLight(int profileIndex)
+{
+    if (!m_xmlInterface || !profileFileExists())
+        return false;
+    customLightDefaults::createDefaultCustomLight(
+        m_xmlInterface, profilePath(), profileIndex, deviceNameOf(m_currentHidInfo));
+    // The store saves every append at once; the schemes are there when the
+    // profile now lists five of them.
+    std::list<CustomLedInfo> schemes;
+    m_xmlInterface->readCustomLedList(profilePath(), QByteArray::number(profileIndex).constData(), schemes);
+    return schemes.size() >= 5;
+}
+
+void DDevicePage::importDefaultCustomLightKeys(int profileIndex, int schemeIndex)
+{
+    customLightDefaults::importDefaultCustomLightKeys(
+        m_xmlInterface, profilePath(), profileIndex, schemeIndex, deviceNameOf(m_currentHidInfo));
+}
+
+void DDevicePage::paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot)
+{
+    if (!m_keyboardPage)
+        return;
+    for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+        if (key)
+            key->setCustomLightColor(QColor(0, 0, 0, 128));
+    if (!m_xmlInterface || schemeIndex.isEmpty())
+        return;
+    std::list<CustomLedKeyItem> items;
+    const QByteArray index = schemeIndex.toLatin1();
+    if (bySlot)
+        m_xmlInterface->readCustomLedKeysByFlag(profilePath(), profileKey().constData(), index.constData(), items);
+    else
+        m_xmlInterface->readCustomLedKeys(profilePath(), profileKey().constData(), index.constData(), items);
+    for (const CustomLedKeyItem &item : items) {
+        // Stored positions come from a file: only slots of the grid are painted.
+        if (item.indexX < 0 || item.indexX >= keyboardPage::GridRows || item.indexY < 0
+            || item.indexY >= keyboardPage::GridColumns)
+            continue;
+        keyboardButCustom *key = m_keyboardPage->m_keyGrid[item.indexX * keyboardPage::GridColumns + item.indexY];
+        if (key)
+            key->setCustomLightColor(QColor(qBound(0, int(item.colorR), 255), qBound(0, int(item.colorG), 255),
+                qBound(0, int(item.colorB), 255), alpha));
+    }
+}
+
+void DDevicePage::loadEngineFromKeyView()
+{
+    for (int slot = 0; slot < kKeySlots; ++slot)
+        m_lightDealMain->m_keyButtons[slot] = m_keyboardPage ? m_keyboardPage->m_keyGrid[slot] : nullptr;
+    m_lightDealMain->loadCustomColorsFromKeys();
+}
+
+void DDevicePage::updateCustomLightList()
+{
+    if (m_keyboardPage) {
+        for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+            if (key)
+                key->setCustomLightColor(QColor(0, 0, 0, 128));
+    }
+    int inUse = 0;
+    if (m_xmlInterface && profileFileExists()) {
+        inUse = m_xmlInterface->findUsingCustomLed(profilePath(), profileKey().constData());
+        if (inUse < 0)
+            inUse = 0;
+    }
+    while (ui->verticalLayout_39->count() > 1) {
+        QLayoutItem *item = ui->verticalLayout_39->takeAt(0);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    m_customLightItemList.clear();
+    m_selectedCustomLightItem = nullptr;
+    if (!m_xmlInterface || !profileFileExists())
+        return;
+
+    std::list<CustomLedInfo> schemes;
+    m_xmlInterface->readCustomLedList(profilePath(), profileKey().constData(), schemes);
+    for (const CustomLedInfo &scheme : schemes) {
+        auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
+        connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
+            SLOT(onCustomLightItemMouseClicked(QString, QString)));
+        connect(row, SIGNAL(sigModifyCustomLightItemNameIsEmpty()), this, SLOT(onModifyCustomLightItemNameIsEmpty()));
+        connect(row, SIGNAL(sigModifyCustomLightItemNameSuccess()), this, SLOT(onModifyCustomLightItemNameSuccess()));
+        connect(row, SIGNAL(sigCustomLightUsingStatus(bool)), this, SLOT(onCustomLightUsingStatus(bool)));
+        row->setXmlPath(m_profileFilePath, m_xmlInterface);
+        row->setCustomLightInfo(QString::number(m_profileIndex),
+            QString::fromUtf8(scheme.index, int(strnlen(scheme.index, sizeof scheme.index))),
+            QString::fromUtf8(scheme.name, int(strnlen(scheme.name, sizeof scheme.name))),
+            QString::fromUtf8(scheme.isUsing, int(strnlen(scheme.isUsing, sizeof scheme.isUsing))),
+            scheme.usingFlagIndex);
+        ui->verticalLayout_39->insertWidget(ui->verticalLayout_39->count() - 1, row);
+        if (!m_selectedCustomLightItem && row->m_customIndex.toInt() == inUse) {
+            m_selectedCustomLightItem = row;
+            row->setSelected(true);
+        }
+        m_customLightItemList.append(row);
+    }
+    if (!m_selectedCustomLightItem && !m_customLightItemList.isEmpty()) {
+        m_selectedCustomLightItem = m_customLightItemList.first();
+        m_selectedCustomLightItem->setSelected(true);
+    }
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    paintCustomScheme(QString::number(inUse), 180, false);
+    loadEngineFromKeyView();
+}
+
+void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightName)
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || row == m_selectedCustomLightItem)
+        return;
+    if (m_keyboardPage)
+        m_keyboardPage->clearSelectedKeys();
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
+        item->setSelected(item == row);
+    m_selectedCustomLightItem = row;
+    paintCustomScheme(strCustomLightIndex, 180, false);
+    loadEngineFromKeyView();
+}
+
+void DDevicePage::funCustomLightItemChanged(int usingCustomIndex)
+{
+    DCustomLightListItem *candidate = nullptr;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList)) {
+        const bool holds = item->m_usingFlagIndex == usingCustomIndex;
+        item->setSelected(holds);
+        if (holds)
+            candidate = item;
+    }
+    if (candidate == m_selectedCustomLightItem)
+        return;
+    qDebug() << "******************************************---------------------------------------- Custom "
+                "usingCustomIndex:"
+             << usingCustomIndex;
+    if (m_keyboardPage)
+        m_keyboardPage->clearSelectedKeys();
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_selectedCustomLightItem = candidate;
+    paintCustomScheme(QString::number(usingCustomIndex), 180, true);
+    loadEngineFromKeyView();
+}
+
+void DDevicePage::onUpdateCustomLight()
+{
+    if (m_keyboardPage)
+        m_lightDealMain->loadCustomColorsFromList(m_keyboardPage->m_selectedKeys);
+}
+
+void DDevicePage::onModifyCustomLightItemNameIsEmpty() { showNotice(tr("Custom light name can't be empty")); }
+
+void DDevicePage::onModifyCustomLightItemNameSuccess() { showNotice(tr("Modify custom light name successful")); }
+
+void DDevicePage::onCustomLightUsingStatus(bool isUsing)
+{
+    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    if (!row || !m_xmlInterface)
+        return;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
+        item->setSelected(item == row);
+    m_selectedCustomLightItem = row;
+    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    const QByteArray index = row->m_customIndex.toLatin1();
+
+    if (!isUsing) {
+        qDebug() << "------------------------ *** isUsing == false *** ------------------------";
+        const int oldSlot = row->m_usingFlagIndex;
+        m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "UnUsing", -1);
+        row->setUsingChecked(false);
+        row->m_usingFlagIndex = -1;
+        row->m_isUsing = QStringLiteral("UnUsing");
+        showCustomSchemeAndSend(row->m_customIndex, oldSlot, true);
+        return;
+    }
+
+    qDebug() << "------------------------ *** isUsing == true *** ------------------------";
+    int count = 0;
+    DCustomLightListItem *holder0 = nullptr;
+    DCustomLightListItem *holder1 = nullptr;
+    for (DCustomLightListItem *item : qAsConst(m_customLightItemList)) {
+        if (item->m_isUsing != QLatin1String("Using"))
+            continue;
+        ++count;
+        if (item->m_usingFlagIndex == 0)
+            holder0 = item;
+        else if (item->m_usingFlagIndex == 1)
+            holder1 = item;
+    }
+    int slot = -1;
+    if (count == 0) {
+        slot = 0;
+    } else if (count == 1) {
+        slot = !holder0 ? 0 : (!holder1 ? 1 : -1);
+    } else if (count == 2) {
+        if (holder1) {
+            m_xmlInterface->setCustomLedUsing(
+                path, key.constData(), holder1->m_customIndex.toLatin1().constData(), "UnUsing", -1);
+            holder1->setUsingChecked(false);
+            holder1->m_isUsing = QStringLiteral("UnUsing");
+            holder1->m_usingFlagIndex = -1;
+        }
+        slot = 1;
+    }
+    if (slot < 0) {
+        // The schemes no longer keep one scheme per slot (an edited file):
+        // no slot is given, and the box shows that.
+        row->setUsingChecked(false);
+        return;
+    }
+    m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "Using", slot);
+    row->setUsingChecked(true);
+    row->m_usingFlagIndex = slot;
+    row->m_isUsing = QStringLiteral("Using");
+    showCustomSchemeAndSend(row->m_customIndex, slot, false);
+}
+
+void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared)
+{
+    paintCustomScheme(cleared ? QString() : schemeIndex, 128, false);
+    sendCustomLightData(slot);
+}
+
+void DDevicePage::sendCustomLightData(int slot)
+{
+    QList<uint8_t> bytes;
+    int packet = 0;
+    for (int row = 0; row < keyboardPage::GridRows; ++row) {
+        for (int column = 0; column < keyboardPage::GridColumns; ++column) {
+            const int index = row * keyboardPage::GridColumns + column;
+            keyboardButCustom *key = m_keyboardPage ? m_keyboardPage->m_keyGrid[index] : nullptr;
+            const QColor colour = key ? key->customLightColor() : QColor(0, 0, 0);
+            bytes << uint8_t(colour.red()) << uint8_t(colour.green()) << uint8_t(colour.blue());
+            const int n = index + 1;
+            if (n % 18 == 0) {
+                sendCustomLightPacket(slot, packet, bytes);
+                bytes.clear();
+                ++packet;
+            } else if (n % 18 == 6 && packet == 7) {
+                sendCustomLightPacket(slot, packet, bytes);
+            }
+        }
+    }
+    QThread::usleep(5000);
+    const colorInfoData d = m_colorWheelTool->m_colorInfoData;
+    qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:" << d.ledType;
+    send0x07Cmd(d);
+    m_colorWheelTool->saveLightConfig();
+    m_keyboardLightUsingIndex = d.ledType;
+}
+
+void DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes)
+{
+    hidReportFrame report(HidCmd::CustomLight);
+    report[2] = uint8_t(slot);
+    report[4] = uint8_t(packetIndex);
+    const int length = std::min(int(bytes.size()), hidReportFrame::Size - 6);
+    report.length = uint8_t(length);
+    for (int i = 0; i < length; ++i)
+        report[6 + i] = bytes.at(i);
+    if (!sendReport(report.data()))
+        qDebug() << "USB serial port [Write custom-Led] Failed ...";
+}

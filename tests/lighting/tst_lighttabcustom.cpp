@@ -1,0 +1,242 @@
+// Custom per-key light schemes on the device page: the scheme list of a new
+// profile, selection, storing the key colours on OK, the device slots given
+// by the "Using" boxes, the eight 0x09 reports followed by the 0x07 setting,
+// and the slot the keyboard reports.
+#include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DCustomLightListItem.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "MainHidInterFace.h"
+#include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "tst_lighttab_support.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QtTest>
+
+#include <list>
+
+using namespace DevicePageTestSupport;
+using namespace LightTabSupport;
+
+namespace {
+
+DCustomLightListItem *rowOf(DDevicePage &page, const QString &index)
+{
+    for (DCustomLightListItem *row : page.m_customLightItemList)
+        if (row->m_customIndex == index)
+            return row;
+    return nullptr;
+}
+
+std::vector<hidsim::Report> customReports(int id)
+{
+    std::vector<hidsim::Report> reports;
+    for (const hidsim::WrittenReport &w : hidsim::written(id, 0x09))
+        reports.push_back(w.bytes);
+    return reports;
+}
+
+// Waits for the 0x07 that closes a custom send and checks the eight 0x09
+// reports before it: slot byte, packet numbers and lengths.
+void checkCustomSend(int id, int slotByte)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+    const std::vector<hidsim::WrittenReport> packets = hidsim::written(id, 0x09);
+    QCOMPARE(int(packets.size()), 8);
+    for (int p = 0; p < 8; ++p) {
+        const hidsim::Report &r = packets[size_t(p)].bytes;
+        QCOMPARE(int(r[2]), slotByte);
+        QCOMPARE(int(r[3]), 0);
+        QCOMPARE(int(r[4]), p);
+        QCOMPARE(int(r[5]), p < 7 ? 54 : 18);
+        for (int i = 6 + r[5]; i < 64; ++i)
+            QCOMPARE(int(r[size_t(i)]), 0);
+        QVERIFY(packets[size_t(p)].timeNs < hidsim::written(id, 0x07).front().timeNs);
+    }
+    QCOMPARE(int(hidsim::written(id, 0x07).front().bytes[6]), 10);
+}
+
+} // namespace
+
+class tst_LightTabCustom : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Page> m_fixture;
+    int m_id = 0;
+    std::string m_path;
+
+    // A keyboard on the light tab in Custom, the scheme list built.
+    DDevicePage &openCustom()
+    {
+        m_fixture = std::make_unique<Page>();
+        DDevicePage &page = *m_fixture->page;
+        m_id = openDevice(page, "KBD101RGB");
+        m_path = profilePathOf(m_id).toStdString();
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_CustomLed->click();
+        return page;
+    }
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { resetSimulator(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void newProfileSchemesAndTheList()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        std::list<CustomLedInfo> schemes;
+        xml.readCustomLedList(m_path, "1", schemes);
+        QStringList names;
+        for (const CustomLedInfo &s : schemes)
+            names << QString::fromUtf8(s.name);
+        QCOMPARE(names, (QStringList { "Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5" }));
+
+        QCOMPARE(page.m_customLightItemList.size(), 5);
+        QVERIFY(!page.ui->frame_CustomLight->isHidden());
+        QVERIFY(page.ui->toolButton_CustomLed->isSelected());
+        QCOMPARE(page.m_keyboardLightModeId, 11);
+        QCOMPARE(page.m_selectedCustomLightItem, rowOf(page, "0"));
+        // The letters scheme is painted blue at alpha 180, other keys dark.
+        keyboardButCustom *q = keyByUsage(page, 20);
+        keyboardButCustom *esc = keyByUsage(page, 41);
+        QVERIFY(q && esc);
+        QCOMPARE(q->customLightColor(), QColor(0, 0, 255, 180));
+        QCOMPARE(esc->customLightColor(), QColor(0, 0, 0, 128));
+        QCOMPARE(page.m_lightDealMain->m_keyMode, 10);
+        // The key view lies on top in Custom.
+        QCOMPARE(page.m_keyboardPage->parentWidget()->children().last(), static_cast<QObject *>(page.m_keyboardPage));
+
+        // Clicking another row shows its scheme; clicking it again changes nothing.
+        DCustomLightListItem *wasd = rowOf(page, "1");
+        emit wasd->sigCustomLightItemMouseClicked("1", "WASD+Arrows");
+        QCOMPARE(page.m_selectedCustomLightItem, wasd);
+        QVERIFY(wasd->m_selected);
+        QVERIFY(!rowOf(page, "0")->m_selected);
+        QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 180));
+        QCOMPARE(q->customLightColor(), QColor(0, 0, 0, 128));
+    }
+
+    void okStoresTheKeysAndSendsThem()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        DCustomLightListItem *empty = rowOf(page, "2");
+        emit empty->sigCustomLightItemMouseClicked("2", "Custom 3");
+        keyboardButCustom *a = keyByUsage(page, 4);
+        keyboardButCustom *quote = keyByUsage(page, 52);
+        keyboardButCustom *b = keyByUsage(page, 5);
+        QVERIFY(a && quote && b);
+        a->setCustomLightColor(QColor(255, 0, 0, 180));
+        quote->setCustomLightColor(QColor(0, 255, 0, 180));
+        b->setCustomLightColor(QColor(0, 0, 0, 180)); // black: no item
+        const int aSlot = a->m_row * 22 + a->m_col;
+        hidsim::clearWritten(m_id);
+        colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
+        QCOMPARE(d.ledType, 10);
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QVERIFY(!page.m_isLightChangeUnsaved);
+
+        std::list<CustomLedKeyItem> items;
+        m_fixture->xml->readCustomLedKeys(m_path, "1", "2", items);
+        QCOMPARE(int(items.size()), 2);
+        for (const CustomLedKeyItem &item : items) {
+            QCOMPARE(item.transparentNum, 128);
+            if (QByteArray(item.keyCode) == "52") {
+                QCOMPARE(QByteArray(item.codeName), QByteArray("' \""));
+                QCOMPARE(item.colorG, 255);
+            } else {
+                QCOMPARE(QByteArray(item.keyCode), QByteArray("4"));
+                QCOMPARE(item.colorR, 255);
+                QCOMPARE(item.indexX, a->m_row);
+                QCOMPARE(item.indexY, a->m_col);
+            }
+        }
+        // The scheme holds no slot: the colours go to slot 2.
+        checkCustomSend(m_id, 2);
+        const std::vector<uint8_t> colours = customSlotColours(m_id, 2);
+        QCOMPARE(int(colours.size()), 132 * 3);
+        QCOMPARE(int(colours[size_t(aSlot * 3)]), 255);
+        QCOMPARE(int(colours[size_t(aSlot * 3 + 1)]), 0);
+        QCOMPARE(m_fixture->xml->getLightUsingIndex(m_path, "1", 0), 10);
+    }
+
+    void usingBoxesAssignTheSlots()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        // Schemes 0 and 1 hold slots 0 and 1: ticking scheme 2 frees slot 1.
+        DCustomLightListItem *third = rowOf(page, "2");
+        DCustomLightListItem *wasd = rowOf(page, "1");
+        hidsim::clearWritten(m_id);
+        emit third->sigCustomLightUsingStatus(true);
+        QCOMPARE(third->m_usingFlagIndex, 1);
+        QCOMPARE(third->m_isUsing, QString("Using"));
+        QCOMPARE(wasd->m_usingFlagIndex, -1);
+        QCOMPARE(wasd->m_isUsing, QString("UnUsing"));
+        std::list<CustomLedInfo> schemes;
+        xml.readCustomLedList(m_path, "1", schemes);
+        QMap<QString, int> slotOf;
+        for (const CustomLedInfo &s : schemes)
+            slotOf.insert(QString::fromUtf8(s.index), s.usingFlagIndex);
+        QCOMPARE(slotOf.value("0"), 0);
+        QCOMPARE(slotOf.value("1"), -1);
+        QCOMPARE(slotOf.value("2"), 1);
+        checkCustomSend(m_id, 1);
+        QCOMPARE(page.m_selectedCustomLightItem, third);
+
+        // Clearing the slot-0 scheme sends a dark frame to slot 0.
+        DCustomLightListItem *letters = rowOf(page, "0");
+        hidsim::clearWritten(m_id);
+        emit letters->sigCustomLightUsingStatus(false);
+        QCOMPARE(letters->m_usingFlagIndex, -1);
+        checkCustomSend(m_id, 0);
+        for (const hidsim::Report &r : customReports(m_id))
+            for (int i = 6; i < 6 + r[5]; ++i)
+                QCOMPARE(int(r[size_t(i)]), 0);
+
+        // One scheme left in slot 1: the next one ticked takes slot 0.
+        hidsim::clearWritten(m_id);
+        emit wasd->sigCustomLightUsingStatus(true);
+        QCOMPARE(wasd->m_usingFlagIndex, 0);
+        checkCustomSend(m_id, 0);
+        // The WASD scheme is shown at alpha 128.
+        QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 128));
+    }
+
+    void keyboardReportsItsSlot()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        hidsim::Report report = hidsim::makeReport(0x09);
+        report[2] = 1;
+        hidsim::injectInput(m_id, report);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_selectedCustomLightItem, rowOf(page, "1"), 5000);
+        QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 180));
+        QVERIFY(!rowOf(page, "0")->m_selected);
+
+        // A slot no scheme holds: no row, every key dark.
+        page.funCustomLightItemChanged(5);
+        QVERIFY(!page.m_selectedCustomLightItem);
+        for (DCustomLightListItem *row : page.m_customLightItemList)
+            QVERIFY(!row->m_selected);
+        QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(0, 0, 0, 128));
+
+        // OK then has no scheme to store into; the keys still go out.
+        hidsim::clearWritten(m_id);
+        page.onSendSetKeyboardColorData();
+        checkCustomSend(m_id, 2);
+    }
+};
+
+QTEST_MAIN(tst_LightTabCustom)
+#include "tst_lighttabcustom.moc"
