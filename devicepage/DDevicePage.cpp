@@ -493,9 +493,6 @@ QList<CustomButton *> DDevicePage::scrollLogoLightButtons() const
 // ---------------------------------------------------------------------------
 // Frame: buttons, tabs, side panel, toasts
 
-    }
-}
-
 void DDevicePage::resetScrollLogoLightButtons()
 {
     static const char *const names[] = { "Static", "Neon", "Breath", "Dpi" };
