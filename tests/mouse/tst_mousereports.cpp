@@ -6,6 +6,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DMousePerformanceView.h"
+#include "DmouseConfigView.h"
 #include "DevicePageTestSupport.h"
 #include "dpiInfoData.h"
 #include "hidsim.h"
@@ -416,6 +417,86 @@ private slots:
         const std::list<macroEventInfo> events { macroEvent(
             type.constData(), code.constData(), explain.constData(), delay.constData()) };
         QCOMPARE(DDevicePage::mouseMacroEventBytes(events), bytes);
+    }
+
+    void buttonOpensThePageOfItsFunction_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QByteArray>("operateType"); // empty: no item
+        QTest::addColumn<int>("menu");
+        QTest::newRow("Center Click, no item") << 5 << QByteArray() << 0;
+        QTest::newRow("Forward_L, combination") << 2 << QByteArray("2") << 7;
+        QTest::newRow("Dpi Loop, macro") << 1 << QByteArray("1") << 1;
+        QTest::newRow("Right Click, text") << 4 << QByteArray("6") << 4;
+        QTest::newRow("Backward_L, profile switch") << 3 << QByteArray("7") << 10;
+    }
+    void buttonOpensThePageOfItsFunction()
+    {
+        QFETCH(int, button);
+        QFETCH(QByteArray, operateType);
+        QFETCH(int, menu);
+        const QByteArray keyValue = QByteArray::number(DDevicePage::mouseButtonKeyValue(button));
+        if (!operateType.isEmpty())
+            addKey(keyValue.constData(), operateType.constData(), "1");
+        page().onMouseButtonClicked(button);
+        QCOMPARE(page().m_keyFunctionMenuId, menu);
+        QCOMPARE(page().m_selectedKeyDec, keyValue.toInt());
+        QVERIFY(!page().m_selectedKeyChar.isEmpty());
+    }
+
+    void lightModesTheMouseLists()
+    {
+        DDeviceKeyboardLink *link = page().m_currentLink;
+        QVERIFY(link);
+        const QList<int> ring = link->m_lightTypeList;
+        const QList<int> scroll = link->m_scrollLightTypeList;
+        link->m_lightTypeList = { 0, 1, 7, 12 };
+        link->m_scrollLightTypeList = { 0, 3, 9 };
+        page().ui->toolButton_MouseScrollAndLogoNeon->hide();
+        page().updateMouseLightModes();
+        QVERIFY(!page().ui->toolButton_Static->isHidden());
+        QVERIFY(!page().ui->toolButton_Breath->isHidden());
+        QVERIFY(!page().ui->toolButton_MouseDPI->isHidden());
+        QVERIFY(page().ui->toolButton_Wave->isHidden());
+        QVERIFY(page().ui->toolButton_SpeedRespond->isHidden());
+        QVERIFY(!page().ui->toolButton_MouseScrollAndLogoDPI->isHidden());
+        QVERIFY(page().ui->toolButton_MouseScrollAndLogoNeon->isHidden());
+        link->m_lightTypeList = ring;
+        link->m_scrollLightTypeList = scroll;
+        page().updateMouseLightModes();
+    }
+
+    void dpiKeyOfTheMouse_data()
+    {
+        QTest::addColumn<QList<int>>("enabled");
+        QTest::addColumn<int>("activeByte"); // -1: nothing sent
+        QTest::newRow("levels 2 and 4, 4 active") << QList<int> { 2, 4 } << 1;
+        QTest::newRow("none of 1 to 5") << QList<int> { 6 } << -1;
+    }
+    void dpiKeyOfTheMouse()
+    {
+        QFETCH(QList<int>, enabled);
+        QFETCH(int, activeByte);
+        std::list<dpiInfoData> levels;
+        xml().readDpiItems(m_profile, "1", levels);
+        for (dpiInfoData level : levels) {
+            level.selectStatus = enabled.contains(level.index) ? 1 : 0;
+            QVERIFY(xml().updateDpiItem(m_profile, "1", level.index, level));
+        }
+        QVERIFY(xml().saveDpiUsingIndex(m_profile, "1", 4));
+        page().m_mouseConfigView->loadProfileData();
+        QVERIFY(!waitFor(0x41, 1).empty());
+        hidsim::clearWritten(m_mouse);
+        page().onMouseTriggeredDPIkey();
+        if (activeByte < 0) {
+            QTest::qWait(50);
+            QVERIFY(hidsim::written(m_mouse, 0x41).empty());
+            return;
+        }
+        const auto reports = waitFor(0x41, 1);
+        QCOMPARE(reports.size(), size_t(1));
+        QCOMPARE(int(reports.front().bytes[6]), activeByte);
+        QCOMPARE(xml().getDpiUsingIndex(m_profile, "1"), activeByte + 1);
     }
 
     void resetQuestion_data()
