@@ -452,15 +452,6 @@ void DDevicePage::sendLightSync(int state)
     sendReport(report.data());
 }
 
-void DDevicePage::sendMouseLight(int zone, const colorInfoData &data)
-{
-    hidReportFrame report(HidCmd::MouseLightConfig);
-    report[2] = uchar(zone);
-    report.length = 0x0e;
-    putLightPayload(report.data(), data, false);
-    sendReport(report.data());
-}
-
 QList<CustomButton *> DDevicePage::keyFunctionButtons() const
 {
     return { ui->toolButton_Default, ui->toolButton_Macro, ui->toolButton_RemapKey, ui->toolButton_Mouse,
@@ -492,19 +483,6 @@ QList<CustomButton *> DDevicePage::scrollLogoLightButtons() const
 
 // ---------------------------------------------------------------------------
 // Frame: buttons, tabs, side panel, toasts
-
-void DDevicePage::resetScrollLogoLightButtons()
-{
-    static const char *const names[] = { "Static", "Neon", "Breath", "Dpi" };
-    static const char *const texts[]
-        = { QT_TR_NOOP("Static"), QT_TR_NOOP("Neon"), QT_TR_NOOP("Breath"), QT_TR_NOOP("DPI") };
-    const QList<CustomButton *> buttons = scrollLogoLightButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        buttons.at(i)->setIconAndText(
-            QStringLiteral(":/images/deviceLed/%1Def.png").arg(QLatin1String(names[i])), tr(texts[i]));
-        buttons.at(i)->setSelected(false);
-    }
-}
 
 void DDevicePage::resetAllButtons()
 {
@@ -1243,6 +1221,7 @@ void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
     if (mouseViews) {
         delete m_mousePage;
         m_mousePage = nullptr;
+        m_mouseLightDealMain->m_ledButtons.clear();
         delete m_mouseLightPage;
         m_mouseLightPage = nullptr;
     }
@@ -1256,7 +1235,7 @@ void DDevicePage::buildDeviceViews(const hidStructInfo &info)
         connect(m_mousePage, SIGNAL(sigMouseButtonClicked(int)), this, SLOT(onMouseButtonClicked(int)));
         connect(m_mousePage, SIGNAL(sigMouseInfoAlreadyLoad()), this, SLOT(onMouseInfoAlreadyLoad()));
         ui->hidDeviceShowFrame->layout()->addWidget(m_mousePage);
-        m_mousePage->m_hidKeyNameMap = m_hidKeyNameMap;
+        m_mousePage->m_keyNameMap = m_hidKeyNameMap;
         m_mousePage->m_xmlInterface = m_xmlInterface;
         m_mousePage->loadMouseInfo(model);
         m_mouseLightPage = new DMouseLightPage(model, ui->mouseLightFrame);
@@ -1544,10 +1523,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_currentLink->m_scrollLightType = m_mouseScrollUsingIndex;
         m_currentLink->m_logoLightType = m_mouseLogoUsingIndex;
         if (m_mousePage)
-            m_mousePage->m_profilePath = QByteArray(m_profileFilePath);
+            std::memcpy(m_mousePage->m_profilePath, m_profileFilePath, sizeof m_profileFilePath);
         m_mousePerformanceView->m_profileIndex = m_profileIndex;
         m_mouseConfigView->m_profileIndex = m_profileIndex;
         if (m_mouseLightPage) {
+            m_mouseLightDealMain->m_ledButtons = m_mouseLightPage->m_ledButtonList;
             m_mouseLightPage->setXmlPath(m_profileFilePath, m_xmlInterface);
             m_mouseLightPage->m_profileIndex = m_profileIndex;
         }
@@ -2252,17 +2232,6 @@ bool DDevicePage::addMouseProfileDefaults(int profileIndex)
 }
 
 // ---------------------------------------------------------------------------
-// Key assignment (the page's side)
-
-void DDevicePage::onCustomKeyInfoSaveSuccessful() { }
-
-
-// ---------------------------------------------------------------------------
-// Lighting (the page's side); the light tab itself is in DDevicePageLight.cpp
-
-void DDevicePage::updateMouseLightModes() { }
-
-// ---------------------------------------------------------------------------
 // On-board editor (the page's side)
 
 void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText) { Q_UNUSED(strCurrentText) }
@@ -2292,97 +2261,6 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
 
 void DDevicePage::showOnboardExplainDia() { }
-
-// ---------------------------------------------------------------------------
-// Mouse configuration (the page's side)
-
-void DDevicePage::initDpiCodeMap()
-{
-    m_dpiCodeMap.clear();
-    for (int dpi = 100; dpi <= 26000; dpi += 100)
-        m_dpiCodeMap.insert(dpi, dpi / 100);
-}
-
-void DDevicePage::applyMouseProfile(int profileIndex)
-{
-    m_profileIndex = profileIndex;
-    if (!profileFileExists() || !m_xmlInterface)
-        return;
-    const std::string path = profilePath();
-    const QByteArray key = profileKey();
-    if (m_mousePage) {
-        m_mousePage->resetButtonCaptions();
-        std::list<std::string> codes;
-        m_xmlInterface->readKeyCodeList(path, key.constData(), codes);
-        for (const std::string &code : codes) {
-            customKeyInfo info {};
-            std::strcpy(info.keyCode, "-1");
-            m_xmlInterface->readKeyItem(path, key.constData(), code.c_str(), info);
-            if (std::atoi(info.keyCode) != -1)
-                m_mousePage->updateButtonCaption(std::atoi(code.c_str()), info);
-        }
-    }
-    ProfileInfo info {};
-    if (m_xmlInterface->readProfileInfo(path, key.constData(), info))
-        ui->label_currentProfileName->setText(QString::fromUtf8(info.name));
-    m_mouseKeyPage->m_profileIndex = profileIndex;
-    m_mouseKeyPage->loadKeyInfo();
-
-    hidReportFrame rate(HidCmd::MousePollingRate);
-    rate.length = 1;
-    rate[6] = uchar(m_xmlInterface->getFeature(path, key.constData(), 0));
-    sendReport(rate.data());
-    for (int zone = 0; zone < 3; ++zone) {
-        const int ledType = m_xmlInterface->getLightUsingIndex(path, key.constData(), zone);
-        colorInfoData data = defaultLightSetting(zone, ledType);
-        if (m_xmlInterface->readLightItem(path, key.constData(), zone, ledType, data))
-            sendMouseLight(zone, data);
-    }
-    m_colorWheelTool->clearCustomColors();
-    ui->checkBox_LightSynchronize->setChecked(m_xmlInterface->getSynchronizeStatus(path, key.constData()) == 1);
-}
-
-void DDevicePage::loadMouseDpiColors() { }
-
-void DDevicePage::onMouseDpiInfoSet() { }
-
-void DDevicePage::onResetoreMouseCurrentProfile() { }
-
-void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index) { Q_UNUSED(index) }
-
-void DDevicePage::onSelectMouseAroundLightType(int ledType) { m_mouseRingUsingIndex = ledType; }
-
-void DDevicePage::onSelectMouseScrollLightType(int ledType) { m_mouseScrollUsingIndex = ledType; }
-
-void DDevicePage::onSelectMouseLogoLightType(int ledType) { m_mouseLogoUsingIndex = ledType; }
-
-void DDevicePage::onSendSetMouseColorData(int zone) { sendMouseLight(zone, m_colorWheelTool->m_colorInfoData); }
-
-void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int selIndex) { m_scrollLogoLightModeId = selIndex; }
-
-void DDevicePage::onMouseTriggeredDPIkey() { }
-
-void DDevicePage::onMouseActivatesSniperKey(bool activated) { Q_UNUSED(activated) }
-
-void DDevicePage::onRuningMouse0x47Cmd() { }
-
-void DDevicePage::onMouseButtonClicked(int buttonIndex) { m_selectedMouseButton = buttonIndex; }
-
-void DDevicePage::onMouseInfoAlreadyLoad() { }
-
-void DDevicePage::onScrollLinkStatus(int status)
-{
-    if (m_isMouseProfileLoaded && m_xmlInterface && profileFileExists())
-        m_xmlInterface->setLightLinkStatus(profilePath(), profileKey().constData(), 1, status);
-}
-
-void DDevicePage::onLogoLinkStatus(int status)
-{
-    if (m_isMouseProfileLoaded && m_xmlInterface && profileFileExists())
-        m_xmlInterface->setLightLinkStatus(profilePath(), profileKey().constData(), 2, status);
-}
-
-void DDevicePage::onSelectMouseLightType(int ledType) { Q_UNUSED(ledType) }
 
 // ---------------------------------------------------------------------------
 // Texts and language change

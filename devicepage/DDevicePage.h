@@ -3,6 +3,7 @@
 #include "colorInfoData.h"
 #include "customKeyInfo.h"
 #include "hidStructInfo.h"
+#include "macroEventInfo.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 
 class ArrowWidget;
 class CbNotice;
@@ -473,4 +475,34 @@ private:
     QList<CustomButton *> keyboardLightButtons() const;
     QList<CustomButton *> sideLightButtons() const;
     QList<CustomButton *> scrollLogoLightButtons() const;
+
+    // Mouse configuration.
+public:
+    struct KeyCombination
+    {
+        int firstModifier = 0;
+        int secondModifier = 0;
+        int key = 0;
+    };
+    static KeyCombination parseKeyCombination(const customKeyInfo &info);
+    static int multimediaCode(const customKeyInfo &info);
+    static int mouseKeyCode(const customKeyInfo &info);
+    static int mouseButtonCode(int buttonIndex);
+    static int mouseButtonKeyValue(int buttonIndex);
+    // Event bytes of a macro as the mouse takes them (four per event).
+    static QByteArray mouseMacroEventBytes(const std::list<macroEventInfo> &events);
+    void sendMouseMacro(const customKeyInfo &info, int buttonCode);
+    void setMouseLightConfig(int ligetType);
+    void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    void waitForMouseAck();
+    int m_mouseButtonKey = 1;
+    QString m_mouseButtonName;
+    bool m_sniperActive = false;
+    bool m_mouse0x47Ack = true;
+    bool m_scrollLinked = false;
+    bool m_logoLinked = false;
+    int m_mouseLightArea = 0;
+    int m_scrollLogoMode = -1;
+    // Longest wait for the mouse's answer to one macro packet, in milliseconds.
+    int m_mouseAckTimeoutMs = 100;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QWidget>
 
-class xmlInterface;
+namespace Ui {
+class DMousePerformanceView;
+}
 
-// The mouse performance page (report rate, profile reset). This first form keeps the profile index.
+// The mouse's report rate and the reset of its current profile. The view
+// only turns the user's actions into signals; the device page acts on them.
 class DMousePerformanceView : public QWidget
 {
     Q_OBJECT
@@ -13,12 +15,23 @@ public:
     explicit DMousePerformanceView(QWidget *parent = nullptr);
     ~DMousePerformanceView() override;
 
+    // Moves the rate slider; a change of position is announced like a user's.
+    void setRateIndex(int index);
+    int rateIndex() const;
     void changeAppTheme();
     void retranslate();
 
+    Ui::DMousePerformanceView *ui;
     int m_profileIndex = 1;
 
 signals:
     void sigResetoreMouseCurrentProfile();
-    void sigCurIndexChanged_MouseRateNumIndex(int);
+    void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+public slots:
+    void on_pushButton_MouseProfileRestore_clicked();
+    void on_pushButton_MouseProperties_clicked();
+    void onValueChanged(int valueNum);
+    void onSliderPressed();
+    void onSliderReleased();
 };

@@ -547,6 +547,10 @@ private slots:
         page.m_dongleInquiryPauseMs = 20;
         page.updateHidDeviceList(records({ dongle }));
         QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        // The keyboard's views are up before it goes.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentInterface, 10000);
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
         // The list without the keyboard shows the tip page first; the link goes when
         // the receiver's answer has been handled.

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(mouse.xml().getProfileIndex(mouse.file()), 2);
         QCOMPARE(mouse.page().ui->stackedWidget_Tool->currentWidget(), mouse.page().ui->page_MouseDpiConfig);
         QVERIFY(LinkTestSupport::waitWritten(mouse.id, 0x46, 1));
-        QCOMPARE(int(LinkTestSupport::lastWritten(mouse.id, 0x46)[6]), 3);
+        QCOMPARE(int(LinkTestSupport::lastWritten(mouse.id, 0x46)[6]), 1); // 1000 Hz: one millisecond
         QCOMPARE(LinkTestSupport::writtenCount(mouse.id, 0x07), 0);
     }
 

@@ -314,6 +314,9 @@ private slots:
         const int id = openDevice(page, "MSD001");
         QVERIFY(id);
         page.onCurIndexChangedMainPage(1);
+        // The reports of loading the mouse are written before a marker report.
+        page.m_currentLink->inquireLcdConfig();
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(id, 0x21).empty(), 5000);
         hidsim::clearWritten(id);
         page.ui->pushButton_LightOnOff->click();
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x42).size()), 1, 5000);

@@ -75,7 +75,7 @@ MouseLeds makeMouseLeds(int count, int validCount)
     MouseLeds mouse;
     for (int i = 0; i < count; ++i) {
         auto led = std::make_unique<mouseLightButtonCustom>();
-        led->m_index = i + 1;
+        led->Index = i + 1;
         led->validStatus = i < validCount ? 1 : 0;
         mouse.leds.push_back(std::move(led));
     }

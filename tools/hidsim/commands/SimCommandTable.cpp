@@ -25,6 +25,11 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x22, answerLcdFirmwareStart },
         { 0x23, answerLcdFirmwareData },
         { 0x24, answerLcdImageData },
+        { 0x41, answerMouseDpi },
+        { 0x42, answerMouseLight },
+        { 0x46, answerMouseRate },
+        { 0x47, answerMouseButton },
+        { 0x14, answerMouseReset },
     };
     return table;
 }

@@ -31,5 +31,10 @@ void answerLcdSetting(SimDevice &device, const Report &request); // 0x20
 void answerLcdFirmwareStart(SimDevice &device, const Report &request); // 0x22
 void answerLcdFirmwareData(SimDevice &device, const Report &request); // 0x23
 void answerLcdImageData(SimDevice &device, const Report &request); // 0x24
+void answerMouseDpi(SimDevice &device, const Report &request); // 0x41
+void answerMouseLight(SimDevice &device, const Report &request); // 0x42
+void answerMouseRate(SimDevice &device, const Report &request); // 0x46
+void answerMouseButton(SimDevice &device, const Report &request); // 0x47
+void answerMouseReset(SimDevice &device, const Report &request); // 0x14
 
 } // namespace hidsim
