@@ -276,6 +276,41 @@ public:
     std::function<QString()> m_chooseLinkedProgram;
     std::function<bool()> m_confirmResetProfile;
 
+    // On-board memory editor.
+    void fillOnboardProfileCombox();
+    void addOnboardConfigLayers(int index);
+    void removeOnboardConfigLayers(int index);
+    void addDefaultFnLayerConfig(int index);
+    void updateOnboardKeyTexts();
+    void setOnboardPaths();
+    bool exportOnboardConfig(const QString &folder);
+    bool importOnboardConfig(const QString &file);
+    QList<int> onboardDownloadKeys() const;
+    const char *onboardLayerPath(int layer) const;
+    bool onboardDownloadAttempt();
+    void sendOnboardKeyPacket(int layerCode, int packetIndex, const QList<int> &entryBytes);
+    void sendOnboardMacro(int slot, int layer, customKeyInfo item);
+    void sendOnboardMacroPacket(const unsigned char *report);
+    void onIntoOnboardDelay500MS();
+    int m_onboardMode = 0;
+    bool m_onboardInteractive = false;
+    QMap<QString, int> m_onboardConfigNameMap;
+    int currentOnboardProfileIndex = 1;
+    QString m_currentOnboardProfileName;
+    bool m_isOnboardDownloading = false;
+    int m_onboardMacroSlot = -1;
+    bool m_onboardMacroAcked = true;
+    bool m_onboardDownloadOk = true;
+    int m_onboardDownloadStatus = -1;
+    unsigned char m_lastOnboardMacroPacket[64] = {};
+    int m_onboardMacroPacketNumber = 0;
+    // Pause between the key layers and the empty macro slots, the wait for an
+    // answer to a macro report and the wait for the download status (ms).
+    int m_onboardPauseMs = 400;
+    int m_onboardAckWaitMs = 100;
+    int m_onboardStatusWaitMs = 2999;
+    QElapsedTimer m_onboardTimer;
+
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);
     void sigHomePageDeviceItemClicked(QString);
@@ -384,6 +419,15 @@ public slots:
     void on_pushButton_Fn1Key_clicked();
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();

@@ -23,6 +23,8 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x22, answerLcdFirmwareStart },
         { 0x23, answerLcdFirmwareData },
         { 0x24, answerLcdImageData },
+        { 0x18, answerOnboardKeyLayer },
+        { 0x19, answerOnboardMacro },
     };
     return table;
 }

@@ -29,5 +29,7 @@ void answerLcdSetting(SimDevice &device, const Report &request); // 0x20
 void answerLcdFirmwareStart(SimDevice &device, const Report &request); // 0x22
 void answerLcdFirmwareData(SimDevice &device, const Report &request); // 0x23
 void answerLcdImageData(SimDevice &device, const Report &request); // 0x24
+void answerOnboardKeyLayer(SimDevice &device, const Report &request); // 0x18
+void answerOnboardMacro(SimDevice &device, const Report &request); // 0x19
 
 } // namespace hidsim

@@ -5,7 +5,8 @@ namespace hidsim {
 // Handshake: the device remembers the mode the host announces (byte 6) and
 // answers with its status: byte 6 the mode, 9 charging, 10 battery, 11 set for
 // a receiver, 12 set for a receiver whose keyboard is gone (none behind it), 17 set
-// when the request carried sleep times.
+// when the request carried sleep times, 13 in on-board mode the status of a
+// finished on-board download (once).
 void answerStatus(SimDevice &device, const Report &request)
 {
     const DeviceSpec &spec = device.spec();
@@ -19,6 +20,10 @@ void answerStatus(SimDevice &device, const Report &request)
     reply[12] = (spec.isReceiver && spec.behindModel.empty()) ? 1 : 0;
     const bool sleepTimes = request[14] || request[15] || request[16] || request[17];
     reply[17] = sleepTimes ? 1 : 0;
+    if (device.onboardMode == 1 && device.onboardDownloadStatus != 0) {
+        reply[13] = static_cast<uint8_t>(device.onboardDownloadStatus);
+        device.onboardDownloadStatus = 0;
+    }
     device.reply(reply);
 }
 
