@@ -310,6 +310,12 @@ public:
     int m_onboardAckWaitMs = 100;
     int m_onboardStatusWaitMs = 2999;
     QElapsedTimer m_onboardTimer;
+    void applyOnboardPreset(int presetType);
+    void onboardFn1Sweep(bool cleaning, bool keep);
+    // Questions of the clean layer (keep the FN1 keys?) and of the factory
+    // reset; message boxes unless replaced.
+    std::function<bool()> m_confirmKeepFn1;
+    std::function<bool()> m_confirmFactoryReset;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);
@@ -428,6 +434,11 @@ public slots:
     void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
     void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onEmptyForKey();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigFN();
+    void onConfigCleanLayer();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();

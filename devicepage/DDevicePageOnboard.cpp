@@ -34,6 +34,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstring>
@@ -201,6 +203,10 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         m_xmlInterface->createXmlFile(m_onboardNewFNFilePath);
         m_onboardInteractive = false;
         onProfileCreateNew();
+        m_onboardLayer = 2;
+        applyOnboardPreset(100);
+        m_onboardLayer = 0;
+        applyOnboardPreset(1);
     }
     m_onboardInteractive = true;
     fillOnboardProfileCombox();
@@ -374,7 +380,186 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
             : tr("Set FN1 key successful"));
 }
 
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
+{
+    const bool yes = m_confirmFactoryReset
+        ? m_confirmFactoryReset()
+        : QMessageBox::question(
+              this, tr("Tip"), tr("Whether to restore the factory settings?"), tr("Yes"), tr("No"), QString(), 0, -1)
+            == 0;
+    if (!yes)
+        return;
+    m_onboardInteractive = false;
+    m_onboardLayer = 0;
+    applyOnboardPreset(1);
+    m_onboardLayer = 1;
+    onConfigCleanLayer();
+    m_onboardLayer = 2;
+    onConfigCleanLayer();
+    m_onboardInteractive = true;
+    if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
+        const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+    }
+    m_onboardLayer = 0;
+    onCurIndexChangedOn_board(0);
+    ui->pushButton_Default->setChecked(true);
+    onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
+    unsigned char report[64] = { 0x01, 0x14 };
+    report[6] = 1;
+    if (m_currentInterface && m_currentInterface->hidWriteData(report, 64) >= 0)
+        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    else
+        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+    showNotice(tr("Restore the factory settings successful"));
+}
+
+// ---------------------------------------------------------------------------
+// Layer presets and clean layer
+
+void DDevicePage::onConfigQWERTY() { applyOnboardPreset(1); }
+
+void DDevicePage::onConfigMac() { applyOnboardPreset(2); }
+
+void DDevicePage::onConfigDvorak() { applyOnboardPreset(3); }
+
+void DDevicePage::onConfigFN() { applyOnboardPreset(100); }
+
+// FN1 keys of the reference layer: removed from the two other layers, or,
+// when a cleaned layer keeps them, copied into the cleaned layer.
+void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
+{
+    const char *reference = nullptr;
+    const char *others[2] = { nullptr, nullptr };
+    switch (m_onboardLayer) {
+    case 0:
+        reference = m_onboardFN1FilePath;
+        others[0] = m_onboardFN1FilePath;
+        others[1] = m_onboardNewFNFilePath;
+        break;
+    case 1:
+        reference = m_onboardDefaultFilePath;
+        others[0] = m_onboardDefaultFilePath;
+        others[1] = m_onboardNewFNFilePath;
+        break;
+    case 2:
+        reference = m_onboardFN1FilePath;
+        others[0] = m_onboardDefaultFilePath;
+        others[1] = m_onboardFN1FilePath;
+        break;
+    default:
+        return;
+    }
+    const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    std::list<std::string> codes;
+    m_xmlInterface->readKeyCodeList(reference, key.constData(), codes);
+    for (const std::string &text : codes) {
+        const int code = std::atoi(text.c_str());
+        const QByteArray codeText = QByteArray::number(code);
+        customKeyInfo item {};
+        std::strcpy(item.keyCode, "-1");
+        m_xmlInterface->readKeyItem(reference, key.constData(), codeText.constData(), item);
+        const bool fn1 = std::strcmp(item.operateType, "0") == 0 && std::strcmp(item.Value, "-20") == 0;
+        if (!fn1 || (cleaning && std::strcmp(item.keyCode, "-1") == 0))
+            continue;
+        if (cleaning && keep) {
+            m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(), codeText.constData(),
+                item.keyChar, "0", "1", "1", "-20");
+            continue;
+        }
+        if (special && code == (cleaning ? -10 : 251))
+            continue;
+        for (const char *path : others)
+            m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData());
+    }
+}
+
+// A model without the preset's file gets a fresh layer holding the Fn key,
+// so the configuration never goes missing from the layer.
+void DDevicePage::applyOnboardPreset(int presetType)
+{
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (layerFile)
+        m_xmlInterface->removeElement(layerFile, key.constData());
+    const char *suffix = presetType == 2 ? "_DefMac.xml"
+        : presetType == 3                ? "_DefDvorak.xml"
+        : presetType == 100              ? "_DefFN_MacOS.xml"
+                                         : "_DefQWERTY.xml";
+    const QString fileName = QString::fromUtf8(m_currentHidInfo.hidName) + QLatin1String(suffix);
+    QTemporaryDir dir;
+    char presetPath[256] = {};
+    const QString copy = dir.path() + QLatin1Char('/') + fileName;
+    if (dir.isValid() && !fileName.contains(QLatin1Char('/'))
+        && QFile::copy(QStringLiteral(":/images/configDir/onboardDeviceConfig/") + fileName, copy))
+        putPath(presetPath, copy);
+    IndexNameList pairs;
+    if (presetPath[0] != '\0')
+        m_xmlInterface->readProfileList(presetPath, pairs);
+    for (const auto &pair : pairs)
+        qDebug().noquote() << " key:" << QString::fromStdString(pair.first)
+                           << " Value:" << QString::fromStdString(pair.second);
+    bool imported = false;
+    if (layerFile && !pairs.empty())
+        imported = m_xmlInterface->importElementWithIndex(
+            layerFile, currentOnboardProfileIndex, presetPath, pairs.front().first.c_str());
+    if (layerFile && !imported) {
+        const QByteArray name = "Profile" + key;
+        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+    }
+    onboardFn1Sweep(false, false);
+    if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
+        && (m_onboardLayer == 0 || m_onboardLayer == 1)) {
+        const char *extras = m_onboardLayer == 0 ? m_onboardFN1FilePath : m_onboardDefaultFilePath;
+        addFixedItem(*m_xmlInterface, extras, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, extras, key, EscItem);
+    }
+    updateOnboardKeyTexts();
+    if (m_onboardInteractive)
+        showNotice(tr("Fast config successful"));
+}
+
+void DDevicePage::onConfigCleanLayer()
+{
+    qDebug().noquote() << "------------ *** On-board [CleanLayer] *** -------------";
+    const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
+    bool keep = false;
+    if (m_onboardInteractive) {
+        if (m_confirmKeepFn1) {
+            keep = m_confirmKeepFn1();
+        } else {
+            const QString text = special ? tr("Do you want to keep the FN key setting?")
+                                         : tr("Do you want to keep the FN1 key setting?");
+            keep = QMessageBox::question(this, tr("Tip"), text, tr("Yes"), tr("No"), QString(), 0, -1) == 0;
+        }
+    }
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (layerFile) {
+        m_xmlInterface->removeElement(layerFile, key.constData());
+        const QByteArray name = "Profile" + key;
+        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        if (!special)
+            addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+    }
+    if (special) {
+        if (keep) {
+            addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
+            addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+        }
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+    }
+    onboardFn1Sweep(true, keep);
+    updateOnboardKeyTexts();
+    if (m_onboardInteractive)
+        showNotice(tr("Clean layer successful"));
+}
 
 // ---------------------------------------------------------------------------
 // Configurations

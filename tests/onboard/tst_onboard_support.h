@@ -61,6 +61,16 @@ struct OnboardDevice
         }
         return out;
     }
+    // Key codes of configuration 1 of a layer, in file order.
+    QStringList keyCodes(int layer)
+    {
+        std::list<std::string> codes;
+        xml().readKeyCodeList(layerPath(layer), "1", codes);
+        QStringList out;
+        for (const std::string &code : codes)
+            out << QString::fromStdString(code);
+        return out;
+    }
     customKeyInfo item(int layer, int config, const char *keyCode)
     {
         customKeyInfo info {};

@@ -255,6 +255,96 @@ private slots:
         QCOMPARE(page.m_keyConfigFunctionPage->m_layerFilePath, QByteArray(kb.layerPath(1).c_str()));
     }
 
+    // Clean layer (here FN1, whose reference layer is Default): the layer
+    // keeps only the Fn key, and the FN1 keys of the reference layer either
+    // leave the other layers or are copied into the cleaned one.
+    void cleanLayer_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QStringList>("cleanedCodes");
+        QTest::addColumn<bool>("othersKeepFn1");
+        QTest::newRow("no") << false << QStringList { "-10" } << false;
+        QTest::newRow("yes") << true << QStringList { "-10", "57" } << true;
+    }
+    void cleanLayer()
+    {
+        QFETCH(bool, keep);
+        QFETCH(QStringList, cleanedCodes);
+        QFETCH(bool, othersKeepFn1);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onOnboardKeyboardClicked(57, "Caps");
+        page.on_pushButton_Fn1Key_clicked();
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(1);
+        page.m_confirmKeepFn1 = [&] { return keep; };
+        page.onConfigCleanLayer();
+        QCOMPARE(lastNotice(page), QString("Clean layer successful"));
+        QCOMPARE(kb.keyCodes(1), cleanedCodes);
+        QCOMPARE(kb.item(1, 1, "57").keyChar, keep ? "Caps" : "");
+        customKeyInfo info {};
+        QCOMPARE(kb.xml().readKeyItem(kb.layerPath(0), "1", "57", info), othersKeepFn1);
+        QCOMPARE(kb.xml().readKeyItem(kb.layerPath(2), "1", "57", info), othersKeepFn1);
+    }
+
+    // A preset the model has no file for still leaves the layer with its
+    // configuration (holding the Fn key); FN1 keys of the reference layer go.
+    void presetWithoutFileKeepsConfiguration()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onOnboardKeyboardClicked(57, "Caps");
+        page.on_pushButton_Fn1Key_clicked();
+        kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(0);
+        page.onConfigDvorak();
+        QCOMPARE(lastNotice(page), QString("Fast config successful"));
+        QCOMPARE(kb.layerIndices(0), QStringList { "1" });
+        QCOMPARE(kb.keyCodes(0), QStringList { "-10" });
+        QCOMPARE(kb.keyCodes(1), QStringList { "-10" });
+        QCOMPARE(kb.keyCodes(2), QStringList { "-10" });
+        QCOMPARE(kb.listNames(), QStringList { "1=NewConfig1" });
+    }
+
+    void factoryReset_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void factoryReset()
+    {
+        QFETCH(bool, answer);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        for (int layer = 0; layer < 3; ++layer)
+            kb.xml().addKeyItem(kb.layerPath(layer), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(2);
+        hidsim::clearWritten(kb.id);
+        page.m_confirmKeepFn1 = [] { return true; };
+        page.m_confirmFactoryReset = [&] { return answer; };
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        if (!answer) {
+            QCOMPARE(kb.keyCodes(1), (QStringList { "-10", "4" }));
+            QCOMPARE(lastNotice(page), QString());
+            QVERIFY(hidsim::written(kb.id, 0x14).empty());
+            return;
+        }
+        QCOMPARE(lastNotice(page), QString("Restore the factory settings successful"));
+        for (int layer = 0; layer < 3; ++layer)
+            QCOMPARE(kb.keyCodes(layer), QStringList { "-10" });
+        QCOMPARE(page.m_onboardLayer, 0);
+        QVERIFY(page.m_onboardInteractive);
+        QVERIFY(page.ui->pushButton_Default->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x14).size()), 1, 5000);
+        const auto report = hidsim::written(kb.id, 0x14).front().bytes;
+        QCOMPARE(
+            (QList<int> { report[0], report[1], report[5], report[6], report[7] }), (QList<int> { 1, 0x14, 0, 1, 0 }));
+    }
+
     void exportAndImportRoundTrip()
     {
         QTemporaryDir folder;

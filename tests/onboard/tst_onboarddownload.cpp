@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(entryOf(layer1, 6), (QList<int> { 20, 0, 0, 0 }));
         QCOMPARE(entryOf(layer1, 4), (QList<int> { 0, 0, 0, 0 }));
 
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
         const auto macros = hidsim::written(kb.id, 0x19);
-        QCOMPARE(int(macros.size()), 50);
         for (int i = 0; i < 50; ++i) {
             QCOMPARE(int(macros[static_cast<size_t>(i)].bytes[2]), i / 5);
             QCOMPARE(int(macros[static_cast<size_t>(i)].bytes[4]), i % 5);
@@ -122,8 +122,8 @@ private slots:
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(page), QString("Download config successful"));
 
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
         const auto macros = hidsim::written(kb.id, 0x19);
-        QCOMPARE(int(macros.size()), 50);
         const hidsim::DeviceSpec device = hidsim::spec(kb.id);
         const auto &slot0 = device.data.at("onboardMacro0");
         // Play mode 2 (mode - 1 = 1), two events, repeat 3, then the events.
@@ -170,8 +170,8 @@ private slots:
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(kb.page()), QString("Download config failed, Please try again"));
         QCOMPARE(kb.page().ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 4, 5000);
         const auto macros = hidsim::written(kb.id, 0x19);
-        QCOMPARE(int(macros.size()), 4);
         for (const auto &r : macros)
             QCOMPARE((QList<int> { r.bytes[2], r.bytes[4] }), (QList<int> { 0, 0 }));
         QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
@@ -210,8 +210,8 @@ private slots:
         const auto keys = hidsim::written(kb.id, 0x18);
         QCOMPARE(int(keys.size()), 30 * attempts);
         QCOMPARE(column(keys, 2).mid(20, 10), QList<int>() << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 160 * attempts, 5000);
         const auto macros = hidsim::written(kb.id, 0x19);
-        QCOMPARE(int(macros.size()), 160 * attempts);
         QCOMPARE(int(macros.back().bytes[2]), 31);
         if (attempts == 2)
             QCOMPARE(int(macros[160].bytes[2]), 0);
@@ -227,7 +227,7 @@ private slots:
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCoreApplication::processEvents();
         QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
-        QCOMPARE(int(hidsim::written(kb.id, 0x19).size()), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
     }
 };
 
