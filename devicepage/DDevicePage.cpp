@@ -1404,7 +1404,10 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     } else if (kind == 0) {
         m_supportOnboard = m_keyboardPage && m_keyboardPage->supportOnboard;
         m_deviceMode = 0;
+        m_onboardMode = 0;
         m_currentLink->m_mode = 0;
+        if (m_currentInterface)
+            m_currentInterface->m_isAppMode = true;
         delete m_onboardPage;
         m_onboardPage = nullptr;
         ui->pushButton_Performance->show();
@@ -2230,37 +2233,6 @@ bool DDevicePage::addMouseProfileDefaults(int profileIndex)
     written = m_xmlInterface->setFeature(path, key.constData(), 0, 2) && written;
     return written;
 }
-
-// ---------------------------------------------------------------------------
-// On-board editor (the page's side)
-
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText) { Q_UNUSED(strCurrentText) }
-
-void DDevicePage::onCurIndexChangedSelMode(int selIndex) { Q_UNUSED(selIndex) }
-
-void DDevicePage::onCurIndexChangedOn_board(int selIndex) { m_onboardLayer = selIndex; }
-
-void DDevicePage::onRuningOnboard0x19Cmd() { }
-
-void DDevicePage::onRuningOnboard0x18Cmd() { }
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) { Q_UNUSED(statusNum) }
-
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardSave_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardCancel_clicked() { }
-
-void DDevicePage::on_pushButton_Fn1Key_clicked() { }
-
-void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
-
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }
-
-void DDevicePage::showOnboardExplainDia() { }
 
 // ---------------------------------------------------------------------------
 // Texts and language change

@@ -301,8 +301,6 @@ public:
     QString onboardKeyCaption();
     // Menu id that opens the editor of a stored operateType; -1 for none.
     static int menuIdForOperateType(int operateType);
-    // Index of the on-board configuration being edited.
-    int currentOnboardProfileIndex() const;
     // Default caption of the selected mouse button, kept by the mouse slots.
     QString m_selectedMouseButtonCaption;
     // Longest wait for the acknowledgement of the sleep times, in milliseconds.
@@ -321,6 +319,46 @@ public:
     void switchLightEngines(int previousKind, int newKind);
     void stopLightEnginesOnRemoval();
     DCustomLightListItem *m_selectedCustomLightItem = nullptr;
+    // On-board memory editor.
+    void fillOnboardProfileCombox();
+    void addOnboardConfigLayers(int index);
+    void removeOnboardConfigLayers(int index);
+    void addDefaultFnLayerConfig(int index);
+    void updateOnboardKeyTexts();
+    void setOnboardPaths();
+    bool exportOnboardConfig(const QString &folder);
+    bool importOnboardConfig(const QString &file);
+    QList<int> onboardDownloadKeys() const;
+    const char *onboardLayerPath(int layer) const;
+    bool onboardDownloadAttempt();
+    void sendOnboardKeyPacket(int layerCode, int packetIndex, const QList<int> &entryBytes);
+    void sendOnboardMacro(int slot, int layer, customKeyInfo item);
+    void sendOnboardMacroPacket(const unsigned char *report);
+    void onIntoOnboardDelay500MS();
+    int m_onboardMode = 0;
+    bool m_onboardInteractive = false;
+    QMap<QString, int> m_onboardConfigNameMap;
+    int currentOnboardProfileIndex = 1;
+    QString m_currentOnboardProfileName;
+    bool m_isOnboardDownloading = false;
+    int m_onboardMacroSlot = -1;
+    bool m_onboardMacroAcked = true;
+    bool m_onboardDownloadOk = true;
+    int m_onboardDownloadStatus = -1;
+    unsigned char m_lastOnboardMacroPacket[64] = {};
+    int m_onboardMacroPacketNumber = 0;
+    // Pause between the key layers and the empty macro slots, the wait for an
+    // answer to a macro report and the wait for the download status (ms).
+    int m_onboardPauseMs = 400;
+    int m_onboardAckWaitMs = 100;
+    int m_onboardStatusWaitMs = 2999;
+    QElapsedTimer m_onboardTimer;
+    void applyOnboardPreset(int presetType);
+    void onboardFn1Sweep(bool cleaning, bool keep);
+    // Questions of the clean layer (keep the FN1 keys?) and of the factory
+    // reset; message boxes unless replaced.
+    std::function<bool()> m_confirmKeepFn1;
+    std::function<bool()> m_confirmFactoryReset;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);
@@ -430,6 +468,20 @@ public slots:
     void on_pushButton_Fn1Key_clicked();
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigFN();
+    void onConfigCleanLayer();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();

@@ -108,12 +108,6 @@ int DDevicePage::menuIdForOperateType(int operateType)
     return (operateType >= 0 && operateType <= 9) ? ids[operateType] : -1;
 }
 
-int DDevicePage::currentOnboardProfileIndex() const
-{
-    const int row = ui->comboBox_OnboardProfile->currentIndex();
-    return row < 0 ? 1 : row + 1;
-}
-
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
     if (!deviceOpen(m_currentInterface)) {
@@ -589,7 +583,7 @@ QString DDevicePage::onboardKeyCaption()
     switch (operateType) {
     case 0: {
         const QString label = m_hidKeyNameMap.value(std::atoi(m_customKeyInfo.Value));
-        if (currentOnboardProfileIndex() == 2 && label == QLatin1String("Win"))
+        if (currentOnboardProfileIndex == 2 && label == QLatin1String("Win"))
             return QStringLiteral("Com");
         return label;
     }
@@ -714,7 +708,7 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
     default:
         break;
     }
-    const QByteArray configKey = QByteArray::number(currentOnboardProfileIndex());
+    const QByteArray configKey = QByteArray::number(currentOnboardProfileIndex);
     customKeyInfo currentItem;
     customKeyInfo referenceItem;
     presetMissing(currentItem);
@@ -759,7 +753,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
         configKey = QByteArray::number(m_profileIndex);
     } else if (m_deviceMode == 1) {
         files << m_onboardDefaultFilePath << m_onboardFN1FilePath << m_onboardNewFNFilePath;
-        configKey = QByteArray::number(currentOnboardProfileIndex());
+        configKey = QByteArray::number(currentOnboardProfileIndex);
     } else {
         return;
     }

@@ -30,6 +30,7 @@ public:
     int m_operateType = 0;
     int m_applyMode = 0;
     int m_keyDec = -1;
+    int m_profileIndex = 1;
     QString m_keyCharacter;
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;

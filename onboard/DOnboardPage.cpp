@@ -7,3 +7,5 @@ DOnboardPage::DOnboardPage(QWidget *parent)
 DOnboardPage::~DOnboardPage() = default;
 
 void DOnboardPage::changAppTheme() { }
+
+void DOnboardPage::clearCurrentKey() { m_currentKeyDec = -1; }

@@ -52,6 +52,10 @@ public:
     bool plugged = true;
     bool vanishPending = false;
     int onboardMode = 0; // last handshake byte 6
+    // Download status (byte 13 of the handshake answer) not yet reported; 0 none.
+    int onboardDownloadStatus = 0;
+    // Number of on-board downloads the device has finished.
+    int onboardDownloads = 0;
 
 private:
     int m_id;

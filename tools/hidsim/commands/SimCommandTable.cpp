@@ -30,6 +30,8 @@ const std::map<uint8_t, CommandHandler> &defaultCommandHandlers()
         { 0x46, answerMouseRate },
         { 0x47, answerMouseButton },
         { 0x14, answerMouseReset },
+        { 0x18, answerOnboardKeyLayer },
+        { 0x19, answerOnboardMacro },
     };
     return table;
 }

@@ -36,5 +36,7 @@ void answerMouseLight(SimDevice &device, const Report &request); // 0x42
 void answerMouseRate(SimDevice &device, const Report &request); // 0x46
 void answerMouseButton(SimDevice &device, const Report &request); // 0x47
 void answerMouseReset(SimDevice &device, const Report &request); // 0x14
+void answerOnboardKeyLayer(SimDevice &device, const Report &request); // 0x18
+void answerOnboardMacro(SimDevice &device, const Report &request); // 0x19
 
 } // namespace hidsim

@@ -5,7 +5,8 @@ namespace hidsim {
 // Handshake: the device remembers the mode the host announces (byte 6) and
 // answers with its status: byte 6 the mode, 9 charging, 10 battery, 11 set for
 // a receiver, 12 set for a receiver whose keyboard is gone (none behind it), 17 set
-// when the request carried sleep times. A device whose model data holds
+// when the request carried sleep times, 13 in on-board mode the status of a
+// finished on-board download (once). A device whose model data holds
 // "sleepAck" = {0} takes sleep times without acknowledging them; the last
 // sleep times taken are kept as "sleepTimes" (bytes 14 to 17 of the request).
 void answerStatus(SimDevice &device, const Report &request)
@@ -25,6 +26,10 @@ void answerStatus(SimDevice &device, const Report &request)
         const auto ack = spec.data.find("sleepAck");
         const bool acknowledges = ack == spec.data.end() || ack->second.empty() || ack->second.front() != 0;
         reply[17] = acknowledges ? 1 : 0;
+    }
+    if (device.onboardMode == 1 && device.onboardDownloadStatus != 0) {
+        reply[13] = static_cast<uint8_t>(device.onboardDownloadStatus);
+        device.onboardDownloadStatus = 0;
     }
     device.reply(reply);
 }

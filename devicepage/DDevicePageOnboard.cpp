@@ -1,0 +1,1028 @@
+// The device page in on-board mode: the mode switch, the on-board
+// configurations and their files, and the download into the keyboard.
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DKeyConfigFunctionPage.h"
+#include "DKeyboardLightCustomEventPage.h"
+#include "DOnboardPage.h"
+#include "DOnboardReportBuilder.h"
+#include "DResetDefaultPage.h"
+#include "DSideLightCustomEventPage.h"
+#include "IndexNameList.h"
+#include "MainHidInterFace.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstring>
+
+namespace {
+
+const char *const ListFileName = "tavrinOnboardProFile.xml";
+const char *const DefaultFileName = "OnboardDefaultProFile.xml";
+const char *const Fn1FileName = "OnboardFN1ProFile.xml";
+const char *const FnFileName = "OnboardNewFNProFile.xml";
+
+struct FixedItem
+{
+    const char *keyCode;
+    const char *keyChar;
+    const char *value;
+};
+const FixedItem FnItem { "-10", "Fn", "-10" };
+const FixedItem Fn1Item { "251", "FN1", "-20" };
+const FixedItem EscItem { "41", "Esc", "41" };
+
+void addFixedItem(xmlInterface &xml, const char *path, const QByteArray &key, const FixedItem &item)
+{
+    xml.addKeyItem(path, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", item.value);
+}
+
+// Copies a path into a fixed buffer; false (buffer emptied) when it does not fit.
+bool putPath(char (&buffer)[256], const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() >= static_cast<int>(sizeof(buffer))) {
+        buffer[0] = '\0';
+        return false;
+    }
+    std::memcpy(buffer, bytes.constData(), static_cast<size_t>(bytes.size()) + 1);
+    return true;
+}
+
+bool fileExists(const char *path) { return path[0] != '\0' && QFileInfo(QFile::decodeName(path)).isFile(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Mode switch
+
+void DDevicePage::setOnboardPaths()
+{
+    const QString dir = QFileInfo(QFile::decodeName(m_profileFilePath)).path();
+    const bool ok = m_profileFilePath[0] != '\0'
+        && putPath(m_onboardProFilePath, dir + QLatin1Char('/') + QLatin1String(ListFileName))
+        && putPath(m_onboardDefaultFilePath, dir + QLatin1Char('/') + QLatin1String(DefaultFileName))
+        && putPath(m_onboardFN1FilePath, dir + QLatin1Char('/') + QLatin1String(Fn1FileName))
+        && putPath(m_onboardNewFNFilePath, dir + QLatin1Char('/') + QLatin1String(FnFileName));
+    if (!ok) {
+        m_onboardProFilePath[0] = '\0';
+        m_onboardDefaultFilePath[0] = '\0';
+        m_onboardFN1FilePath[0] = '\0';
+        m_onboardNewFNFilePath[0] = '\0';
+    }
+}
+
+void DDevicePage::onIntoOnboardDelay500MS()
+{
+    ui->pushButton_AppMode->hide();
+    ui->pushButton_OnboardMode->setChecked(true);
+    ui->pushButton_OnboardMode->setEnabled(false);
+    onCurIndexChangedSelMode(1);
+}
+
+void DDevicePage::onCurIndexChangedSelMode(int selIndex)
+{
+    // Without a loaded device there is nothing to switch.
+    if (!m_currentLink || !m_currentInterface || !m_xmlInterface) {
+        ui->pushButton_AppMode->setChecked(true);
+        return;
+    }
+    resetKeyFunctionButtons();
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+    m_resetDefaultPage->setKeyInfo(-1, tr("Empty"));
+
+    if (selIndex == 0) {
+        ui->toolButton_KBLightAbout->hide();
+        ui->toolButton_SideLightAbout->hide();
+        ui->toolButton_KeyConfigFunction->hide();
+        m_selectedKeyDec = -1;
+        delete m_onboardPage;
+        m_onboardPage = nullptr;
+        m_currentInterface->m_isAppMode = true;
+        ui->stackedWidget_Onboard->hide();
+        ui->frame_OnboardProfile->hide();
+        ui->frame_OnboardDownload->hide();
+        m_onboardMode = 0;
+        m_deviceMode = 0;
+        m_currentLink->m_mode = 0;
+        ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+        ui->toolButton_Text->show();
+        ui->toolButton_Disable->show();
+        ui->toolButton_Shortcuts->show();
+        ui->toolButton_SwitchProfile->show();
+        ui->toolButton_OpenApp->hide();
+        ui->pushButton_Performance->show();
+        ui->pushButton_CustomList->show();
+        ui->pushButton_CustomList->setChecked(true);
+        onCurIndexChangedOperate(1);
+        m_resetDefaultPage->m_profileIndex = m_profileIndex;
+        m_macroCmdPage->m_profileIndex = m_profileIndex;
+        m_changeKeyPage->m_profileIndex = m_profileIndex;
+        m_mouseKeyPage->m_profileIndex = m_profileIndex;
+        m_keyWithTextPage->m_profileIndex = m_profileIndex;
+        m_keyDisablePage->m_profileIndex = m_profileIndex;
+        m_multimediaPage->m_profileIndex = m_profileIndex;
+        m_keyCombinationPage->m_profileIndex = m_profileIndex;
+        m_hotKeyPage->m_profileIndex = m_profileIndex;
+        m_changProfilePage->m_profileIndex = m_profileIndex;
+        m_keyWithAppPage->m_profileIndex = m_profileIndex;
+        if (m_keyboardPage)
+            m_keyboardPage->clearCurrentKey();
+        onCurIndexChangedMainPage(0);
+        return;
+    }
+
+    const bool wireless = m_hidDeviceType == 3;
+    ui->toolButton_KBLightAbout->setVisible(wireless);
+    ui->toolButton_KeyConfigFunction->setVisible(wireless);
+    ui->toolButton_SideLightAbout->setVisible(wireless && !m_currentLink->m_sideLightTypeList.isEmpty());
+    if (!m_supportOnboard) {
+        ui->pushButton_AppMode->setChecked(true);
+        showNotice(tr("The device is not support On-board"));
+        return;
+    }
+    setOnboardPaths();
+    if (m_onboardProFilePath[0] == '\0') {
+        ui->pushButton_AppMode->setChecked(true);
+        return;
+    }
+    ui->pushButton_FN->setVisible(wireless);
+    ui->label_LogMsg->hide();
+    m_currentInterface->m_isAppMode = false;
+    m_selectPage = 10;
+    m_onboardMode = 1;
+    m_deviceMode = 1;
+    m_currentLink->m_mode = 1;
+    m_onboardLayer = 0;
+    if (!m_onboardPage) {
+        m_onboardPage = new DOnboardPage(ui->onboardFrame);
+        if (ui->onboardFrame->layout())
+            ui->onboardFrame->layout()->addWidget(m_onboardPage);
+        QList<int> keys;
+        if (m_keyboardPage) {
+            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+                keys.append(key ? key->m_keyDec : 0);
+        }
+        m_onboardPage->setKeyDecList(keys);
+        connect(m_onboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+        connect(m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
+            &DDevicePage::onKeyboardMouseRightKeyClicked);
+    }
+    m_onboardPage->clearCurrentKey();
+
+    if (!fileExists(m_onboardProFilePath)) {
+        m_xmlInterface->createXmlFile(m_onboardProFilePath);
+        m_xmlInterface->createXmlFile(m_onboardDefaultFilePath);
+        m_xmlInterface->createXmlFile(m_onboardFN1FilePath);
+        m_xmlInterface->createXmlFile(m_onboardNewFNFilePath);
+        m_onboardInteractive = false;
+        onProfileCreateNew();
+        m_onboardLayer = 2;
+        applyOnboardPreset(100);
+        m_onboardLayer = 0;
+        applyOnboardPreset(1);
+    }
+    m_onboardInteractive = true;
+    fillOnboardProfileCombox();
+
+    ui->stackedWidget_Onboard->show();
+    ui->frame_OnboardProfile->show();
+    ui->frame_OnboardDownload->show();
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
+    ui->pushButton_Default->setChecked(true);
+    ui->toolButton_Text->hide();
+    ui->toolButton_Disable->hide();
+    ui->toolButton_Shortcuts->hide();
+    ui->toolButton_SwitchProfile->hide();
+    ui->toolButton_OpenApp->hide();
+    ui->pushButton_Performance->hide();
+    ui->pushButton_CustomList->hide();
+    ui->pushButton_SoftKeyboard->setChecked(true);
+    onCurIndexChangedOperate(2);
+}
+
+void DDevicePage::onCurIndexChangedOn_board(int selIndex)
+{
+    if (selIndex < 0 || selIndex > 2)
+        return;
+    m_onboardLayer = selIndex;
+    updateOnboardKeyTexts();
+}
+
+void DDevicePage::updateOnboardKeyTexts()
+{
+    if (m_onboardPage)
+        m_onboardPage->clearCurrentKey();
+}
+
+void DDevicePage::showOnboardExplainDia() { }
+
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
+
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
+
+// ---------------------------------------------------------------------------
+// Key editing
+
+void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    qDebug().noquote() << "------------------------------------------------------Mouse button press (Left) keyDec:"
+                       << keyDec << " keyCharacter:" << keyCharacter;
+    QString label = keyCharacter;
+    label.remove(QLatin1Char('"'));
+    if (keyDec == 52)
+        label = QStringLiteral("' \"");
+    if (m_languageNum == 91) {
+        if (keyDec == 52)
+            label = QStringLiteral("~^");
+        else if (keyDec == 51)
+            label = QString::fromUtf8("\xC3\x87");
+        else if (keyDec == 47)
+            label = QString::fromUtf8("\xC2\xB4 `");
+    }
+    m_onboardSelectedKeyDec = keyDec;
+    m_onboardSelectedKeyChar = label;
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    if (!layerFile)
+        return;
+    MainHidInterFace *hid = m_currentInterface;
+    switch (m_selectPage) {
+    case 0:
+        m_macroCmdPage->setInterface(hid, m_xmlInterface);
+        m_macroCmdPage->setKeyInfo(keyDec, label);
+        m_macroCmdPage->setFilePath(m_macroFilePath, layerFile);
+        break;
+    case 1:
+        m_changeKeyPage->setInterface(hid, m_xmlInterface);
+        m_changeKeyPage->setKeyInfo(keyDec, label);
+        m_changeKeyPage->setFilePath(m_macroFilePath, layerFile);
+        m_changeKeyPage->hidKeyNameMap = m_hidKeyNameMap;
+        m_changeKeyPage->vkToHidMap = m_vkToHidMap;
+        break;
+    case 2:
+        m_keyCombinationPage->setInterface(hid, m_xmlInterface);
+        m_keyCombinationPage->setKeyInfo(keyDec, label);
+        m_keyCombinationPage->setFilePath(m_macroFilePath, layerFile);
+        m_keyCombinationPage->hidKeyNameMap = m_hidKeyNameMap;
+        m_keyCombinationPage->vkToHidMap = m_vkToHidMap;
+        m_keyCombinationPage->clearLineEdit();
+        break;
+    case 3:
+        m_multimediaPage->setInterface(hid, m_xmlInterface);
+        m_multimediaPage->setKeyInfo(keyDec, label);
+        m_multimediaPage->setFilePath(m_macroFilePath, layerFile);
+        break;
+    case 4:
+        m_mouseKeyPage->setInterface(hid, m_xmlInterface);
+        m_mouseKeyPage->setKeyInfo(keyDec, label);
+        m_mouseKeyPage->setFilePath(m_macroFilePath, layerFile);
+        break;
+    case 10:
+        m_resetDefaultPage->setInterface(hid, m_xmlInterface);
+        m_resetDefaultPage->setKeyInfo(keyDec, tr("Empty"));
+        m_resetDefaultPage->setFilePath(m_macroFilePath, layerFile);
+        break;
+    case 19:
+        m_keyConfigFunctionPage->setInterfaces(hid, m_xmlInterface);
+        m_keyConfigFunctionPage->setKeyInfo(keyDec, label);
+        m_keyConfigFunctionPage->setFilePath(m_macroFilePath, layerFile);
+        break;
+    default:
+        if (m_selectPage >= 20 && m_selectPage <= 27) {
+            m_keyboardLightCustomEventPage->setInterfaces(hid, m_xmlInterface);
+            m_keyboardLightCustomEventPage->setKeyInfo(keyDec, label);
+            m_keyboardLightCustomEventPage->setFilePath(m_macroFilePath, layerFile);
+        } else if (m_selectPage >= 30 && m_selectPage <= 33) {
+            m_sideLightCustomEventPage->setInterfaces(hid, m_xmlInterface);
+            m_sideLightCustomEventPage->setKeyInfo(keyDec, label);
+            m_sideLightCustomEventPage->setFilePath(m_macroFilePath, layerFile);
+        }
+        break;
+    }
+}
+
+void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
+{
+    m_onboardSelectedKeyDec = keyDec;
+    m_onboardSelectedKeyChar = keyCharacter;
+    QMenu menu(this);
+    QAction *empty = menu.addAction(tr("Empty"));
+    connect(empty, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    menu.exec(QCursor::pos());
+}
+
+// Emptying the FN1 key removes it from every layer, as it works across them.
+void DDevicePage::onEmptyForKey()
+{
+    qDebug().noquote() << "--------------------------- Menu [Empty key operate] ---------------------------";
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    if (!layerFile || m_onboardSelectedKeyDec == -1)
+        return;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    const QByteArray code = QByteArray::number(m_onboardSelectedKeyDec);
+    customKeyInfo item {};
+    std::strcpy(item.operateType, "-1");
+    m_xmlInterface->readKeyItem(layerFile, key.constData(), code.constData(), item);
+    const int operateType = DOnboardReportBuilder::leadingInt(item.operateType);
+    if (operateType == -1)
+        return;
+    if (operateType == 0 && std::strcmp(item.Value, "-20") == 0) {
+        for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+            m_xmlInterface->removeKeyItem(path, key.constData(), code.constData());
+    } else {
+        m_xmlInterface->removeKeyItem(layerFile, key.constData(), code.constData());
+    }
+    showNotice(tr("Empty the key successful"));
+}
+
+void DDevicePage::on_pushButton_Fn1Key_clicked()
+{
+    if (m_onboardSelectedKeyDec == -1) {
+        showNotice(tr("Please select one Key first!"));
+        return;
+    }
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    const QByteArray code = QByteArray::number(m_onboardSelectedKeyDec);
+    const QByteArray label = m_onboardSelectedKeyChar.toUtf8();
+    for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
+        m_xmlInterface->removeKeyItem(path, key.constData(), code.constData());
+        m_xmlInterface->addKeyItem(path, key.constData(), code.constData(), label.constData(), "0", "1", "1", "-20");
+    }
+    showNotice(QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
+            ? tr("Set FN key successful")
+            : tr("Set FN1 key successful"));
+}
+
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
+{
+    const bool yes = m_confirmFactoryReset
+        ? m_confirmFactoryReset()
+        : QMessageBox::question(
+              this, tr("Tip"), tr("Whether to restore the factory settings?"), tr("Yes"), tr("No"), QString(), 0, -1)
+            == 0;
+    if (!yes)
+        return;
+    m_onboardInteractive = false;
+    m_onboardLayer = 0;
+    applyOnboardPreset(1);
+    m_onboardLayer = 1;
+    onConfigCleanLayer();
+    m_onboardLayer = 2;
+    onConfigCleanLayer();
+    m_onboardInteractive = true;
+    if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
+        const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+    }
+    m_onboardLayer = 0;
+    onCurIndexChangedOn_board(0);
+    ui->pushButton_Default->setChecked(true);
+    onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
+    unsigned char report[64] = { 0x01, 0x14 };
+    report[6] = 1;
+    if (m_currentInterface && m_currentInterface->hidWriteData(report, 64) >= 0)
+        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    else
+        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+    showNotice(tr("Restore the factory settings successful"));
+}
+
+// ---------------------------------------------------------------------------
+// Layer presets and clean layer
+
+void DDevicePage::onConfigQWERTY() { applyOnboardPreset(1); }
+
+void DDevicePage::onConfigMac() { applyOnboardPreset(2); }
+
+void DDevicePage::onConfigDvorak() { applyOnboardPreset(3); }
+
+void DDevicePage::onConfigFN() { applyOnboardPreset(100); }
+
+// FN1 keys of the reference layer: removed from the two other layers, or,
+// when a cleaned layer keeps them, copied into the cleaned layer.
+void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
+{
+    const char *reference = nullptr;
+    const char *others[2] = { nullptr, nullptr };
+    switch (m_onboardLayer) {
+    case 0:
+        reference = m_onboardFN1FilePath;
+        others[0] = m_onboardFN1FilePath;
+        others[1] = m_onboardNewFNFilePath;
+        break;
+    case 1:
+        reference = m_onboardDefaultFilePath;
+        others[0] = m_onboardDefaultFilePath;
+        others[1] = m_onboardNewFNFilePath;
+        break;
+    case 2:
+        reference = m_onboardFN1FilePath;
+        others[0] = m_onboardDefaultFilePath;
+        others[1] = m_onboardFN1FilePath;
+        break;
+    default:
+        return;
+    }
+    const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    std::list<std::string> codes;
+    m_xmlInterface->readKeyCodeList(reference, key.constData(), codes);
+    for (const std::string &text : codes) {
+        const int code = std::atoi(text.c_str());
+        const QByteArray codeText = QByteArray::number(code);
+        customKeyInfo item {};
+        std::strcpy(item.keyCode, "-1");
+        m_xmlInterface->readKeyItem(reference, key.constData(), codeText.constData(), item);
+        const bool fn1 = std::strcmp(item.operateType, "0") == 0 && std::strcmp(item.Value, "-20") == 0;
+        if (!fn1 || (cleaning && std::strcmp(item.keyCode, "-1") == 0))
+            continue;
+        if (cleaning && keep) {
+            m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(), codeText.constData(),
+                item.keyChar, "0", "1", "1", "-20");
+            continue;
+        }
+        if (special && code == (cleaning ? -10 : 251))
+            continue;
+        for (const char *path : others)
+            m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData());
+    }
+}
+
+// A model without the preset's file gets a fresh layer holding the Fn key,
+// so the configuration never goes missing from the layer.
+void DDevicePage::applyOnboardPreset(int presetType)
+{
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (layerFile)
+        m_xmlInterface->removeElement(layerFile, key.constData());
+    const char *suffix = presetType == 2 ? "_DefMac.xml"
+        : presetType == 3                ? "_DefDvorak.xml"
+        : presetType == 100              ? "_DefFN_MacOS.xml"
+                                         : "_DefQWERTY.xml";
+    const QString fileName = QString::fromUtf8(m_currentHidInfo.hidName) + QLatin1String(suffix);
+    QTemporaryDir dir;
+    char presetPath[256] = {};
+    const QString copy = dir.path() + QLatin1Char('/') + fileName;
+    if (dir.isValid() && !fileName.contains(QLatin1Char('/'))
+        && QFile::copy(QStringLiteral(":/images/configDir/onboardDeviceConfig/") + fileName, copy))
+        putPath(presetPath, copy);
+    IndexNameList pairs;
+    if (presetPath[0] != '\0')
+        m_xmlInterface->readProfileList(presetPath, pairs);
+    for (const auto &pair : pairs)
+        qDebug().noquote() << " key:" << QString::fromStdString(pair.first)
+                           << " Value:" << QString::fromStdString(pair.second);
+    bool imported = false;
+    if (layerFile && !pairs.empty())
+        imported = m_xmlInterface->importElementWithIndex(
+            layerFile, currentOnboardProfileIndex, presetPath, pairs.front().first.c_str());
+    if (layerFile && !imported) {
+        const QByteArray name = "Profile" + key;
+        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+    }
+    onboardFn1Sweep(false, false);
+    if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
+        && (m_onboardLayer == 0 || m_onboardLayer == 1)) {
+        const char *extras = m_onboardLayer == 0 ? m_onboardFN1FilePath : m_onboardDefaultFilePath;
+        addFixedItem(*m_xmlInterface, extras, key, Fn1Item);
+        addFixedItem(*m_xmlInterface, extras, key, EscItem);
+    }
+    updateOnboardKeyTexts();
+    if (m_onboardInteractive)
+        showNotice(tr("Fast config successful"));
+}
+
+void DDevicePage::onConfigCleanLayer()
+{
+    qDebug().noquote() << "------------ *** On-board [CleanLayer] *** -------------";
+    const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
+    bool keep = false;
+    if (m_onboardInteractive) {
+        if (m_confirmKeepFn1) {
+            keep = m_confirmKeepFn1();
+        } else {
+            const QString text = special ? tr("Do you want to keep the FN key setting?")
+                                         : tr("Do you want to keep the FN1 key setting?");
+            keep = QMessageBox::question(this, tr("Tip"), text, tr("Yes"), tr("No"), QString(), 0, -1) == 0;
+        }
+    }
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (layerFile) {
+        m_xmlInterface->removeElement(layerFile, key.constData());
+        const QByteArray name = "Profile" + key;
+        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        if (!special)
+            addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+    }
+    if (special) {
+        if (keep) {
+            addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
+            addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+        }
+        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
+        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+    }
+    onboardFn1Sweep(true, keep);
+    updateOnboardKeyTexts();
+    if (m_onboardInteractive)
+        showNotice(tr("Clean layer successful"));
+}
+
+// ---------------------------------------------------------------------------
+// Configurations
+
+const char *DDevicePage::onboardLayerPath(int layer) const
+{
+    switch (layer) {
+    case 0:
+        return m_onboardDefaultFilePath;
+    case 1:
+        return m_onboardFN1FilePath;
+    case 2:
+        return m_onboardNewFNFilePath;
+    default:
+        return nullptr;
+    }
+}
+
+void DDevicePage::fillOnboardProfileCombox()
+{
+    IndexNameList list;
+    m_xmlInterface->readMacroList(m_onboardProFilePath, list);
+    ui->comboBox_OnboardProfile->blockSignals(true);
+    ui->comboBox_OnboardProfile->clear();
+    m_onboardConfigNameMap.clear();
+    QMap<int, QString> names;
+    for (const auto &pair : list) {
+        const int index = std::atoi(pair.first.c_str());
+        const QString name = QString::fromStdString(pair.second);
+        qDebug().noquote() << "------------------------ *** index:" << index << "  name:" << name;
+        ui->comboBox_OnboardProfile->addItem(name, index);
+        names.insert(index, name);
+        m_onboardConfigNameMap.insert(name, index);
+    }
+    const int current = m_xmlInterface->getProfileIndex(m_onboardProFilePath);
+    const QString name = names.value(current);
+    ui->comboBox_OnboardProfile->setCurrentText(name);
+    ui->comboBox_OnboardProfile->blockSignals(false);
+    currentOnboardProfileIndex = current;
+    if (!fileExists(m_onboardNewFNFilePath)) {
+        m_xmlInterface->createXmlFile(m_onboardNewFNFilePath);
+        addDefaultFnLayerConfig(current);
+    }
+    onOnboardProfileComboxCurrentIndexChanged(name);
+}
+
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
+{
+    const auto it = m_onboardConfigNameMap.constFind(strCurrentText);
+    if (it == m_onboardConfigNameMap.constEnd())
+        return;
+    m_currentOnboardProfileName = strCurrentText;
+    currentOnboardProfileIndex = it.value();
+    qDebug().noquote() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
+                       << strCurrentText << "  currentOnboardProfileIndex:" << currentOnboardProfileIndex;
+
+    IndexNameList fnList;
+    m_xmlInterface->readProfileList(m_onboardNewFNFilePath, fnList);
+    const std::string key = std::to_string(currentOnboardProfileIndex);
+    bool found = false;
+    for (const auto &pair : fnList)
+        found = found || pair.first == key;
+    if (!found)
+        addDefaultFnLayerConfig(currentOnboardProfileIndex);
+    m_xmlInterface->setProfileIndex(m_onboardProFilePath, currentOnboardProfileIndex);
+    m_onboardSelectedKeyDec = -1;
+    m_onboardSelectedKeyChar.clear();
+
+    const int index = currentOnboardProfileIndex;
+    m_resetDefaultPage->m_profileIndex = index;
+    m_macroCmdPage->m_profileIndex = index;
+    m_changeKeyPage->m_profileIndex = index;
+    m_mouseKeyPage->m_profileIndex = index;
+    m_keyWithTextPage->m_profileIndex = index;
+    m_keyDisablePage->m_profileIndex = index;
+    m_multimediaPage->m_profileIndex = index;
+    m_keyCombinationPage->m_profileIndex = index;
+    m_hotKeyPage->m_profileIndex = index;
+    m_changProfilePage->m_profileIndex = index;
+    m_keyWithAppPage->m_profileIndex = index;
+    m_keyConfigFunctionPage->m_profileIndex = index;
+    m_keyboardLightCustomEventPage->m_profileIndex = index;
+    m_sideLightCustomEventPage->m_profileIndex = index;
+    updateOnboardKeyTexts();
+}
+
+void DDevicePage::addOnboardConfigLayers(int index)
+{
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = "Profile" + key;
+    for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+        m_xmlInterface->addProfile(path, key.constData(), name.constData(), "", "", 0);
+    if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
+        for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath }) {
+            addFixedItem(*m_xmlInterface, path, key, Fn1Item);
+            addFixedItem(*m_xmlInterface, path, key, EscItem);
+        }
+    } else {
+        for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+            addFixedItem(*m_xmlInterface, path, key, FnItem);
+    }
+}
+
+void DDevicePage::removeOnboardConfigLayers(int index)
+{
+    const QByteArray key = QByteArray::number(index);
+    for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+        m_xmlInterface->removeElement(path, key.constData());
+}
+
+void DDevicePage::addDefaultFnLayerConfig(int index)
+{
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = "Profile" + key;
+    m_xmlInterface->addProfile(m_onboardNewFNFilePath, key.constData(), name.constData(), "", "", 0);
+    addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
+}
+
+void DDevicePage::onProfileCreateNew()
+{
+    qDebug().noquote() << "------------ *** On-board [CreateNew] *** -------------";
+    IndexNameList list;
+    m_xmlInterface->readMacroList(m_onboardProFilePath, list);
+    int next = 1;
+    for (const auto &pair : list) {
+        const int index = std::atoi(pair.first.c_str());
+        if (index != next)
+            break;
+        ++next;
+    }
+    const QString name = QStringLiteral("NewConfig%1").arg(next);
+    m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
+    addOnboardConfigLayers(next);
+    ui->comboBox_OnboardProfile->addItem(name, next);
+    m_onboardConfigNameMap.insert(name, next);
+    ui->comboBox_OnboardProfile->setCurrentText(name);
+    if (m_onboardInteractive)
+        showNotice(tr("Create new config successful"));
+}
+
+void DDevicePage::onProfileDelete()
+{
+    if (m_onboardConfigNameMap.size() == 1) {
+        showNotice(tr("Need keep at least one config"));
+        return;
+    }
+    qDebug().noquote() << "------------ *** On-board [Delete] *** -------------";
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    m_xmlInterface->removeElement(m_onboardProFilePath, key.constData());
+    removeOnboardConfigLayers(currentOnboardProfileIndex);
+    ui->comboBox_OnboardProfile->blockSignals(true);
+    m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
+    ui->comboBox_OnboardProfile->removeItem(ui->comboBox_OnboardProfile->currentIndex());
+    const QString first = m_onboardConfigNameMap.isEmpty() ? QString() : m_onboardConfigNameMap.firstKey();
+    ui->comboBox_OnboardProfile->setCurrentText(first);
+    ui->comboBox_OnboardProfile->blockSignals(false);
+    onOnboardProfileComboxCurrentIndexChanged(first);
+    showNotice(tr("Delete config successful"));
+}
+
+void DDevicePage::onProfileRestore()
+{
+    qDebug().noquote() << "------------ *** On-board [Restore] *** -------------";
+    removeOnboardConfigLayers(currentOnboardProfileIndex);
+    addOnboardConfigLayers(currentOnboardProfileIndex);
+    updateOnboardKeyTexts();
+    showNotice(tr("Restore config successful"));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    qDebug().noquote() << "------------ *** On-board [ModifyName] *** -------------";
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardModifyName);
+    ui->lineEdit_OnboardModifyProfileName->setText(ui->comboBox_OnboardProfile->currentText());
+}
+
+void DDevicePage::on_pushButton_OnboardCancel_clicked()
+{
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+}
+
+void DDevicePage::on_pushButton_OnboardSave_clicked()
+{
+    const QString text = ui->lineEdit_OnboardModifyProfileName->text();
+    if (text.isEmpty()) {
+        showNotice(tr("Config name can't be empty"));
+        return;
+    }
+    m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
+    m_onboardConfigNameMap.insert(text, currentOnboardProfileIndex);
+    m_currentOnboardProfileName = text;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    m_xmlInterface->renameElement(m_onboardProFilePath, key.constData(), text.toUtf8().constData());
+    ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
+    ui->comboBox_OnboardProfile->blockSignals(true);
+    ui->comboBox_OnboardProfile->setItemText(ui->comboBox_OnboardProfile->currentIndex(), text);
+    ui->comboBox_OnboardProfile->blockSignals(false);
+    showNotice(tr("Modify config name successful"));
+}
+
+void DDevicePage::onProfileExport()
+{
+    qDebug().noquote() << "------------ *** On-board [Export] *** -------------";
+    const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    showNotice(exportOnboardConfig(folder) ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+// The export file is named after the configuration, made safe as one file
+// name inside the folder; a path too long for the store is refused.
+bool DDevicePage::exportOnboardConfig(const QString &folder)
+{
+    const QString path
+        = exportFilePathFor(folder, m_currentOnboardProfileName, QString::number(currentOnboardProfileIndex));
+    char buffer[256];
+    if (!putPath(buffer, path))
+        return false;
+    if (!QFileInfo(path).isFile() && !m_xmlInterface->createXmlFile(buffer))
+        return false;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    int layer = 1;
+    for (const char *source : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+        m_xmlInterface->importElement(source, buffer, key.constData(), true, layer++);
+    return true;
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString file = m_chooseImportFile ? m_chooseImportFile() : QString();
+    if (file.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    showNotice(importOnboardConfig(file) ? tr("Import profile successful") : tr("Import profile failed"));
+}
+
+// Only a file whose root is Parameters and whose size is sane is taken.
+bool DDevicePage::importOnboardConfig(const QString &file)
+{
+    char source[256];
+    if (!isProfileFile(file) || !putPath(source, file))
+        return false;
+    IndexNameList pairs;
+    m_xmlInterface->readProfileList(source, pairs);
+    int layer = 0;
+    for (const auto &pair : pairs) {
+        qDebug().noquote() << " key:" << QString::fromStdString(pair.first)
+                           << " Value:" << QString::fromStdString(pair.second);
+        if (layer > 2)
+            break;
+        m_xmlInterface->importElementAsNew(onboardLayerPath(layer), source, pair.first.c_str());
+        ++layer;
+    }
+    IndexNameList list;
+    m_xmlInterface->readMacroList(m_onboardProFilePath, list);
+    int highest = -1;
+    for (const auto &pair : list)
+        highest = qMax(highest, std::atoi(pair.first.c_str()));
+    const int index = highest + 1;
+    const QString name = QStringLiteral("NewConfig%1").arg(index);
+    m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(index).c_str(), name.toUtf8().constData());
+    ui->comboBox_OnboardProfile->blockSignals(true);
+    ui->comboBox_OnboardProfile->addItem(name, index);
+    ui->comboBox_OnboardProfile->blockSignals(false);
+    m_onboardConfigNameMap.insert(name, index);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Download
+
+QList<int> DDevicePage::onboardDownloadKeys() const
+{
+    if (m_onboardPage)
+        return m_onboardPage->keyDecList();
+    return {};
+}
+
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    qDebug().noquote()
+        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
+        << m_onboardMacroPacketNumber - 1;
+    m_onboardMacroAcked = true;
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd() { }
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
+{
+    qDebug() << "";
+    qDebug().noquote() << "-------------------------- *** Onboard Download Status *** -------------------------- [ 1 "
+                          "Successful / 2 Failed ] statusNun:"
+                       << statusNum;
+    qDebug() << "";
+    m_onboardDownloadStatus = statusNum;
+}
+
+void DDevicePage::on_toolButton_OnboardDownload_clicked()
+{
+    if (m_isOnboardDownloading)
+        return;
+    m_isOnboardDownloading = true;
+    qDebug().noquote() << "-------------------------- *** Start Onboard Download *** --------------------------";
+    ui->label_Loading->show();
+    bool ok = onboardDownloadAttempt();
+    if (!ok && m_hidDeviceType == 3) {
+        qDebug().noquote()
+            << "-------------------------- *** Onboard Download [Try again] *** --------------------------";
+        ok = onboardDownloadAttempt();
+    }
+    ui->label_Loading->hide();
+    m_isOnboardDownloading = false;
+    if (ok) {
+        showNotice(tr("Download config successful"));
+        ui->label_LogMsg->setText(tr("Write Over"));
+    } else {
+        showNotice(tr("Download config failed, Please try again"));
+    }
+}
+
+// One pass over the layers, their macros and the empty macro slots; true when
+// the keyboard took it.
+bool DDevicePage::onboardDownloadAttempt()
+{
+    ui->label_LogMsg->setText(tr("Write Start"));
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    m_onboardMacroSlot = -1;
+    m_onboardMacroAcked = true;
+    m_onboardDownloadOk = true;
+    m_onboardDownloadStatus = -1;
+    m_onboardMacroPacketNumber = 0;
+    std::memset(m_lastOnboardMacroPacket, 0, sizeof(m_lastOnboardMacroPacket));
+
+    const int slotCount = DOnboardReportBuilder::macroSlotCount(m_hidDeviceType);
+    const QList<int> keys = onboardDownloadKeys();
+    const int layerCount = m_hidDeviceType == 3 ? 3 : 2;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        const char *path = onboardLayerPath(layer);
+        const int code = DOnboardReportBuilder::layerCode(layer);
+        QList<int> entries;
+        int packetIndex = 0;
+        int inPacket = 0;
+        for (int dec : keys) {
+            customKeyInfo item {};
+            std::strcpy(item.operateType, "-1");
+            int slot = -1;
+            if (dec != 0) {
+                const QByteArray code = QByteArray::number(dec);
+                m_xmlInterface->readKeyItem(path, key.constData(), code.constData(), item);
+                // A macro key takes the next slot while there is one; a key
+                // beyond the keyboard's slots is sent without a function.
+                if (DOnboardReportBuilder::leadingInt(item.operateType) == 1 && m_onboardMacroSlot + 1 < slotCount) {
+                    slot = ++m_onboardMacroSlot;
+                    sendOnboardMacro(slot, layer, item);
+                }
+            }
+            for (uint8_t byte : DOnboardReportBuilder::keyEntry(item, dec, slot))
+                entries.append(byte);
+            if (++inPacket == DOnboardReportBuilder::KeysPerPacket) {
+                sendOnboardKeyPacket(code, packetIndex++, entries);
+                entries.clear();
+                inPacket = 0;
+            }
+        }
+        if (inPacket > 0)
+            sendOnboardKeyPacket(code, packetIndex, entries);
+    }
+    qDebug().noquote()
+        << "-------------------- ****** Download Over [ Default & FN1 & FN ] ****** --------------------";
+    qDebug() << "";
+    if (m_onboardPauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(m_onboardPauseMs));
+
+    for (int slot = m_onboardMacroSlot + 1; slot < slotCount; ++slot) {
+        for (const auto &report : DOnboardReportBuilder::emptyMacroReports(slot))
+            sendOnboardMacroPacket(report.data());
+    }
+    qDebug().noquote() << "-------------------------- *** End Onboard Download *** --------------------------";
+
+    if (m_hidDeviceType != 3)
+        return m_onboardDownloadOk;
+    m_onboardTimer.restart();
+    while (m_onboardDownloadStatus == -1 && m_onboardTimer.elapsed() <= m_onboardStatusWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return m_onboardDownloadStatus == 1 && m_onboardDownloadOk;
+}
+
+void DDevicePage::sendOnboardKeyPacket(int layerCode, int packetIndex, const QList<int> &entryBytes)
+{
+    if (!m_onboardDownloadOk || !m_currentInterface)
+        return;
+    std::vector<uint8_t> bytes;
+    for (int b : entryBytes)
+        bytes.push_back(static_cast<uint8_t>(b & 0xFF));
+    auto report = DOnboardReportBuilder::keyReport(layerCode, packetIndex, bytes);
+    if (m_currentInterface->hidWriteData(report.data(), 64) < 0)
+        qDebug().noquote() << "USB serial port [Write keyboard Onboard-data] Failed ...";
+    else
+        qDebug().noquote()
+            << QStringLiteral("USB serial port [Write  Onboard-data] Successful ... dataPkNum: %1").arg(packetIndex);
+}
+
+void DDevicePage::sendOnboardMacro(int slot, int layer, customKeyInfo item)
+{
+    const char *path = onboardLayerPath(layer);
+    if (!path)
+        return;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    std::list<macroEventInfo> events;
+    m_xmlInterface->readBindMacroItems(path, key.constData(), item.Value, events);
+    int eventCount = 0;
+    const std::vector<uint8_t> data = DOnboardReportBuilder::macroData(events, eventCount);
+    const auto reports = DOnboardReportBuilder::macroReports(slot, data, eventCount,
+        DOnboardReportBuilder::leadingInt(item.mode), DOnboardReportBuilder::leadingInt(item.repeatNum));
+    for (const auto &report : reports)
+        sendOnboardMacroPacket(report.data());
+}
+
+// Stop and wait: the answer to the previous macro report is awaited before
+// the next one goes out; an unanswered report is sent again three times.
+void DDevicePage::sendOnboardMacroPacket(const unsigned char *report)
+{
+    if (!m_onboardDownloadOk)
+        return;
+    int unanswered = 0;
+    while (true) {
+        m_onboardTimer.restart();
+        while (!m_onboardMacroAcked && m_onboardTimer.elapsed() < m_onboardAckWaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (m_onboardMacroAcked)
+            break;
+        ++unanswered;
+        if (unanswered > 3) {
+            qDebug().noquote()
+                << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
+            ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
+            m_onboardDownloadOk = false;
+            return;
+        }
+        qDebug().noquote()
+            << "-------------------------- *** Onboard Download [Retry] *** -------------------------- PkgNum:"
+            << m_lastOnboardMacroPacket[2] << "  index:" << m_lastOnboardMacroPacket[4];
+        if (m_currentInterface) {
+            unsigned char copy[64];
+            std::memcpy(copy, m_lastOnboardMacroPacket, sizeof(copy));
+            m_currentInterface->hidWriteData(copy, 64);
+        }
+    }
+    std::memcpy(m_lastOnboardMacroPacket, report, sizeof(m_lastOnboardMacroPacket));
+    m_onboardMacroAcked = false;
+    qDebug().noquote()
+        << "-------------------------- *** Onboard Download [Write 0x19 Send data] *** --------------------------"
+        << m_onboardMacroPacketNumber++;
+    if (!m_currentInterface)
+        return;
+    unsigned char copy[64];
+    std::memcpy(copy, report, sizeof(copy));
+    if (m_currentInterface->hidWriteData(copy, 64) < 0)
+        qDebug().noquote() << "USB serial port [Write keyboard Macro-data list Failed ...";
+    else
+        qDebug().noquote() << "USB serial port [Write Macro-data list] Successful ...";
+}

@@ -1,0 +1,427 @@
+// The device page in on-board mode over a simulated keyboard: the mode switch,
+// the on-board files and configurations, export and import.
+#include "DChangeKeyPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DKeyConfigFunctionPage.h"
+#include "DevicePageTestSupport.h"
+#include "MainHidInterFace.h"
+#include "customKeyInfo.h"
+#include "hidsim.h"
+#include "tst_onboard_support.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+class tst_OnboardConfigs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { OnboardDevice::clearUserConfig(); }
+
+    void firstEntrySetsUpFiles_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("fnShown");
+        QTest::newRow("wired") << "KBD101RGB" << false;
+        QTest::newRow("wireless") << "KBD155BTRGB" << true;
+    }
+    void firstEntrySetsUpFiles()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, fnShown);
+        OnboardDevice kb(model.toLatin1().constData());
+        kb.enter();
+        DDevicePage &page = kb.page();
+        QCOMPARE(page.m_onboardMode, 1);
+        QVERIFY(page.m_onboardInteractive);
+        QVERIFY(page.m_onboardPage);
+        QCOMPARE(lastNotice(page), QString());
+        QCOMPARE(kb.listNames(), QStringList { "1=NewConfig1" });
+        QCOMPARE(kb.xml().getProfileIndex(kb.listPath()), 1);
+        for (int layer = 0; layer < 3; ++layer) {
+            QCOMPARE(kb.layerIndices(layer), QStringList { "1" });
+            QCOMPARE(kb.item(layer, 1, "-10").Value, "-10");
+        }
+        QCOMPARE(page.ui->comboBox_OnboardProfile->currentText(), QString("NewConfig1"));
+        QCOMPARE(page.ui->pushButton_FN->isVisibleTo(&page), fnShown);
+        QCOMPARE(page.m_keyConfigFunctionPage->m_profileIndex, 1);
+        QVERIFY(!page.m_currentInterface->m_isAppMode);
+        QCOMPARE(page.m_currentLink->m_mode, 1);
+    }
+
+    // The keyboard learns the mode from the handshake only; the switch itself
+    // sends nothing.
+    void modeSwitchTravelsInHandshake()
+    {
+        OnboardDevice kb("KBD101RGB");
+        for (int mode : { 1, 0, 1 }) {
+            hidsim::clearWritten(kb.id);
+            kb.page().onCurIndexChangedSelMode(mode);
+            QCOMPARE(int(hidsim::written(kb.id).size() - hidsim::written(kb.id, 0x01).size()), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), 5000);
+            QCOMPARE(int(hidsim::written(kb.id, 0x01).back().bytes[6]), mode);
+            QCOMPARE(kb.page().m_onboardMode, mode);
+            QCOMPARE(kb.page().m_onboardPage != nullptr, mode == 1);
+        }
+        // Back in app mode the PC pages carry the PC profile index again.
+        kb.page().onCurIndexChangedSelMode(0);
+        QCOMPARE(kb.page().m_changeKeyPage->m_profileIndex, kb.page().m_profileIndex);
+    }
+
+    void modelWithoutOnboardMemoryStaysInAppMode()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.page().m_supportOnboard = false;
+        kb.page().onCurIndexChangedSelMode(1);
+        QCOMPARE(lastNotice(kb.page()), QString("The device is not support On-board"));
+        QCOMPARE(kb.page().m_onboardMode, 0);
+        QVERIFY(kb.page().ui->pushButton_AppMode->isChecked());
+        QVERIFY(!QFile::exists(QString::fromLocal8Bit(kb.page().m_onboardProFilePath)));
+    }
+
+    // Create reuses the lowest free index; its elements go to the end.
+    void createTakesLowestFreeIndex_data()
+    {
+        QTest::addColumn<int>("made");
+        QTest::addColumn<QList<int>>("deleted");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("after 1,2,3") << 3 << QList<int> {} << 4;
+        QTest::newRow("gap at 2") << 3 << QList<int> { 2 } << 2;
+        QTest::newRow("gap at 1") << 3 << QList<int> { 1 } << 1;
+        QTest::newRow("gaps at 1 and 3") << 4 << QList<int> { 1, 3 } << 1;
+    }
+    void createTakesLowestFreeIndex()
+    {
+        QFETCH(int, made);
+        QFETCH(QList<int>, deleted);
+        QFETCH(int, expected);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        for (int i = 1; i < made; ++i)
+            kb.page().onProfileCreateNew();
+        for (int index : deleted) {
+            kb.makeCurrent(index);
+            kb.page().onProfileDelete();
+            QCOMPARE(lastNotice(kb.page()), QString("Delete config successful"));
+        }
+        kb.page().onProfileCreateNew();
+        QCOMPARE(lastNotice(kb.page()), QString("Create new config successful"));
+        QCOMPARE(kb.page().currentOnboardProfileIndex, expected);
+        QCOMPARE(kb.xml().getProfileIndex(kb.listPath()), expected);
+        QCOMPARE(kb.page().m_changeKeyPage->m_profileIndex, expected);
+        for (int layer = 0; layer < 3; ++layer)
+            QCOMPARE(kb.layerIndices(layer).last(), QString::number(expected));
+    }
+
+    void deleteMakesFirstNameCurrentAndKeepsOne()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        kb.page().onProfileCreateNew();
+        kb.page().onProfileCreateNew();
+        kb.rename(1, "beta");
+        kb.rename(2, "Alpha");
+        kb.makeCurrent(3);
+        kb.page().onProfileDelete();
+        QCOMPARE(kb.page().m_currentOnboardProfileName, QString("Alpha"));
+        QCOMPARE(kb.page().currentOnboardProfileIndex, 2);
+        QCOMPARE(kb.xml().getProfileIndex(kb.listPath()), 2);
+        QCOMPARE(kb.layerIndices(0), (QStringList { "1", "2" }));
+        kb.page().onProfileDelete();
+        kb.page().onProfileDelete();
+        QCOMPARE(lastNotice(kb.page()), QString("Need keep at least one config"));
+        QCOMPARE(kb.listNames(), QStringList { "1=beta" });
+    }
+
+    void renameAndRestore()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onProfileModifyName();
+        QCOMPARE(page.ui->stackedWidget_Onboard->currentWidget(), page.ui->page_OnboardModifyName);
+        page.ui->lineEdit_OnboardModifyProfileName->clear();
+        page.on_pushButton_OnboardSave_clicked();
+        QCOMPARE(lastNotice(page), QString("Config name can't be empty"));
+        QCOMPARE(page.ui->stackedWidget_Onboard->currentWidget(), page.ui->page_OnboardModifyName);
+        page.ui->lineEdit_OnboardModifyProfileName->setText(QString::fromUtf8("Büro"));
+        page.on_pushButton_OnboardSave_clicked();
+        QCOMPARE(kb.listNames(), QStringList { QString::fromUtf8("1=Büro") });
+        QCOMPARE(page.ui->comboBox_OnboardProfile->currentText(), QString::fromUtf8("Büro"));
+        QCOMPARE(page.ui->stackedWidget_Onboard->currentWidget(), page.ui->page_OnboardOperate);
+
+        // Restore gives the layers their initial content back.
+        kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
+        page.onProfileRestore();
+        QCOMPARE(lastNotice(page), QString("Restore config successful"));
+        customKeyInfo none {};
+        QVERIFY(!kb.xml().readKeyItem(kb.layerPath(0), "1", "4", none));
+        QCOMPARE(kb.item(0, 1, "-10").Value, "-10");
+        QCOMPARE(kb.listNames(), QStringList { QString::fromUtf8("1=Büro") });
+    }
+
+    // Data written before the FN layer existed: the FN file is made again
+    // and each configuration gets its FN element when it becomes current.
+    void missingFnLayerIsAdded()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        kb.page().onProfileCreateNew();
+        kb.page().onCurIndexChangedSelMode(0);
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(kb.layerPath(2).c_str())));
+        kb.page().onCurIndexChangedSelMode(1);
+        QCOMPARE(kb.layerIndices(2), QStringList { "2" });
+        kb.makeCurrent(1);
+        QCOMPARE(kb.layerIndices(2), (QStringList { "2", "1" }));
+        QCOMPARE(kb.item(2, 1, "-10").Value, "-10");
+    }
+
+    // The FN1 key works across the layers: Set FN1 writes it into all three,
+    // and emptying it in any layer removes it from all three; any other key
+    // is emptied in the shown layer only.
+    void fn1KeyAcrossLayers_data()
+    {
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<bool>("setFn1");
+        QTest::addColumn<QList<bool>>("remaining");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("FN1 key emptied in FN1")
+            << 1 << true << QList<bool> { false, false, false } << "Empty the key successful";
+        QTest::newRow("FN1 key emptied in FN")
+            << 2 << true << QList<bool> { false, false, false } << "Empty the key successful";
+        QTest::newRow("remap emptied in FN")
+            << 2 << false << QList<bool> { true, true, false } << "Empty the key successful";
+    }
+    void fn1KeyAcrossLayers()
+    {
+        QFETCH(int, layer);
+        QFETCH(bool, setFn1);
+        QFETCH(QList<bool>, remaining);
+        QFETCH(QString, notice);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(lastNotice(page), QString("Please select one Key first!"));
+        page.onOnboardKeyboardClicked(57, "Caps");
+        if (setFn1) {
+            page.on_pushButton_Fn1Key_clicked();
+            QCOMPARE(lastNotice(page), QString("Set FN1 key successful"));
+            for (int l = 0; l < 3; ++l)
+                QCOMPARE(kb.item(l, 1, "57").Value, "-20");
+        } else {
+            for (int l = 0; l < 3; ++l)
+                kb.xml().addKeyItem(kb.layerPath(l), "1", "57", "Caps", "0", "1", "1", "4");
+        }
+        page.onCurIndexChangedOn_board(layer);
+        page.onOnboardKeyboardClicked(57, "Caps");
+        page.onEmptyForKey();
+        QCOMPARE(lastNotice(page), notice);
+        for (int l = 0; l < 3; ++l) {
+            customKeyInfo info {};
+            QCOMPARE(kb.xml().readKeyItem(kb.layerPath(l), "1", "57", info), remaining.at(l));
+        }
+        // A key without an item in the layer: nothing changes, nothing shown.
+        page.onOnboardKeyboardClicked(58, "F1");
+        page.onEmptyForKey();
+        QCOMPARE(lastNotice(page), notice);
+    }
+
+    // The open key-function page is pointed at the clicked key and the file of
+    // the shown layer.
+    void keyClickPointsOpenPage()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onCurIndexChangedOn_board(1);
+        page.m_selectPage = 10;
+        page.onOnboardKeyboardClicked(52, "'\"");
+        QCOMPARE(page.m_onboardSelectedKeyChar, QString("' \""));
+        QCOMPARE(page.m_keyConfigFunctionPage->m_keyDec, -1);
+        page.m_selectPage = 19;
+        page.onOnboardKeyboardClicked(4, "A");
+        QCOMPARE(page.m_keyConfigFunctionPage->m_keyDec, 4);
+        QCOMPARE(page.m_keyConfigFunctionPage->m_layerFilePath, QByteArray(kb.layerPath(1).c_str()));
+    }
+
+    // Clean layer (here FN1, whose reference layer is Default): the layer
+    // keeps only the Fn key, and the FN1 keys of the reference layer either
+    // leave the other layers or are copied into the cleaned one.
+    void cleanLayer_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QStringList>("cleanedCodes");
+        QTest::addColumn<bool>("othersKeepFn1");
+        QTest::newRow("no") << false << QStringList { "-10" } << false;
+        QTest::newRow("yes") << true << QStringList { "-10", "57" } << true;
+    }
+    void cleanLayer()
+    {
+        QFETCH(bool, keep);
+        QFETCH(QStringList, cleanedCodes);
+        QFETCH(bool, othersKeepFn1);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onOnboardKeyboardClicked(57, "Caps");
+        page.on_pushButton_Fn1Key_clicked();
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(1);
+        page.m_confirmKeepFn1 = [&] { return keep; };
+        page.onConfigCleanLayer();
+        QCOMPARE(lastNotice(page), QString("Clean layer successful"));
+        QCOMPARE(kb.keyCodes(1), cleanedCodes);
+        QCOMPARE(kb.item(1, 1, "57").keyChar, keep ? "Caps" : "");
+        customKeyInfo info {};
+        QCOMPARE(kb.xml().readKeyItem(kb.layerPath(0), "1", "57", info), othersKeepFn1);
+        QCOMPARE(kb.xml().readKeyItem(kb.layerPath(2), "1", "57", info), othersKeepFn1);
+    }
+
+    // A preset the model has no file for still leaves the layer with its
+    // configuration (holding the Fn key); FN1 keys of the reference layer go.
+    void presetWithoutFileKeepsConfiguration()
+    {
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onOnboardKeyboardClicked(57, "Caps");
+        page.on_pushButton_Fn1Key_clicked();
+        kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(0);
+        page.onConfigDvorak();
+        QCOMPARE(lastNotice(page), QString("Fast config successful"));
+        QCOMPARE(kb.layerIndices(0), QStringList { "1" });
+        QCOMPARE(kb.keyCodes(0), QStringList { "-10" });
+        QCOMPARE(kb.keyCodes(1), QStringList { "-10" });
+        QCOMPARE(kb.keyCodes(2), QStringList { "-10" });
+        QCOMPARE(kb.listNames(), QStringList { "1=NewConfig1" });
+    }
+
+    void factoryReset_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+    void factoryReset()
+    {
+        QFETCH(bool, answer);
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        for (int layer = 0; layer < 3; ++layer)
+            kb.xml().addKeyItem(kb.layerPath(layer), "1", "4", "A", "0", "1", "1", "5");
+        page.onCurIndexChangedOn_board(2);
+        hidsim::clearWritten(kb.id);
+        page.m_confirmKeepFn1 = [] { return true; };
+        page.m_confirmFactoryReset = [&] { return answer; };
+        page.on_toolButton_RestoreFactorySettings_clicked();
+        if (!answer) {
+            QCOMPARE(kb.keyCodes(1), (QStringList { "-10", "4" }));
+            QCOMPARE(lastNotice(page), QString());
+            QVERIFY(hidsim::written(kb.id, 0x14).empty());
+            return;
+        }
+        QCOMPARE(lastNotice(page), QString("Restore the factory settings successful"));
+        for (int layer = 0; layer < 3; ++layer)
+            QCOMPARE(kb.keyCodes(layer), QStringList { "-10" });
+        QCOMPARE(page.m_onboardLayer, 0);
+        QVERIFY(page.m_onboardInteractive);
+        QVERIFY(page.ui->pushButton_Default->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x14).size()), 1, 5000);
+        const auto report = hidsim::written(kb.id, 0x14).front().bytes;
+        QCOMPARE(
+            (QList<int> { report[0], report[1], report[5], report[6], report[7] }), (QList<int> { 1, 0x14, 0, 1, 0 }));
+    }
+
+    void exportAndImportRoundTrip()
+    {
+        QTemporaryDir folder;
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "6");
+        kb.rename(1, "Work");
+        kb.page().m_chooseExportFolder = [&] { return folder.path(); };
+        kb.page().onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
+        kb.page().onProfileExport();
+        const std::string exported = (folder.path() + "/Work.xml").toStdString();
+        IndexNameList pairs;
+        QCOMPARE(kb.xml().findElement(exported, "3") != nullptr, true);
+        kb.xml().readProfileList(exported, pairs);
+        QCOMPARE(int(pairs.size()), 3);
+
+        kb.page().m_chooseImportFile = [&] { return QString::fromStdString(exported); };
+        kb.page().onProfileImport();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile successful"));
+        QCOMPARE(kb.listNames(), (QStringList { "1=Work", "2=NewConfig2" }));
+        for (int layer = 0; layer < 3; ++layer)
+            QCOMPARE(kb.layerIndices(layer), (QStringList { "1", "2" }));
+        QCOMPARE(kb.item(1, 2, "4").Value, "6");
+        QCOMPARE(kb.page().currentOnboardProfileIndex, 1);
+        QCOMPARE(kb.page().ui->comboBox_OnboardProfile->count(), 2);
+    }
+
+    // A name that would lead out of the chosen folder stays a file name in it.
+    void exportNameStaysInFolder()
+    {
+        QTemporaryDir folder;
+        QDir(folder.path()).mkdir("inner");
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        kb.rename(1, "../../escape");
+        const QString inner = folder.path() + "/inner";
+        kb.page().m_chooseExportFolder = [&] { return inner; };
+        kb.page().onProfileExport();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(inner).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        kb.page().m_chooseExportFolder = [] { return QString(); };
+        kb.page().onProfileExport();
+        QCOMPARE(lastNotice(kb.page()), QString("Please select save directory first"));
+    }
+
+    void importRefusesBadFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not xml") << QByteArray("\x01\x02garbage");
+        QTest::newRow("other root") << QByteArray("<?xml version=\"1.0\"?><Other><config index=\"1\"/></Other>");
+        QTest::newRow("oversized") << QByteArray("<?xml version=\"1.0\"?><Parameters>")
+                + QByteArray(int(DDevicePage::kMaxImportFileSize), ' ') + QByteArray("</Parameters>");
+        QTest::newRow("missing") << QByteArray();
+    }
+    void importRefusesBadFiles()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir folder;
+        const QString path = folder.path() + "/in.xml";
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        OnboardDevice kb("KBD101RGB");
+        kb.enter();
+        kb.page().m_chooseImportFile = [&] { return path; };
+        kb.page().onProfileImport();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile failed"));
+        QCOMPARE(kb.listNames(), QStringList { "1=NewConfig1" });
+        QCOMPARE(kb.page().ui->comboBox_OnboardProfile->count(), 1);
+        kb.page().m_chooseImportFile = [] { return QString(); };
+        kb.page().onProfileImport();
+        QCOMPARE(lastNotice(kb.page()), QString("Please select import file first"));
+    }
+};
+
+QTEST_MAIN(tst_OnboardConfigs)
+#include "tst_onboardconfigs.moc"

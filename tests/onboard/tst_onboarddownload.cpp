@@ -1,0 +1,235 @@
+// The on-board download into a simulated keyboard: the key-layer reports, the
+// macros with their acknowledgements, the empty slots, the download status of
+// a wireless keyboard and a keyboard that stops answering.
+#include "DDevicePage.h"
+#include "DOnboardPage.h"
+#include "DevicePageTestSupport.h"
+#include "hidsim.h"
+#include "macroEventInfo.h"
+#include "tst_onboard_support.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+QList<int> column(const std::vector<hidsim::WrittenReport> &reports, int byte)
+{
+    QList<int> out;
+    for (const auto &r : reports)
+        out << r.bytes[static_cast<size_t>(byte)];
+    return out;
+}
+
+macroEventInfo keyEvent(const char *code, const char *explain, const char *delay)
+{
+    macroEventInfo e {};
+    std::snprintf(e.type, sizeof(e.type), "key");
+    std::snprintf(e.keyCode, sizeof(e.keyCode), "%s", code);
+    std::snprintf(e.operateExplain, sizeof(e.operateExplain), "%s", explain);
+    std::snprintf(e.delay, sizeof(e.delay), "%s", delay);
+    return e;
+}
+
+// Position of a key in the download order.
+int keyPosition(DDevicePage &page, int keyDec) { return page.m_onboardPage->keyDecList().indexOf(keyDec); }
+
+// Enters on-board mode. The counts of reports below assume no resends, so a
+// busy machine gets a long answer wait; a test of the resends sets its own.
+void enter(OnboardDevice &kb)
+{
+    kb.enter();
+    kb.page().m_onboardAckWaitMs = 3000;
+}
+
+} // namespace
+
+class tst_OnboardDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { OnboardDevice::clearUserConfig(); }
+
+    // A wired keyboard gets the Default and FN1 layers (132 keys each, in ten
+    // packets) and its ten macro slots, here all empty.
+    void wiredKeyboardGetsTwoLayersAndTenSlots()
+    {
+        OnboardDevice kb("KBD101RGB");
+        enter(kb);
+        DDevicePage &page = kb.page();
+        QCOMPARE(page.m_onboardPage->keyDecList().size(), 132);
+        kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "5", "B", "2", "1", "1", "5,4");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "6", "C", "0", "1", "1", "-20");
+        hidsim::clearWritten(kb.id);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+        QCOMPARE(page.ui->label_LogMsg->text(), QString("Write Over"));
+        QVERIFY(!page.m_isOnboardDownloading);
+
+        const auto keys = hidsim::written(kb.id, 0x18);
+        QCOMPARE(int(keys.size()), 20);
+        QList<int> layers;
+        for (int layer : { 0, 1 })
+            for (int i = 0; i < 10; ++i)
+                layers << layer;
+        QCOMPARE(column(keys, 2), layers);
+        QCOMPARE(column(keys, 4).mid(0, 10), (QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }));
+        QCOMPARE(column(keys, 5).mid(8, 2), (QList<int> { 56, 24 }));
+
+        const auto spec = hidsim::spec(kb.id);
+        const std::vector<uint8_t> &layer0 = spec.data.at("onboardLayer0");
+        const std::vector<uint8_t> &layer1 = spec.data.at("onboardLayer1");
+        QCOMPARE(int(layer0.size()), 132 * 4);
+        auto entryOf = [&](const std::vector<uint8_t> &layer, int keyDec) {
+            const size_t at = static_cast<size_t>(keyPosition(page, keyDec)) * 4;
+            return QList<int> { layer[at], layer[at + 1], layer[at + 2], layer[at + 3] };
+        };
+        QCOMPARE(entryOf(layer0, 4), (QList<int> { 0, 5, 0, 0 }));
+        QCOMPARE(entryOf(layer1, 5), (QList<int> { 19, 224, 226, 4 }));
+        QCOMPARE(entryOf(layer1, 6), (QList<int> { 20, 0, 0, 0 }));
+        QCOMPARE(entryOf(layer1, 4), (QList<int> { 0, 0, 0, 0 }));
+
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        for (int i = 0; i < 50; ++i) {
+            QCOMPARE(int(macros[static_cast<size_t>(i)].bytes[2]), i / 5);
+            QCOMPARE(int(macros[static_cast<size_t>(i)].bytes[4]), i % 5);
+        }
+    }
+
+    // Macro keys take slots in the order they are met, Default layer first;
+    // each macro goes out before the key report that carries its key.
+    void macroKeysTakeSlotsInOrder()
+    {
+        OnboardDevice kb("KBD101RGB");
+        enter(kb);
+        DDevicePage &page = kb.page();
+        const std::list<macroEventInfo> events { keyEvent("4", "down", "300"), keyEvent("4", "up", "20") };
+        QVERIFY(kb.xml().addBindMacro(kb.layerPath(0), "1", events, "7", "M"));
+        kb.xml().addKeyItem(kb.layerPath(0), "1", "30", "1", "1", "3", "2", "7");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "1", "1", "1", "8");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "5", "B", "1", "1", "4", "9");
+        hidsim::clearWritten(kb.id);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        const hidsim::DeviceSpec device = hidsim::spec(kb.id);
+        const auto &slot0 = device.data.at("onboardMacro0");
+        // Play mode 2 (mode - 1 = 1), two events, repeat 3, then the events.
+        QCOMPARE((QList<int> { slot0[0], slot0[1], slot0[2] }), (QList<int> { 1, 8, 3 }));
+        QCOMPARE((QList<int> { slot0[3], slot0[4], slot0[5], slot0[6], slot0[7], slot0[10] }),
+            (QList<int> { 4, 16, 1, 44, 4, 20 }));
+        // A missing bound macro: a slot without events but with the key's mode.
+        const auto &slot2 = device.data.at("onboardMacro2");
+        QCOMPARE((QList<int> { slot2[0], slot2[1] }), (QList<int> { 3, 0 }));
+        const auto &layer0 = device.data.at("onboardLayer0");
+        const size_t at = static_cast<size_t>(keyPosition(page, 30)) * 4;
+        QCOMPARE((QList<int> { layer0[at], layer0[at + 1], layer0[at + 2] }), (QList<int> { 16, 30, 0 }));
+        const auto &layer1 = device.data.at("onboardLayer1");
+        const size_t at5 = static_cast<size_t>(keyPosition(page, 5)) * 4;
+        QCOMPARE(int(layer1[at5 + 2]), 2);
+
+        // Order: the first macro report precedes the key report of key 30.
+        const auto all = hidsim::written(kb.id);
+        int firstMacro = -1;
+        int keyPacket = -1;
+        const int packetOf30 = keyPosition(page, 30) / 14;
+        for (int i = 0; i < int(all.size()); ++i) {
+            const auto &b = all[static_cast<size_t>(i)].bytes;
+            if (b[1] == 0x19 && firstMacro < 0)
+                firstMacro = i;
+            if (b[1] == 0x18 && b[2] == 0 && b[4] == packetOf30 && keyPacket < 0)
+                keyPacket = i;
+        }
+        QVERIFY(firstMacro >= 0 && keyPacket > firstMacro);
+        QCOMPARE(int(macros[15].bytes[2]), 3);
+    }
+
+    // The keyboard stops answering macro reports: the second report waits,
+    // the first is sent again three times, and the attempt gives up.
+    void keyboardThatStopsAnswering()
+    {
+        OnboardDevice kb("KBD101RGB");
+        enter(kb);
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x19] = -1;
+        hidsim::setFaults(kb.id, faults);
+        kb.page().m_onboardAckWaitMs = 100;
+        hidsim::clearWritten(kb.id);
+        kb.page().on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Download config failed, Please try again"));
+        QCOMPARE(kb.page().ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 4, 5000);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        for (const auto &r : macros)
+            QCOMPARE((QList<int> { r.bytes[2], r.bytes[4] }), (QList<int> { 0, 0 }));
+        QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
+        QVERIFY(!kb.page().m_isOnboardDownloading);
+    }
+
+    // A wireless keyboard also gets the FN layer (code 3) and 32 slots, and
+    // reports the result; a failed first attempt is followed by one more.
+    void wirelessKeyboardStatus_data()
+    {
+        QTest::addColumn<QByteArray>("statuses");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("ok") << QByteArray("\x01", 1) << 1 << true;
+        QTest::newRow("failed then ok") << QByteArray("\x02\x01", 2) << 2 << true;
+        QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false;
+    }
+    void wirelessKeyboardStatus()
+    {
+        QFETCH(QByteArray, statuses);
+        QFETCH(int, attempts);
+        QFETCH(bool, success);
+        OnboardDevice kb("KBD155BTRGB");
+        enter(kb);
+        QCOMPARE(kb.page().m_hidDeviceType, 3);
+        hidsim::updateSpec(kb.id, [&](hidsim::DeviceSpec &spec) {
+            spec.data["onboardDownloadStatuses"] = std::vector<uint8_t>(statuses.begin(), statuses.end());
+        });
+        // The handshake carries on-board mode before the download starts.
+        hidsim::clearWritten(kb.id);
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), 5000);
+        hidsim::clearWritten(kb.id);
+        kb.page().on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(kb.page()),
+            success ? QString("Download config successful") : QString("Download config failed, Please try again"));
+        const auto keys = hidsim::written(kb.id, 0x18);
+        QCOMPARE(int(keys.size()), 30 * attempts);
+        QCOMPARE(column(keys, 2).mid(20, 10), QList<int>() << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 160 * attempts, 5000);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        QCOMPARE(int(macros.back().bytes[2]), 31);
+        if (attempts == 2)
+            QCOMPARE(int(macros[160].bytes[2]), 0);
+    }
+
+    // A click on Download while a download runs does nothing.
+    void secondClickDuringDownloadIsIgnored()
+    {
+        OnboardDevice kb("KBD101RGB");
+        enter(kb);
+        hidsim::clearWritten(kb.id);
+        QTimer::singleShot(0, &kb.page(), [&] { kb.page().on_toolButton_OnboardDownload_clicked(); });
+        kb.page().on_toolButton_OnboardDownload_clicked();
+        QCoreApplication::processEvents();
+        QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+    }
+};
+
+QTEST_MAIN(tst_OnboardDownload)
+#include "tst_onboarddownload.moc"
