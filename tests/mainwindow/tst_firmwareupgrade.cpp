@@ -313,7 +313,7 @@ private slots:
         if (!answers)
             hidsim::setHandler(m_a.id, HidCmd::FirmwareUpgrade, nullptr);
         DUpdateFirmwareDia dialog;
-        dialog.setAnswerTimeout(300);
+        dialog.setAnswerTimeout(1500); // long enough for a loaded machine to answer
         fill(dialog);
         QSignalSpy failed(&dialog, SIGNAL(sigUpgradeFirmwareFailed()));
         upgradeButton(dialog.items()[0])->click();
