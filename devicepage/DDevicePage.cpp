@@ -2026,28 +2026,8 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
             m_xmlInterface, m_profileFilePath, m_profileIndex, m_hidKeyNameMap);
     }
 
-    m_macroCmdPage->m_profileIndex = m_profileIndex;
-    m_changeKeyPage->m_profileIndex = m_profileIndex;
-    m_keyCombinationPage->m_profileIndex = m_profileIndex;
-    m_multimediaPage->m_profileIndex = m_profileIndex;
-    m_mouseKeyPage->m_profileIndex = m_profileIndex;
-    m_keyDisablePage->m_profileIndex = m_profileIndex;
-    m_keyWithTextPage->m_profileIndex = m_profileIndex;
-    m_changProfilePage->m_profileIndex = m_profileIndex;
-    m_keyWithAppPage->m_profileIndex = m_profileIndex;
-    m_hotKeyPage->m_profileIndex = m_profileIndex;
-    m_resetDefaultPage->m_profileIndex = m_profileIndex;
+    pointKeyPagesAt(m_profileIndex);
     m_performancePage->m_profileIndex = m_profileIndex;
-    m_macroCmdPage->loadKeyInfo();
-    m_changeKeyPage->loadKeyInfo();
-    m_keyCombinationPage->loadKeyInfo();
-    m_multimediaPage->loadKeyInfo();
-    m_mouseKeyPage->loadKeyInfo();
-    m_keyDisablePage->loadKeyInfo();
-    m_keyWithTextPage->loadKeyInfo();
-    m_changProfilePage->loadKeyInfo();
-    m_keyWithAppPage->loadKeyInfo();
-    m_hotKeyPage->loadKeyInfo();
     m_performancePage->loadProfileSetting();
 
     m_colorWheelTool->setXmlPath(m_profileFilePath, m_xmlInterface, m_profileIndex);
@@ -2232,6 +2212,32 @@ bool DDevicePage::addMouseProfileDefaults(int profileIndex)
     written = m_xmlInterface->setDpiUsingIndex(path, key.constData(), 3) && written;
     written = m_xmlInterface->setFeature(path, key.constData(), 0, 2) && written;
     return written;
+}
+
+// The key-function editor pages edit the given profile, read again.
+void DDevicePage::pointKeyPagesAt(int profileIndex)
+{
+    m_macroCmdPage->m_profileIndex = profileIndex;
+    m_changeKeyPage->m_profileIndex = profileIndex;
+    m_keyCombinationPage->m_profileIndex = profileIndex;
+    m_multimediaPage->m_profileIndex = profileIndex;
+    m_mouseKeyPage->m_profileIndex = profileIndex;
+    m_keyDisablePage->m_profileIndex = profileIndex;
+    m_keyWithTextPage->m_profileIndex = profileIndex;
+    m_changProfilePage->m_profileIndex = profileIndex;
+    m_keyWithAppPage->m_profileIndex = profileIndex;
+    m_hotKeyPage->m_profileIndex = profileIndex;
+    m_resetDefaultPage->m_profileIndex = profileIndex;
+    m_macroCmdPage->loadKeyInfo();
+    m_changeKeyPage->loadKeyInfo();
+    m_keyCombinationPage->loadKeyInfo();
+    m_multimediaPage->loadKeyInfo();
+    m_mouseKeyPage->loadKeyInfo();
+    m_keyDisablePage->loadKeyInfo();
+    m_keyWithTextPage->loadKeyInfo();
+    m_changProfilePage->loadKeyInfo();
+    m_keyWithAppPage->loadKeyInfo();
+    m_hotKeyPage->loadKeyInfo();
 }
 
 // ---------------------------------------------------------------------------

@@ -305,6 +305,9 @@ public:
     QString m_selectedMouseButtonCaption;
     // Longest wait for the acknowledgement of the sleep times, in milliseconds.
     int m_sleepTimeAckTimeoutMs = 1000;
+    // Shared by the key, on-board and mouse slots.
+    QString keyLabel(int keyDec, const QString &keyCharacter) const;
+    void pointKeyPagesAt(int profileIndex);
     // Light tab: mode selection, switches, custom schemes and light reports.
     void send0x07Cmd(colorInfoData colorData);
     void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);

@@ -257,7 +257,9 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     }
 }
 
-void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
+// The label a clicked key shows in the editor pages: the layout's text without
+// quotes, with the fixed labels of keys 52, 51 and 47 (language 91).
+QString DDevicePage::keyLabel(int keyDec, const QString &keyCharacter) const
 {
     QString label = keyCharacter;
     label.remove(QLatin1Char('"'));
@@ -267,10 +269,16 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
         if (keyDec == 52)
             label = QStringLiteral("~^");
         else if (keyDec == 51)
-            label = QStringLiteral("Ç");
+            label = QString::fromUtf8("\xC3\x87");
         else if (keyDec == 47)
-            label = QStringLiteral("´ `");
+            label = QString::fromUtf8("\xC2\xB4 `");
     }
+    return label;
+}
+
+void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
+{
+    QString label = keyLabel(keyDec, keyCharacter);
     m_selectedKeyDec = keyDec;
     m_selectedKeyChar = label;
 

@@ -413,31 +413,10 @@ void DDevicePage::applyMouseProfile(int profileIndex)
         ui->label_currentProfileName->setText(m_currentProfileName);
     }
 
-    m_macroCmdPage->m_profileIndex = profileIndex;
-    m_changeKeyPage->m_profileIndex = profileIndex;
-    m_keyCombinationPage->m_profileIndex = profileIndex;
-    m_multimediaPage->m_profileIndex = profileIndex;
-    m_mouseKeyPage->m_profileIndex = profileIndex;
-    m_keyDisablePage->m_profileIndex = profileIndex;
-    m_keyWithTextPage->m_profileIndex = profileIndex;
-    m_changProfilePage->m_profileIndex = profileIndex;
-    m_keyWithAppPage->m_profileIndex = profileIndex;
-    m_hotKeyPage->m_profileIndex = profileIndex;
-    m_resetDefaultPage->m_profileIndex = profileIndex;
+    pointKeyPagesAt(profileIndex);
     m_mousePerformanceView->m_profileIndex = profileIndex;
     m_mouseConfigView->m_profileIndex = profileIndex;
     m_mouseConfigView->loadProfileData();
-
-    m_macroCmdPage->loadKeyInfo();
-    m_changeKeyPage->loadKeyInfo();
-    m_keyCombinationPage->loadKeyInfo();
-    m_multimediaPage->loadKeyInfo();
-    m_mouseKeyPage->loadKeyInfo();
-    m_keyDisablePage->loadKeyInfo();
-    m_keyWithTextPage->loadKeyInfo();
-    m_changProfilePage->loadKeyInfo();
-    m_keyWithAppPage->loadKeyInfo();
-    m_hotKeyPage->loadKeyInfo();
 
     const int rate = m_xmlInterface->getFeature(path, key.constData(), 0);
     m_mousePerformanceView->setRateIndex(rate);

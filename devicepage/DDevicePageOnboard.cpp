@@ -255,18 +255,7 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
 {
     qDebug().noquote() << "------------------------------------------------------Mouse button press (Left) keyDec:"
                        << keyDec << " keyCharacter:" << keyCharacter;
-    QString label = keyCharacter;
-    label.remove(QLatin1Char('"'));
-    if (keyDec == 52)
-        label = QStringLiteral("' \"");
-    if (m_languageNum == 91) {
-        if (keyDec == 52)
-            label = QStringLiteral("~^");
-        else if (keyDec == 51)
-            label = QString::fromUtf8("\xC3\x87");
-        else if (keyDec == 47)
-            label = QString::fromUtf8("\xC2\xB4 `");
-    }
+    QString label = keyLabel(keyDec, keyCharacter);
     m_onboardSelectedKeyDec = keyDec;
     m_onboardSelectedKeyChar = label;
     const char *layerFile = onboardLayerPath(m_onboardLayer);
