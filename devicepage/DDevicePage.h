@@ -328,6 +328,8 @@ public:
     void removeOnboardConfigLayers(int index);
     void addDefaultFnLayerConfig(int index);
     void updateOnboardKeyTexts();
+    void createOnboardView();
+    void showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width, int height);
     void setOnboardPaths();
     bool exportOnboardConfig(const QString &folder);
     bool importOnboardConfig(const QString &file);
@@ -466,6 +468,7 @@ public slots:
     void onRuningOnboardDownloadStatus(int statusNum);
     void on_pushButton_OnboardMoreOperate_clicked();
     void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void onCloseMenuWidow();
     void on_pushButton_OnboardSave_clicked();
     void on_pushButton_OnboardCancel_clicked();
     void on_pushButton_Fn1Key_clicked();

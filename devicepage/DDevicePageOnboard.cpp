@@ -180,20 +180,8 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     m_deviceMode = 1;
     m_currentLink->m_mode = 1;
     m_onboardLayer = 0;
-    if (!m_onboardPage) {
-        m_onboardPage = new DOnboardPage(ui->onboardFrame);
-        if (ui->onboardFrame->layout())
-            ui->onboardFrame->layout()->addWidget(m_onboardPage);
-        QList<int> keys;
-        if (m_keyboardPage) {
-            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
-                keys.append(key ? key->m_keyDec : 0);
-        }
-        m_onboardPage->setKeyDecList(keys);
-        connect(m_onboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
-        connect(m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
-            &DDevicePage::onKeyboardMouseRightKeyClicked);
-    }
+    if (!m_onboardPage)
+        createOnboardView();
     m_onboardPage->clearCurrentKey();
 
     if (!fileExists(m_onboardProFilePath)) {
@@ -227,26 +215,6 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     ui->pushButton_SoftKeyboard->setChecked(true);
     onCurIndexChangedOperate(2);
 }
-
-void DDevicePage::onCurIndexChangedOn_board(int selIndex)
-{
-    if (selIndex < 0 || selIndex > 2)
-        return;
-    m_onboardLayer = selIndex;
-    updateOnboardKeyTexts();
-}
-
-void DDevicePage::updateOnboardKeyTexts()
-{
-    if (m_onboardPage)
-        m_onboardPage->clearCurrentKey();
-}
-
-void DDevicePage::showOnboardExplainDia() { }
-
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
-
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
 
 // ---------------------------------------------------------------------------
 // Key editing

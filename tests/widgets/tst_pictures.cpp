@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 
 #include <QImage>
+#include <QMovie>
 #include <QtTest>
 
 class TstPictures : public QObject
@@ -15,6 +16,7 @@ private slots:
     void picturesOnDisk();
     void selectedIconsDifferFromNormal_data();
     void selectedIconsDifferFromNormal();
+    void loadingAnimationTurns();
 };
 
 void TstPictures::builtinPictures_data()
@@ -62,6 +64,7 @@ void TstPictures::builtinPictures_data()
     QTest::newRow("combo arrow hover") << ":/images/publicIco/comboxSel.png" << QSize(12, 12);
     QTest::newRow("check box") << ":/images/publicIco/checkBoxDef.png" << QSize(13, 13);
     QTest::newRow("check box checked") << ":/images/publicIco/checkBoxSel.png" << QSize(13, 13);
+    QTest::newRow("busy animation") << ":/images/Loading.gif" << QSize(22, 22);
 }
 
 void TstPictures::builtinPictures()
@@ -123,6 +126,23 @@ void TstPictures::selectedIconsDifferFromNormal()
     const QImage b(selected);
     QVERIFY(!a.isNull() && !b.isNull());
     QVERIFY(a != b);
+}
+
+// The busy picture of the on-board download is an animation whose frames differ.
+void TstPictures::loadingAnimationTurns()
+{
+    QMovie movie(QStringLiteral(":/images/Loading.gif"));
+    QVERIFY(movie.isValid());
+    QVERIFY(movie.frameCount() >= 4);
+    QVERIFY(movie.jumpToFrame(0));
+    const QImage first = movie.currentImage();
+    QVERIFY(movie.jumpToFrame(1));
+    const QImage second = movie.currentImage();
+    QCOMPARE(first.size(), QSize(22, 22));
+    QVERIFY(first != second);
+    // Transparent around the dots, so it sits on any theme.
+    QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
+    QVERIFY(movie.nextFrameDelay() > 0);
 }
 
 QTEST_MAIN(TstPictures)

@@ -24,6 +24,20 @@ struct Picture
     std::function<void(QPainter &, const QSize &)> draw;
 };
 
+// One built-in animated GIF: frame i is drawn by draw(painter, size, i) and
+// shown for frameDelayCs hundredths of a second, in the colours of palette.
+struct Animation
+{
+    QString path;
+    QSize size;
+    int frameCount;
+    int frameDelayCs;
+    QList<QColor> palette;
+    std::function<void(QPainter &, const QSize &, int)> draw;
+};
+
+using AnimationList = QList<Animation>;
+
 using PictureList = QList<Picture>;
 
 // The topics of pictures. To add pictures, append them in the topic that fits
@@ -36,5 +50,7 @@ void addDevicePagePictures(PictureList &list);
 void addMacroPictures(PictureList &list);
 void addColorToolPictures(PictureList &list);
 void addLcdPictures(PictureList &list);
+void addOnboardAnimations(AnimationList &list);
 
 PictureList collectPictures();
+AnimationList collectAnimations();

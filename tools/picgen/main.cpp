@@ -3,6 +3,7 @@
 // folder beside the program.
 //
 //   tavrin_picgen --builtin-dir <dir> --qrc <file> --resources-dir <dir>
+#include "GifWriter.h"
 #include "Picture.h"
 
 #include <QBuffer>
@@ -30,6 +31,13 @@ PictureList collectPictures()
     addMacroPictures(list);
     addColorToolPictures(list);
     addLcdPictures(list);
+    return list;
+}
+
+AnimationList collectAnimations()
+{
+    AnimationList list;
+    addOnboardAnimations(list);
     return list;
 }
 
@@ -76,6 +84,21 @@ bool writeFile(const QString &path, const QByteArray &data)
         return false;
     file.write(data);
     return file.commit();
+}
+
+QByteArray renderAnimation(const Animation &animation)
+{
+    QList<QImage> frames;
+    for (int i = 0; i < animation.frameCount; ++i) {
+        QImage image(animation.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        animation.draw(painter, animation.size, i);
+        painter.end();
+        frames.append(image);
+    }
+    return GifWriter::encode(frames, animation.palette, animation.frameDelayCs);
 }
 
 QByteArray render(const Picture &picture)
@@ -127,6 +150,14 @@ int main(int argc, char **argv)
         }
         if (picture.target == Picture::Builtin)
             qrcText << "    <file alias=\"" << picture.path << "\">" << qrcDir.relativeFilePath(path) << "</file>\n";
+    }
+    for (const Animation &animation : collectAnimations()) {
+        const QString path = QDir(builtinDir).filePath(animation.path);
+        if (!writeFile(path, renderAnimation(animation))) {
+            std::fprintf(stderr, "tavrin_picgen: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        qrcText << "    <file alias=\"" << animation.path << "\">" << qrcDir.relativeFilePath(path) << "</file>\n";
     }
     qrcText << "  </qresource>\n</RCC>\n";
     qrcText.flush();

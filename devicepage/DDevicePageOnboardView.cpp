@@ -1,0 +1,174 @@
+// The device page in on-board mode: the on-board key view with its captions,
+// the layer switch, the configuration and layer menus and the help bubble.
+#include "ArrowWidget.h"
+#include "DDevicePage.h"
+#include "DOnboardPage.h"
+#include "SoftKeyboardButCustom.h"
+#include "onboardExplainDia.h"
+#include "onboardProfileMenuToolWidget.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QHash>
+#include <QLayout>
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+
+namespace {
+
+// An attribute of an item into a record field, cut to the field.
+template <size_t N> void copyAttribute(char (&field)[N], const TiXmlElement *item, const char *name)
+{
+    const char *value = item->Attribute(name);
+    qstrncpy(field, value ? value : "", N);
+}
+
+} // namespace
+
+void DDevicePage::createOnboardView()
+{
+    m_onboardPage = new DOnboardPage(ui->onboardFrame);
+    if (ui->onboardFrame->layout())
+        ui->onboardFrame->layout()->addWidget(m_onboardPage);
+    m_onboardPage->loadModelLayout(QString::fromUtf8(m_currentHidInfo.hidName));
+    connect(m_onboardPage, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
+    connect(m_onboardPage, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
+        &DDevicePage::onKeyboardMouseRightKeyClicked);
+}
+
+void DDevicePage::onCurIndexChangedOn_board(int selIndex)
+{
+    m_onboardSelectedKeyDec = -1;
+    m_onboardSelectedKeyChar.clear();
+    m_onboardLayer = selIndex;
+    if (m_onboardPage) {
+        m_onboardPage->clearCurrentKey();
+        m_onboardPage->clearKeyFunctions();
+        updateOnboardKeyTexts();
+    }
+}
+
+// Every key shows what the current layer of the current configuration gives
+// it; keys without an item show nothing. The configuration is read once and
+// each key takes the first item of its code, as a lookup by code would.
+void DDevicePage::updateOnboardKeyTexts()
+{
+    if (!m_onboardPage)
+        return;
+    m_onboardPage->clearCurrentKey();
+    m_onboardPage->clearKeyFunctions();
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    if (!layerFile || layerFile[0] == '\0' || !m_xmlInterface)
+        return;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    const XmlElementPtr config = m_xmlInterface->findElement(layerFile, key.constData());
+    const TiXmlElement *keys = config ? config->FirstChildElement("macro") : nullptr;
+    if (!keys)
+        return;
+    QHash<QByteArray, const TiXmlElement *> firstByCode;
+    for (const TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (const char *code = e->Attribute("keyCode"))
+            firstByCode.insert(QByteArray(code), firstByCode.value(QByteArray(code), e));
+    }
+    for (const TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char *codeText = e->Attribute("keyCode");
+        if (!codeText)
+            continue;
+        // A code written otherwise than in plain decimal (04) finds no item.
+        const int code = std::atoi(codeText);
+        const TiXmlElement *item = firstByCode.value(QByteArray::number(code), nullptr);
+        // Items of keys the view does not have (gaps included) have nothing to show.
+        SoftKeyboardButCustom *button = code == 0 ? nullptr : m_onboardPage->m_keyButtonMap.value(code, nullptr);
+        if (!item || !button)
+            continue;
+        customKeyInfo record {};
+        copyAttribute(record.keyCode, item, "keyCode");
+        copyAttribute(record.keyChar, item, "keyChar");
+        copyAttribute(record.operateType, item, "operateType");
+        copyAttribute(record.repeatNum, item, "repeatNum");
+        copyAttribute(record.mode, item, "mode");
+        copyAttribute(record.Value, item, "Value");
+        m_customKeyInfo = record;
+        button->setKeyFunction(std::atoi(record.operateType), std::atoi(record.mode), onboardKeyCaption());
+    }
+}
+
+// Shows a menu or help bubble as the page's one pop-up; the earlier one goes.
+void DDevicePage::showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width, int height)
+{
+    if (m_arrowMenu) {
+        m_arrowMenu->hide();
+        m_arrowMenu->deleteLater();
+    }
+    m_arrowMenu = popup;
+    m_arrowMenu->setFixedSize(width, height);
+    const QPoint point = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() - 6));
+    m_arrowMenu->move(point.x() - 100, point.y() - 13);
+    m_arrowMenu->show();
+    m_arrowMenu->activateWindow();
+}
+
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
+{
+    auto *menu = new onboardProfileMenuToolWidget(1, this);
+    menu->setMenuType(1);
+    menu->setWindowOpacity(1.0);
+    connect(menu, SIGNAL(sigCloseMenuWidow()), this, SLOT(onCloseMenuWidow()));
+    connect(menu, SIGNAL(sigProfileCreateNew()), this, SLOT(onProfileCreateNew()));
+    connect(menu, SIGNAL(sigProfileExport()), this, SLOT(onProfileExport()));
+    connect(menu, SIGNAL(sigProfileImport()), this, SLOT(onProfileImport()));
+    connect(menu, SIGNAL(sigProfileDelete()), this, SLOT(onProfileDelete()));
+    connect(menu, SIGNAL(sigProfileRestore()), this, SLOT(onProfileRestore()));
+    connect(menu, SIGNAL(sigProfileModifyName()), this, SLOT(onProfileModifyName()));
+    auto *popup = new ArrowWidget(0, this);
+    popup->setStartPos(93);
+    popup->setCenterWidget(menu);
+    showArrowPopup(popup, ui->pushButton_OnboardMoreOperate, 200, 210);
+}
+
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
+{
+    const QString model = QString::fromUtf8(m_currentHidInfo.hidName);
+    const bool fewPresets = model == QLatin1String("KBD011RGB") || model == QLatin1String("KBD083RGB");
+    auto *menu = new onboardProfileMenuToolWidget(2, this);
+    menu->setMenuType(fewPresets ? 2 : 0);
+    menu->setFnItemVisible(m_hidDeviceType);
+    const int height = m_hidDeviceType == 3 ? 210 : (fewPresets ? 110 : 180);
+    menu->setWindowOpacity(1.0);
+    connect(menu, SIGNAL(sigCloseMenuWidow()), this, SLOT(onCloseMenuWidow()));
+    connect(menu, SIGNAL(sigConfigQWERTY()), this, SLOT(onConfigQWERTY()));
+    connect(menu, SIGNAL(sigConfigMac()), this, SLOT(onConfigMac()));
+    connect(menu, SIGNAL(sigConfigDvorak()), this, SLOT(onConfigDvorak()));
+    connect(menu, SIGNAL(sigConfigFN()), this, SLOT(onConfigFN()));
+    connect(menu, SIGNAL(sigConfigCleanLayer()), this, SLOT(onConfigCleanLayer()));
+    auto *popup = new ArrowWidget(0, this);
+    popup->setStartPos(93);
+    popup->setCenterWidget(menu);
+    showArrowPopup(popup, ui->pushButton_OnboardConfigMoreOperate, 200, height);
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_arrowMenu)
+        m_arrowMenu->hide();
+}
+
+void DDevicePage::showOnboardExplainDia()
+{
+    auto *help = new onboardExplainDia(this);
+    help->setWindowOpacity(1.0);
+    if (m_arrowMenu) {
+        m_arrowMenu->hide();
+        m_arrowMenu->deleteLater();
+    }
+    m_arrowMenu = new ArrowWidget(0, this);
+    m_arrowMenu->setFixedSize(460, 510);
+    m_arrowMenu->setStartPos(408);
+    m_arrowMenu->setCenterWidget(help);
+    QWidget *button = ui->toolButton_Explain;
+    const QPoint point = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    m_arrowMenu->move(point.x() - 413, point.y() - button->height() + 12);
+    m_arrowMenu->show();
+}

@@ -1,0 +1,128 @@
+// The device page's on-board view over a simulated keyboard: the keys and
+// their captions, the layer switch and the help bubble.
+#include "ArrowWidget.h"
+#include "DChangeKeyPage.h"
+#include "DDevicePage.h"
+#include "DOnboardPage.h"
+#include "DevicePageTestSupport.h"
+#include "SoftKeyboardButCustom.h"
+#include "onboardExplainDia.h"
+#include "tst_onboard_support.h"
+#include "ui_DDevicePage.h"
+#include "ui_onboardExplainDia.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+QString caption(OnboardDevice &kb, int dec)
+{
+    SoftKeyboardButCustom *key = kb.page().m_onboardPage->m_keyButtonMap.value(dec);
+    return key ? key->text() : QStringLiteral("<no key>");
+}
+
+} // namespace
+
+class tst_OnboardCaptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { OnboardDevice::clearUserConfig(); }
+
+    // On-board mode shows the model's keys with the captions of the current
+    // layer; a click reaches the key-function pages.
+    void viewShowsModelKeysWithCaptions()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        kb.page().show();
+        kb.enter();
+        DOnboardPage *view = kb.page().m_onboardPage;
+        QVERIFY(view);
+        QVERIFY(view->isVisibleTo(&kb.page()));
+        QCOMPARE(view->keyDecList().size(), 132);
+        QCOMPARE(view->modelName(), QString("KBD155BTRGB"));
+        // Default layer: the QWERTY preset of the first entry.
+        QCOMPARE(caption(kb, 4), QString("A"));
+        QCOMPARE(caption(kb, 44), kb.page().m_hidKeyNameMap.value(44));
+        QVERIFY(!caption(kb, 44).isEmpty());
+        // FN layer: the macOS preset.
+        kb.page().ui->pushButton_FN->click();
+        QCOMPARE(kb.page().m_onboardLayer, 2);
+        QCOMPARE(caption(kb, 67), QString("Mute"));
+        QCOMPARE(caption(kb, 63), QString("Brightness +"));
+        QCOMPARE(caption(kb, 4), QString("A"));
+        // FN1 layer: only the Fn key has an item.
+        kb.page().ui->pushButton_FN1->click();
+        QCOMPARE(caption(kb, 4), QString());
+        QCOMPARE(caption(kb, -10), QString("Fn"));
+
+        kb.page().m_selectPage = 1;
+        view->m_keyButtonMap.value(4)->click();
+        QCOMPARE(kb.page().m_onboardSelectedKeyDec, 4);
+        QCOMPARE(kb.page().m_changeKeyPage->m_keyDec, 4);
+    }
+
+    // A layer switch drops the selected key before the captions change.
+    void layerSwitchClearsSelection()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        kb.enter();
+        DOnboardPage *view = kb.page().m_onboardPage;
+        SoftKeyboardButCustom *key = view->m_keyButtonMap.value(4);
+        key->click();
+        QCOMPARE(view->currentKey(), key);
+        QCOMPARE(kb.page().m_onboardSelectedKeyDec, 4);
+        kb.page().ui->pushButton_FN1->click();
+        QVERIFY(!view->currentKey());
+        QVERIFY(!key->m_isOnboardSelected);
+        QCOMPARE(kb.page().m_onboardSelectedKeyDec, -1);
+        QVERIFY(kb.page().m_onboardSelectedKeyChar.isEmpty());
+        kb.page().on_pushButton_Fn1Key_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Please select one Key first!"));
+    }
+
+    void captionFollowsSavedFunction()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        kb.enter();
+        kb.page().onCurIndexChangedOn_board(1);
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "5", "B", "21", "1", "1", "1");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "6", "C", "6", "1", "1", "hello");
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "999", "?", "0", "1", "1", "4");
+        kb.page().onCurIndexChangedOn_board(1);
+        QCOMPARE(caption(kb, 5), QString("Brightness -"));
+        QCOMPARE(caption(kb, 6), QString());
+    }
+
+    // Hovering the "?" shows the help panel on its layer page; leaving hides it.
+    void helpBubble()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        DDevicePage &page = kb.page();
+        page.show();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(page.ui->toolButton_Explain, &enter);
+        QVERIFY(page.m_arrowMenu && page.m_arrowMenu->isVisible());
+        QCOMPARE(page.m_arrowMenu->size(), QSize(460, 510));
+        QCOMPARE(page.m_arrowMenu->startPos(), 408);
+        auto *help = page.m_arrowMenu->findChild<onboardExplainDia *>();
+        QVERIFY(help);
+        QCOMPARE(help->size(), QSize(430, 470));
+        QCOMPARE(help->ui->stackedWidget->currentWidget(), help->ui->page_2);
+        QCOMPARE(help->ui->label_Title03->text(), QString("Layers:"));
+        QVERIFY(help->ui->label_AppMode->height() >= 90);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(page.ui->toolButton_Explain, &leave);
+        QVERIFY(!page.m_arrowMenu->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_OnboardCaptions)
+#include "tst_onboardcaptions.moc"
