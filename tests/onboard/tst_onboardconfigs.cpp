@@ -295,6 +295,8 @@ private slots:
         OnboardDevice kb("KBD101RGB");
         kb.enter();
         DDevicePage &page = kb.page();
+        // Every shipped model has its presets: stand in for one that has none.
+        qstrncpy(page.m_currentHidInfo.hidName, "KBD999RGB", sizeof(page.m_currentHidInfo.hidName));
         page.onOnboardKeyboardClicked(57, "Caps");
         page.on_pushButton_Fn1Key_clicked();
         kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
@@ -334,7 +336,10 @@ private slots:
             return;
         }
         QCOMPARE(lastNotice(page), QString("Restore the factory settings successful"));
-        for (int layer = 0; layer < 3; ++layer)
+        // Default takes the QWERTY preset; FN1 and FN hold the Fn key only.
+        QCOMPARE(kb.keyCodes(0).size(), 132);
+        QCOMPARE(kb.item(0, 1, "4").Value, "4");
+        for (int layer = 1; layer < 3; ++layer)
             QCOMPARE(kb.keyCodes(layer), QStringList { "-10" });
         QCOMPARE(page.m_onboardLayer, 0);
         QVERIFY(page.m_onboardInteractive);

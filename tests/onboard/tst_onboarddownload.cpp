@@ -66,6 +66,8 @@ private slots:
         enter(kb);
         DDevicePage &page = kb.page();
         QCOMPARE(page.m_onboardPage->keyDecList().size(), 132);
+        // The Default layer starts from the QWERTY preset: key 4 is given anew.
+        kb.xml().removeKeyItem(kb.layerPath(0), "1", "4");
         kb.xml().addKeyItem(kb.layerPath(0), "1", "4", "A", "0", "1", "1", "5");
         kb.xml().addKeyItem(kb.layerPath(1), "1", "5", "B", "2", "1", "1", "5,4");
         kb.xml().addKeyItem(kb.layerPath(1), "1", "6", "C", "0", "1", "1", "-20");
@@ -115,6 +117,7 @@ private slots:
         DDevicePage &page = kb.page();
         const std::list<macroEventInfo> events { keyEvent("4", "down", "300"), keyEvent("4", "up", "20") };
         QVERIFY(kb.xml().addBindMacro(kb.layerPath(0), "1", events, "7", "M"));
+        kb.xml().removeKeyItem(kb.layerPath(0), "1", "30");
         kb.xml().addKeyItem(kb.layerPath(0), "1", "30", "1", "1", "3", "2", "7");
         kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "1", "1", "1", "8");
         kb.xml().addKeyItem(kb.layerPath(1), "1", "5", "B", "1", "1", "4", "9");
