@@ -2,7 +2,8 @@
 # Starts tavrin-sim under a virtual X display (with the openbox window manager
 # when installed) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
-# information dialog and the device page. Fails when the window does not
+# information dialog, the device page and its on-board view with a key
+# selected and the layer menu open. Fails when the window does not
 # appear or a picture is missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
@@ -13,7 +14,7 @@ out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
-  "$out"/device-profiles.png
+  "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -42,7 +43,8 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png; do
+for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png onboard.png \
+  onboard-layer-menu.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1

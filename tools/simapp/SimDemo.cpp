@@ -10,6 +10,8 @@
 //   firmware.png      the firmware information dialog
 //   device.png        the device page with the first device opened
 //   device-profiles.png  the device page with its profile panel open
+//   onboard.png       the device page in on-board mode with a key selected
+//   onboard-layer-menu.png  the same with the layer menu open
 // Each picture is a grab of the whole screen. Then it quits with status 0, or
 // with status 3 when a step does not happen within its time.
 //
@@ -18,10 +20,13 @@
 // With TAVRIN_SIM_FIRST_PAINT set, the program prints the time from process
 // start to the first paint of its main window and quits.
 
+#include "ArrowWidget.h"
 #include "DDevicePage.h"
+#include "DOnboardPage.h"
 #include "DFirwareInfoShow.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
+#include "SoftKeyboardButCustom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -220,6 +225,28 @@ private:
         case 7:
             if (settled(main && main->m_devicePage->m_stopPageIndexp == 2)) {
                 shoot(QStringLiteral("device-profiles.png"));
+                if (auto *mode = main->m_devicePage->findChild<QAbstractButton *>(QStringLiteral("pushButton_OnboardMode")))
+                    mode->click();
+                next();
+            }
+            break;
+        case 8:
+            // On-board mode: the key view of the layer, with one key selected.
+            if (DOnboardPage *view = main ? main->m_devicePage->m_onboardPage : nullptr) {
+                if (SoftKeyboardButCustom *key = view->m_keyButtonMap.value(4, nullptr); key && !view->currentKey())
+                    key->click();
+                if (settled(view->isVisible() && view->currentKey() && !view->m_keyButtonMap.value(4)->text().isEmpty())) {
+                    shoot(QStringLiteral("onboard.png"));
+                    if (auto *more = main->m_devicePage->findChild<QAbstractButton *>(
+                            QStringLiteral("pushButton_OnboardConfigMoreOperate")))
+                        more->click();
+                    next();
+                }
+            }
+            break;
+        case 9:
+            if (settled(main && main->m_devicePage->m_arrowMenu && main->m_devicePage->m_arrowMenu->isVisible())) {
+                shoot(QStringLiteral("onboard-layer-menu.png"));
                 m_timer.stop();
                 main->quitApplication();
             }
