@@ -36,5 +36,6 @@ void addDevicePagePictures(PictureList &list);
 void addMacroPictures(PictureList &list);
 void addColorToolPictures(PictureList &list);
 void addLcdPictures(PictureList &list);
+void addAppIconPictures(PictureList &list);
 
 PictureList collectPictures();

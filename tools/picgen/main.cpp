@@ -30,6 +30,7 @@ PictureList collectPictures()
     addMacroPictures(list);
     addColorToolPictures(list);
     addLcdPictures(list);
+    addAppIconPictures(list);
     return list;
 }
 
