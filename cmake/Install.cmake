@@ -10,6 +10,10 @@
 # always name the same devices. It must sort before 73-seat-late.rules, which
 # turns the uaccess tag into the user's access.
 
+# Installing and packing take the build as it is: build first (the README's
+# commands do), so that packing never starts a build of the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(TAVRIN_SUPPORT_LIST ${CMAKE_SOURCE_DIR}/images/configDir/hidListSupport.xml)
 set(TAVRIN_UDEV_RULES ${CMAKE_BINARY_DIR}/70-tavrin.rules)
 add_custom_command(

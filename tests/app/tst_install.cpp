@@ -136,7 +136,7 @@ private slots:
         const QSet<QString> expected = supportedIdentities();
         QCOMPARE(expected.size(), 9);
         static const char pattern[]
-            = R"(^SUBSYSTEM=="hidraw", ATTRS\{idVendor\}=="([0-9a-f]{4})", ATTRS\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess"$)";
+            = R"re(^SUBSYSTEM=="hidraw", ATTRS\{idVendor\}=="([0-9a-f]{4})", ATTRS\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess"$)re";
         const QRegularExpression line(QString::fromLatin1(pattern));
         QSet<QString> ruled;
         const QString rules = readText(installed(QStringLiteral("lib/udev/rules.d/70-tavrin.rules")));
