@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QSettings>
 #include <QStandardPaths>
@@ -205,11 +206,23 @@ int DDataManager::getLanguageNum(const QString &modelName) const
 
 QString DDataManager::resourcesDir()
 {
-    QString dir = QCoreApplication::applicationDirPath();
-    const int cut = dir.lastIndexOf(QLatin1Char('/'));
+    static const QString dir = resourcesDirFor(QCoreApplication::applicationDirPath());
+    return dir;
+}
+
+QString DDataManager::resourcesDirFor(const QString &programDir)
+{
+    QString prefix = programDir;
+    const int cut = prefix.lastIndexOf(QLatin1Char('/'));
     if (cut >= 0)
-        dir.truncate(cut);
-    return dir + QStringLiteral("/Resources");
+        prefix.truncate(cut);
+    // A build tree and a self-contained folder keep Resources beside bin/; an
+    // installation under a prefix keeps them in the prefix's data folder.
+    const QString beside = prefix + QStringLiteral("/Resources");
+    const QString installed = prefix + QLatin1Char('/') + QStringLiteral(TAVRIN_INSTALL_DATA_SUBDIR);
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 QTextCodec *DDataManager::codecForName(const char *name)

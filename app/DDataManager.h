@@ -39,7 +39,10 @@ public:
     static QString elideText(const QFont &font, const QString &text, int width);
     static void numberToChars(int value, char *buffer, int base);
     int getLanguageNum(const QString &modelName) const;
+    // The folder of translations and pictures read from disk.
     static QString resourcesDir();
+    // The same for a program in programDir (the installed layout or a build tree).
+    static QString resourcesDirFor(const QString &programDir);
     static QTextCodec *codecForName(const char *name);
     static bool applyStyleSheetFile(const QString &filePath, QWidget *widget);
 

@@ -51,6 +51,7 @@ void addMacroPictures(PictureList &list);
 void addColorToolPictures(PictureList &list);
 void addLcdPictures(PictureList &list);
 void addOnboardAnimations(AnimationList &list);
+void addAppIconPictures(PictureList &list);
 
 PictureList collectPictures();
 AnimationList collectAnimations();

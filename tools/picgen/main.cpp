@@ -31,6 +31,7 @@ PictureList collectPictures()
     addMacroPictures(list);
     addColorToolPictures(list);
     addLcdPictures(list);
+    addAppIconPictures(list);
     return list;
 }
 

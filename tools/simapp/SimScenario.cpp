@@ -1,7 +1,8 @@
 // Chooses the simulated devices of tavrin-sim.
 //
 //   TAVRIN_SIM_DEVICES   comma-separated model names plugged at start,
-//                        e.g. "KBD101RGB,KBD100RGB"
+//                        e.g. "KBD101RGB,KBD100RGB"; "Dongle+KBD155BTRGB"
+//                        is a receiver with that keyboard behind it
 //   TAVRIN_SIM_SCENARIO  path of a file with one model name per line (blank
 //                        lines and lines starting with # are skipped). The
 //                        file is watched while the program runs: the plugged
@@ -43,6 +44,17 @@ std::vector<std::string> split(const std::string &text, char separator)
     return out;
 }
 
+// The device of one entry: a model name, or a receiver name and the model of
+// the keyboard behind it joined by "+".
+hidsim::DeviceSpec deviceOf(const std::string &entry)
+{
+    const auto plus = entry.find('+');
+    hidsim::DeviceSpec spec = hidsim::model(entry.substr(0, plus));
+    if (plus != std::string::npos && spec.isReceiver)
+        spec.behindModel = entry.substr(plus + 1);
+    return spec;
+}
+
 class Scenario
 {
 public:
@@ -50,7 +62,7 @@ public:
     {
         if (const char *devices = std::getenv("TAVRIN_SIM_DEVICES")) {
             for (const std::string &name : split(devices, ','))
-                hidsim::plug(hidsim::model(name));
+                hidsim::plug(deviceOf(name));
         }
         if (const char *file = std::getenv("TAVRIN_SIM_SCENARIO")) {
             m_file = file;
@@ -118,7 +130,7 @@ private:
                 hidsim::unplug(entry.second);
         }
         for (const std::string &name : remaining)
-            kept.emplace_back(name, hidsim::plug(hidsim::model(name)));
+            kept.emplace_back(name, hidsim::plug(deviceOf(name)));
         m_plugged = kept;
     }
 
