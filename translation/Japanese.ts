@@ -2636,7 +2636,7 @@
     </message>
     <message>
         <source>Dark</source>
-        <translation>暗い</translation>
+        <translation>ダーク</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
