@@ -2686,7 +2686,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Отменить</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Save</source>

@@ -2686,7 +2686,7 @@
     </message>
     <message>
         <source>Discard</source>
-        <translation>Скасувати</translation>
+        <translation>Не зберігати</translation>
     </message>
     <message>
         <source>Save</source>
