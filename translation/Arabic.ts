@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>مجموعة ملفات التعريف </translation>
+        <translation>ملفات التعريف </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>التحقق من ترقية البرنامج الثابت</translation>
+        <translation>فحص البرنامج الثابت</translation>
     </message>
     <message>
         <source>Taobao Link</source>

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Skupina profilů </translation>
+        <translation>Profily </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Macro Group </source>
-        <translation>Skupina maker </translation>
+        <translation>Makra </translation>
     </message>
     <message>
         <source>Import</source>

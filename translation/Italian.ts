@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Gruppo di profili </translation>
+        <translation>Profili </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Macro Group </source>
-        <translation>Gruppo di macro </translation>
+        <translation>Macro </translation>
     </message>
     <message>
         <source>Import</source>

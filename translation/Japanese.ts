@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>プロファイルグループ </translation>
+        <translation>プロファイル </translation>
     </message>
     <message>
         <source>Profile name</source>

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupa profili </translation>
+        <translation>Profile </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Macro Group </source>
-        <translation>Grupa makr </translation>
+        <translation>Makra </translation>
     </message>
     <message>
         <source>Import</source>

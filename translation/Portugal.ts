@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Grupo de perfis </translation>
+        <translation>Perfis </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Macro Group </source>
-        <translation>Grupo de macros </translation>
+        <translation>Macros </translation>
     </message>
     <message>
         <source>Import</source>

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Profile Group </source>
-        <translation>Группа профилей </translation>
+        <translation>Профили </translation>
     </message>
     <message>
         <source>Profile name</source>
@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Macro Group </source>
-        <translation>Группа макросов </translation>
+        <translation>Макросы </translation>
     </message>
     <message>
         <source>Import</source>
