@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>Key config</source>
-        <translation>Tastenkonfig.</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>KB light</source>
