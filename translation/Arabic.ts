@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>لوحة المفاتيح</translation>
+        <translation>المفاتيح</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>الإضاءة الجانبية</translation>
+        <translation>الجوانب</translation>
     </message>
     <message>
         <source>Profile Group </source>

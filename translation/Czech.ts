@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Klávesnice</translation>
+        <translation>Klávesy</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Boční světlo</translation>
+        <translation>Boční</translation>
     </message>
     <message>
         <source>Profile Group </source>

@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Éclairage latéral</translation>
+        <translation>Latéral</translation>
     </message>
     <message>
         <source>Profile Group </source>

@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Luce laterale</translation>
+        <translation>Laterale</translation>
     </message>
     <message>
         <source>Profile Group </source>

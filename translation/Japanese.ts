@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>サイドライト</translation>
+        <translation>サイド</translation>
     </message>
     <message>
         <source>Profile Group </source>

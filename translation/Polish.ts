@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Klawiatura</translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Światło boczne</translation>
+        <translation>Boczne</translation>
     </message>
     <message>
         <source>Profile Group </source>

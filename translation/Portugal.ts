@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Luz lateral</translation>
+        <translation>Lateral</translation>
     </message>
     <message>
         <source>Profile Group </source>

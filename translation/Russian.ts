@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Клавиатура</translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Боковая подсветка</translation>
+        <translation>Боковая</translation>
     </message>
     <message>
         <source>Profile Group </source>

@@ -372,11 +372,11 @@
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Клавіатура</translation>
+        <translation>Клавіші</translation>
     </message>
     <message>
         <source>Side Light</source>
-        <translation>Бічне підсвічування</translation>
+        <translation>Бічна</translation>
     </message>
     <message>
         <source>Profile Group </source>
