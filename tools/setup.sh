@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libhidapi-dev libtinyxml-dev libcjson-dev
   xvfb xauth x11-apps imagemagick openbox
-  fonts-dejavu-core desktop-file-utils
+  fonts-dejavu-core fonts-noto-cjk desktop-file-utils
 )
 
 missing=()

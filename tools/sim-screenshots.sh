@@ -3,8 +3,10 @@
 # when installed) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
 # information dialog, the device page and its on-board view with a key
-# selected and the layer menu open. Fails when the window does not
-# appear or a picture is missing.
+# selected and the layer menu open; then the home page and the device page
+# again in German and in Japanese (home-de.png, device-de.png, home-ja.png,
+# device-ja.png). Fails when the window does not appear or a picture is
+# missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
@@ -14,17 +16,36 @@ out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
-  "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png
+  "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png "$out"/home-de.png \
+  "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data" "$work/config" "$work/home" "$work/tmp" "$work/runtime"
-chmod 700 "$work/runtime"
-printf 'KBD101RGB\nKBD100RGB\n' > "$work/scenario"
+# tour <folder> [language number]: one run of the tour with fresh settings,
+# in the given language when one is named.
+tour() {
+  local shots=$1 language=${2:-} run
+  run=$(mktemp -d "$work/run.XXXXXX")
+  mkdir -p "$run/data" "$run/config" "$run/home" "$run/tmp" "$run/runtime" "$shots"
+  chmod 700 "$run/runtime"
+  printf 'KBD101RGB\nKBD100RGB\n' > "$run/scenario"
+  if [ -n "$language" ]; then
+    # The user settings the program reads its language from at start.
+    mkdir -p "$run/data/$(basename "$program")/UserConfig"
+    printf '[Language]\nselectLanguageIndex=%s\n' "$language" \
+      > "$run/data/$(basename "$program")/UserConfig/TavrinConfig.ini"
+  fi
+  local status=0
+  HOME="$run/home" XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" \
+    TMPDIR="$run/tmp" TAVRIN_SIM_SCENARIO="$run/scenario" TAVRIN_SIM_SHOTS="$shots" \
+    timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$program" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "sim-screenshots: tavrin-sim ended with status $status" >&2
+    exit 1
+  fi
+}
 
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-export TMPDIR="$work/tmp"
-export TAVRIN_SIM_SCENARIO="$work/scenario" TAVRIN_SIM_PLUG=KBD157BTRGB TAVRIN_SIM_EXPECT=2 TAVRIN_SIM_SHOTS="$out"
+export TAVRIN_SIM_PLUG=KBD157BTRGB TAVRIN_SIM_EXPECT=2
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 unset QT_QPA_PLATFORM
 
@@ -36,15 +57,19 @@ fi
 exec "$@"
 SESSION
 
-status=0
-timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$program" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "sim-screenshots: tavrin-sim ended with status $status" >&2
-  exit 1
-fi
+tour "$out"
+# German (10) and Japanese (4): the pages with the longest and the widest texts.
+for pair in de:10 ja:4; do
+  tour "$work/shots-${pair%%:*}" "${pair##*:}"
+  for page in home device; do
+    if [ -s "$work/shots-${pair%%:*}/$page.png" ]; then
+      cp "$work/shots-${pair%%:*}/$page.png" "$out/$page-${pair%%:*}.png"
+    fi
+  done
+done
 
 for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png onboard.png \
-  onboard-layer-menu.png; do
+  onboard-layer-menu.png home-de.png device-de.png home-ja.png device-ja.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1
