@@ -106,12 +106,23 @@ class TstMainWindow : public QObject
 {
     Q_OBJECT
 
+    // One window for the tests that only switch its state, made when first asked for.
+    std::unique_ptr<DMainWidget> m_sharedWindow;
+    DMainWidget &sharedWindow()
+    {
+        if (!m_sharedWindow)
+            m_sharedWindow.reset(new DMainWidget());
+        return *m_sharedWindow;
+    }
+
 private slots:
     void initTestCase()
     {
         hidsim::reset();
         DDataManager::instance();
     }
+
+    void cleanupTestCase() { m_sharedWindow.reset(); }
 
     void minimumSize_data()
     {
@@ -397,7 +408,7 @@ private slots:
     {
         QFETCH(QList<QVariantList>, steps);
         QFETCH(QList<int>, relayed);
-        DMainWidget window;
+        DMainWidget &window = sharedWindow();
         DMacroPage *macro = window.m_macroPage;
         macro->vkToHidMap = { { 65, 4 }, { 49, 30 }, { 55, 36 }, { 160, 225 }, { 191, 56 } };
         QSignalSpy hook(macro, SIGNAL(sigHookKeyboardRecviveStream(int, int, int)));
@@ -557,7 +568,7 @@ private slots:
         QFETCH(int, theme);
         QFETCH(QString, name);
         QFETCH(bool, backgroundImage);
-        DMainWidget window;
+        DMainWidget &window = sharedWindow();
         DDataManager *data = DDataManager::instance();
         data->m_bgImageIsUsing = backgroundImage;
         data->loadThemeColor(theme);
@@ -608,9 +619,7 @@ private slots:
     // every page again; the title keeps the company name.
     void languageSwitch()
     {
-        writeMacroFileWithOneMacro();
-        DMainWidget window;
-        window.onCurIndexChanged(12);
+        DMainWidget &window = sharedWindow();
         const QString title = window.windowTitle();
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
