@@ -7,6 +7,7 @@
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "DMacroListItem.h"
+#include "MacroMouseButtons.h"
 #include "xmlInterface.h"
 
 #include <cjson/cJSON.h>
@@ -83,18 +84,6 @@ QColor themeRgb(const QString &value, int alpha)
         return QColor(0, 0, 0, alpha);
     return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(), alpha);
 }
-
-struct MouseButtonCodes
-{
-    int down;
-    int up;
-    const char *downName;
-    const char *upName;
-};
-
-const MouseButtonCodes leftButton { 513, 514, "Left Click Down", "Left Click Up" };
-const MouseButtonCodes middleButton { 519, 520, "Center Click Down", "Center Click Up" };
-const MouseButtonCodes rightButton { 516, 517, "Right Click Down", "Right Click Up" };
 
 } // namespace
 
@@ -578,6 +567,7 @@ void DMacroPage::switchRecordMacro()
         return;
     }
 
+    releaseHeldAtStop();
     emit sigStopRecordMacro();
     m_isRecording = false;
     applyRecordLook(false);
@@ -632,96 +622,6 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
             event->type() == QEvent::KeyPress ? 1 : 0);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
-{
-    Q_UNUSED(scCode)
-    Q_UNUSED(hookFlag)
-    if (!m_isMacroPageCurrent) {
-        emit sigHookKeyboardRecviveStream(0, vkToHidMap.value(keyCode, -1), flag);
-        return;
-    }
-    if (m_recordMacroListDownOperateNum >= maxDownEvents && flag == 1) {
-        showNotice(tr("The record of events has reached the limit"));
-        return;
-    }
-    const QString label = vkToLabelMap.value(keyCode);
-    const int usage = vkToHidMap.value(keyCode, -1);
-    if (m_isRecording) {
-        if (flag == 1) {
-            ++m_recordMacroListDownOperateNum;
-            keyBoardPress(label, usage);
-        } else if (m_openKeyMarks.contains(usage)) {
-            m_currentMark = m_openKeyMarks.take(usage);
-            takeDelay();
-            addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("key"), usage, label, QStringLiteral("up"));
-        }
-        return;
-    }
-    strKeyChar = label;
-    charDefDec = usage;
-    QLineEdit *edit = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
-    edit->setMaxLength(std::max(1, label.length()));
-    edit->setText(label);
-}
-
-void DMacroPage::takeDelay()
-{
-    const int64_t now = m_now();
-    if (m_dwStart != 0) {
-        // A clock set back gives no negative delay; a long gap is limited below.
-        const int64_t gap = std::max<int64_t>(0, now - m_dwStart);
-        m_currentDelay = int(std::min<int64_t>(gap, 65535));
-    }
-    m_dwStart = now;
-}
-
-void DMacroPage::keyBoardPress(QString label, int hidUsage)
-{
-    m_currentMark = createEventMark();
-    takeDelay();
-    m_openKeyMarks.insert(hidUsage, m_currentMark);
-    addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("key"), hidUsage, label, QStringLiteral("down"));
-}
-
-void DMacroPage::onMouseRecviveStream(int nCode, int mouseSel, int flag)
-{
-    Q_UNUSED(nCode)
-    Q_UNUSED(flag)
-    if (m_ignoreMouseEvents)
-        return;
-    const char *name = nullptr;
-    bool down = false;
-    switch (mouseSel) {
-    case 513:
-        name = leftButton.downName, down = true;
-        break;
-    case 516:
-        name = rightButton.downName, down = true;
-        break;
-    case 519:
-        name = middleButton.downName, down = true;
-        break;
-    case 514:
-        name = leftButton.upName;
-        break;
-    case 517:
-        name = rightButton.upName;
-        break;
-    case 520:
-        name = middleButton.upName;
-        break;
-    default:
-        return;
-    }
-    if (!m_isRecording)
-        return;
-    if (down)
-        m_currentMark = createEventMark();
-    takeDelay();
-    addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("mouse"), mouseSel, QString::fromLatin1(name),
-        down ? QStringLiteral("down") : QStringLiteral("up"));
 }
 
 void DMacroPage::addMacroEventItem(

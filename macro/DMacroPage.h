@@ -85,6 +85,8 @@ public:
     xmlInterface *m_xmlInterface = nullptr;
     WindowsHookInterface m_windowsHook;
     QMap<int, QString> m_openKeyMarks;
+    // Press code of each mouse button whose release is not recorded yet, with its mark.
+    QMap<int, QString> m_openButtonMarks;
     QMap<int, QString> vkToLabelMap;
     QMap<int, int> vkToHidMap;
     QList<macroEventInfo> m_macroInfoList;
@@ -165,6 +167,8 @@ private:
     void takeRow(DCatchKeyAndMouseItem *row);
     void updateTotalTime();
     void takeDelay();
+    // Records a release for every key and button still held, at the stop time.
+    void releaseHeldAtStop();
     void applyRecordLook(bool recording);
     void setPanelsEnabled(bool enabled);
     int countDownRows() const;

@@ -741,13 +741,16 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
         if (!key->isAutoRepeat()) {
             const int qtKey = key->key();
             const bool keypad = key->modifiers() & Qt::KeypadModifier;
-            if (type == QEvent::KeyPress && !m_pressedKeys.contains(qtKey)) {
-                m_pressedKeys.append(qtKey);
+            // Held keys are tracked by the physical key: Shift+1 presses Key_Exclam
+            // but, with Shift let go first, releases Key_1.
+            const qint64 physical = physicalKeyOf(key);
+            if (type == QEvent::KeyPress && !m_pressedKeys.contains(physical)) {
+                m_pressedKeys.insert(physical, macroKeyCode(qtKey, keypad));
                 m_modCode_Press = int(key->nativeModifiers());
                 translateAndRelayKey(int(key->nativeVirtualKey()), int(key->nativeModifiers()), qtKey, true, keypad);
-            } else if (type == QEvent::KeyRelease && m_pressedKeys.contains(qtKey)) {
-                m_pressedKeys.removeAll(qtKey);
-                translateAndRelayKey(int(key->nativeVirtualKey()), int(key->nativeModifiers()), qtKey, false, keypad);
+            } else if (type == QEvent::KeyRelease && m_pressedKeys.contains(physical)) {
+                qDebug() << "relay key" << key->nativeVirtualKey() << key->nativeModifiers() << qtKey << "Release";
+                relayKeyCode(m_pressedKeys.take(physical), false);
             }
         }
     }
@@ -870,12 +873,11 @@ void DMainWidget::on_pushButton_Close_clicked()
     stopRecordingIfAny();
     QSettings settings(m_userConfigFile, QSettings::IniFormat);
     const QString key = QStringLiteral("CloseToTray/isCloseToTray");
-    if (settings.contains(key) && settings.value(key).toBool()) {
+    // Without a tray the window could not be brought back once hidden, and
+    // only closing it lets the user quit: close quits then.
+    if (settings.contains(key) && settings.value(key).toBool() && trayAvailable()) {
         qDebug() << "----------------------------- is_closeToTray == true ----------------------------------";
-        if (trayAvailable())
-            hide();
-        else
-            showMinimized(); // no tray to come back from
+        hide();
         return;
     }
     qDebug() << "----------------------------- is_closeToTray == false ----------------------------------";
@@ -1142,9 +1144,27 @@ void DMainWidget::translateAndRelayKey(int vkCode, int modCode, int keyDec, bool
 {
     qDebug() << "relay key" << vkCode << modCode << keyDec << (press ? "Press" : "Release") << m_modCode_Press;
     const int code = macroKeyCode(keyDec, keypad);
+    relayKeyCode(code, press);
+}
+
+void DMainWidget::relayKeyCode(int code, bool press)
+{
     qDebug() << "---------- lastKeyDec:" << code << (press ? "Press" : "Release");
     if (m_macroPage)
         m_macroPage->onKeyboardRecviveStream(code, 0, press ? 1 : 0, press ? 1 : 0);
+}
+
+qint64 DMainWidget::physicalKeyOf(const QKeyEvent *event)
+{
+    // The scan code names the key whatever the modifiers; events without one
+    // (made by the program itself) fall back on the code the key records as,
+    // which is the same for a key with and without Shift.
+    if (event->nativeScanCode() != 0)
+        return (qint64(1) << 32) | event->nativeScanCode();
+    const int code = macroKeyCode(event->key(), event->modifiers() & Qt::KeypadModifier);
+    if (code != 0)
+        return (qint64(2) << 32) | quint32(code);
+    return (qint64(3) << 32) | quint32(event->key());
 }
 
 // ---- firmware upgrade glue ---------------------------------------------------

@@ -3,6 +3,7 @@
 #include "hidVersionInfo.h"
 
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -21,6 +22,7 @@ class DUpdateFirmwareDia;
 class MainHidInterFace;
 class QAction;
 class QButtonGroup;
+class QKeyEvent;
 class QMenu;
 class QPropertyAnimation;
 class QSettings;
@@ -101,7 +103,9 @@ public:
     getHidListThread *m_getHidListThread = nullptr;
     QPointer<DLcdScreenAbout> m_lcdDialog;
     int m_recordStatus = 0;
-    QList<int> m_pressedKeys;
+    // The physical keys pressed and not yet released while recording, each
+    // with the code its press was relayed with, which its release takes too.
+    QMap<qint64, int> m_pressedKeys;
     int m_modCode_Press = -1;
     QButtonGroup *m_navigationGroup = nullptr;
     // Devices already offered an upgrade by the automatic check in this run.
@@ -161,6 +165,8 @@ protected:
 
 private:
     void translateAndRelayKey(int vkCode, int modCode, int keyDec, bool press, bool keypad = false);
+    void relayKeyCode(int code, bool press);
+    static qint64 physicalKeyOf(const QKeyEvent *event);
     void readDeviceLists();
     void setUpTray();
     QWidget *showOverlay(QWidget *&overlay);

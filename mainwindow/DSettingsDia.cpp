@@ -21,6 +21,16 @@ namespace {
 const char *const kDefaultConfig = ":/images/configDir/TavrinDefaultConfig.ini";
 const char *const kLogo = ":/images/tavrinLogo.png";
 
+// A toast colour from a theme entry: its first three comma-separated parts
+// with the given alpha.
+QColor toastColor(const QString &entry, int alpha)
+{
+    const QStringList parts = entry.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(0, 0, 0, alpha);
+    return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(), alpha);
+}
+
 // Fixed addresses of the link buttons and the About link's fallback.
 const char *const kMakerSite = "https://www.example.com/";
 const char *const kShopPage = "https://www.example.com/shop";
@@ -394,7 +404,7 @@ void DSettingsDia::setThemeStyleSheet()
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setFont(noticeFont);
-    m_notice->update();
+    m_notice->setColors(toastColor(t.TextCheckedColor, 255), toastColor(t.AllBgColor, 200));
 
     ui->frame_16->setStyleSheet(
         QStringLiteral("#frame_16{border:1px solid rgb(%1); border-radius:12px;}").arg(t.MainWidgetBorderColor));

@@ -21,6 +21,16 @@ enum UpgradeStep { EnterUpgrade = 0x00, ConfirmUpgrade = 0x01 };
 // The device's answer that asks for the confirmation.
 const int kReadyAnswer = 3;
 
+// A toast colour from a theme entry: its first three comma-separated parts
+// with the given alpha.
+QColor toastColor(const QString &entry, int alpha)
+{
+    const QStringList parts = entry.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return QColor(0, 0, 0, alpha);
+    return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt(), alpha);
+}
+
 QString pathOf(const hidVersionInfo &info)
 {
     const void *end = std::memchr(info.hidPath, 0, sizeof(info.hidPath));
@@ -90,7 +100,7 @@ void DUpdateFirmwareDia::setThemeStyle()
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setFont(noticeFont);
-    m_notice->update();
+    m_notice->setColors(toastColor(t.TextCheckedColor, 255), toastColor(t.AllBgColor, 200));
 }
 
 void DUpdateFirmwareDia::setLinkLookup(LinkLookup lookup) { m_linkLookup = std::move(lookup); }

@@ -3,7 +3,9 @@
 
 #include "ArrowWidget.h"
 #include "MacroPageFixture.h"
+#include "ReadOnlyStore.h"
 #include "macroMenuToolWidget.h"
+#include "ui_DCatchKeyAndMouseItem.h"
 #include "ui_DMacroListItem.h"
 #include "ui_DMacroPage.h"
 
@@ -495,6 +497,69 @@ private slots:
         QCOMPARE(f.macroNames(), QStringList { "1:" + stored });
         QCOMPARE(item->ui->label_MacroName->text(), stored);
         QCOMPARE(item->ui->stackedWidget->currentWidget() == item->ui->page_ModifyName, stillRenaming);
+    }
+
+    // A store that refuses to write: each operation says it failed, and the
+    // page keeps showing what the file holds.
+    void refusedWritesAreReported_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("add") << "add"
+                             << "Add macro failed";
+        QTest::newRow("delete") << "delete"
+                                << "Delete macro failed";
+        QTest::newRow("rename") << "rename"
+                                << "Modify macro name failed";
+        QTest::newRow("recording saved at the stop") << "record"
+                                                     << "Save macro failed";
+        QTest::newRow("event list cleared") << "clear"
+                                            << "Save macro failed";
+        QTest::newRow("event deleted") << "delete event"
+                                       << "Save macro failed";
+    }
+
+    void refusedWritesAreReported()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, notice);
+        Fixture f;
+        f.addMacro("1", "One", { keyDown("a", "5", "4", "A"), keyUp("a", "7", "4", "A") });
+        f.addMacro("2", "Two");
+        DMacroPage *page = f.openPage();
+        const QByteArray before = readAll(QString::fromStdString(f.path));
+        {
+            ReadOnlyStore store(f.dir.path());
+            if (!store.enforced())
+                QSKIP("file permissions cannot be enforced for this user");
+            if (operation == "add") {
+                page->on_pushButton_Add_clicked();
+            } else if (operation == "delete") {
+                page->m_macroItemList.last()->onMacroDelete();
+            } else if (operation == "rename") {
+                DMacroListItem *item = page->m_macroItemList.first();
+                item->onMacroModifyNanme();
+                item->ui->lineEdit_MacroName->setText("Other");
+                item->ui->pushButton_Save->click();
+                QCOMPARE(item->ui->stackedWidget->currentWidget(), item->ui->page_ModifyName);
+                QCOMPARE(item->ui->label_MacroName->text(), QStringLiteral("One"));
+            } else if (operation == "record") {
+                page->switchRecordMacro();
+                page->onKeyboardRecviveStream(66, 0, 1, 1);
+                page->onKeyboardRecviveStream(66, 0, 0, 0);
+                page->switchRecordMacro();
+            } else if (operation == "clear") {
+                page->ui->pushButton_ClearMacroLst->click();
+            } else {
+                mouse(f.row(0), QEvent::MouseButtonPress);
+                f.row(0)->ui->pushButton_Delete->click();
+            }
+            QCOMPARE(f.notice(), notice);
+        }
+        QCOMPARE(readAll(QString::fromStdString(f.path)), before);
+        QCOMPARE(page->m_macroItemList.size(), 2);
+        QCOMPARE(page->m_macroItemList.first()->macroName(), QStringLiteral("One"));
+        QCOMPARE(f.rowEvents(), (QStringList { "4/down/5", "4/up/7" }));
     }
 
     void renameCancelled()

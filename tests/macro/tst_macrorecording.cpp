@@ -83,7 +83,7 @@ private slots:
         page->switchRecordMacro();
         mouse(page, 513); // left down
         press(page, 75); // K down during the click
-        mouse(page, 514); // left up takes the latest down mark: K's
+        mouse(page, 514); // left up belongs to the left press, not to K
         release(page, 75);
         mouse(page, 523); // back
         mouse(page, 524); // forward
@@ -101,10 +101,134 @@ private slots:
             (QStringList { "mouse 513 Left Click Down", "key 14 K", "mouse 514 Left Click Up", "key 14 K",
                 "mouse 519 Center Click Down", "mouse 520 Center Click Up" }));
         const QList<macroEventInfo> &e = page->m_macroInfoList;
-        QCOMPARE(QByteArray(e[2].mark), QByteArray(e[1].mark));
+        QCOMPARE(QByteArray(e[2].mark), QByteArray(e[0].mark));
         QCOMPARE(QByteArray(e[3].mark), QByteArray(e[1].mark));
+        QVERIFY(QByteArray(e[0].mark) != QByteArray(e[1].mark));
         QCOMPARE(QByteArray(e[5].mark), QByteArray(e[4].mark));
         page->switchRecordMacro();
+    }
+
+    // Every release carries the mark of its own press, whatever was pressed in
+    // between; a release whose press was not recorded records nothing.
+    void releasesPairWithTheirOwnPress_data()
+    {
+        QTest::addColumn<QStringList>("input"); // k<vk>+/- keys, m<code> mouse
+        QTest::addColumn<QStringList>("recorded"); // code/explain/index of the press it pairs with
+        QTest::newRow("left around a key") << QStringList { "m513", "k75+", "m514", "k75-" }
+                                           << QStringList { "513/down/0", "14/down/1", "514/up/0", "14/up/1" };
+        QTest::newRow("key around a click") << QStringList { "k65+", "m516", "m517", "k65-" }
+                                            << QStringList { "4/down/0", "516/down/1", "517/up/1", "4/up/0" };
+        QTest::newRow("two buttons crossed") << QStringList { "m513", "m519", "m514", "m520" }
+                                             << QStringList { "513/down/0", "519/down/1", "514/up/0", "520/up/1" };
+        QTest::newRow("release of an unrecorded press") << QStringList { "m514", "k65+", "m517", "k65-" }
+                                                        << QStringList { "4/down/0", "4/up/0" };
+        QTest::newRow("press over the record button")
+            << QStringList { "ignore", "m513", "attend", "k65+", "m514", "k65-" }
+            << QStringList { "4/down/0", "4/up/0" };
+    }
+
+    void releasesPairWithTheirOwnPress()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, recorded);
+        Fixture f;
+        f.addMacro("1", "Pairs");
+        DMacroPage *page = f.openPage();
+        page->switchRecordMacro();
+        for (const QString &step : input) {
+            if (step == "ignore" || step == "attend")
+                page->m_ignoreMouseEvents = step == "ignore";
+            else if (step.startsWith('m'))
+                mouse(page, step.mid(1).toInt());
+            else if (step.endsWith('+'))
+                press(page, step.mid(1, step.size() - 2).toInt());
+            else
+                release(page, step.mid(1, step.size() - 2).toInt());
+        }
+        page->switchRecordMacro();
+        // Number the presses in order and name each event by the press whose mark it carries.
+        QStringList pressMarks;
+        QStringList got;
+        for (const macroEventInfo &e : f.events()) {
+            const QString mark = QString::fromLatin1(e.mark);
+            if (QByteArray(e.operateExplain) == "down")
+                pressMarks << mark;
+            got << QStringLiteral("%1/%2/%3").arg(e.keyCode, e.operateExplain).arg(pressMarks.indexOf(mark));
+        }
+        QCOMPARE(got, recorded);
+    }
+
+    // Keys and buttons still held at the stop are released then: the latest
+    // press first, the first release after the time since the last event and
+    // the others at the same moment.
+    void heldAtStopAreReleased_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QStringList>("recorded"); // code/explain/delay
+        QTest::newRow("a key") << QStringList { "k65+" } << QStringList { "4/down/0", "4/up/30" };
+        QTest::newRow("a button") << QStringList { "m516" } << QStringList { "516/down/0", "517/up/30" };
+        QTest::newRow("shift and a key")
+            << QStringList { "k160+", "k65+" } << QStringList { "225/down/0", "4/down/30", "4/up/30", "225/up/0" };
+        QTest::newRow("a key released, a button held")
+            << QStringList { "k65+", "m513", "k65-" }
+            << QStringList { "4/down/0", "513/down/30", "4/up/30", "514/up/30" };
+        QTest::newRow("nothing held") << QStringList { "k65+", "k65-" } << QStringList { "4/down/0", "4/up/30" };
+    }
+
+    void heldAtStopAreReleased()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, recorded);
+        Fixture f;
+        f.addMacro("1", "Held");
+        DMacroPage *page = f.openPage();
+        qint64 now = 1000;
+        page->m_now = [&now] { return now; };
+        page->switchRecordMacro();
+        for (const QString &step : input) {
+            if (step.startsWith('m'))
+                mouse(page, step.mid(1).toInt());
+            else if (step.endsWith('+'))
+                press(page, step.mid(1, step.size() - 2).toInt());
+            else
+                release(page, step.mid(1, step.size() - 2).toInt());
+            now += 30;
+        }
+        page->switchRecordMacro();
+        QCOMPARE(f.fileEvents(), recorded);
+        // Each release carries its press's mark.
+        QMap<QString, int> balance;
+        for (const macroEventInfo &e : f.events())
+            balance[QString::fromLatin1(e.mark)] += QByteArray(e.operateExplain) == "down" ? 1 : -1;
+        for (int open : balance)
+            QCOMPARE(open, 0);
+        QVERIFY(page->m_openKeyMarks.isEmpty());
+
+        // The key let go after the stop records nothing in the next recording.
+        page->switchRecordMacro();
+        release(page, 65);
+        mouse(page, 517);
+        QVERIFY(page->m_macroInfoList.isEmpty());
+        page->switchRecordMacro();
+        QCOMPARE(f.fileEvents(), recorded);
+    }
+
+    // A press held at the stop with no room left for its release is not kept:
+    // the saved macro never holds a key it does not let go.
+    void heldPressWithoutRoomForItsRelease()
+    {
+        Fixture f;
+        std::list<macroEventInfo> events;
+        for (int i = 0; i < 39; ++i)
+            events.push_back(keyUp(qPrintable(QStringLiteral("m%1").arg(i)), "0", "4", "A"));
+        f.addMacro("1", "Long", events);
+        DMacroPage *page = f.openPage();
+        page->switchRecordMacro();
+        press(page, 66); // the 40th row, held
+        QCOMPARE(page->m_macroInfoList.size(), 1);
+        page->switchRecordMacro();
+        QCOMPARE(f.events().size(), size_t(39));
+        QCOMPARE(page->m_recordMacroListDownOperateNum, 0);
     }
 
     void delayModes_data()

@@ -165,6 +165,32 @@ private slots:
         QVERIFY(layout->itemAt(2)->spacerItem());
     }
 
+    // The toast takes the theme: its text in the checked colour, its box in
+    // the background colour at alpha 200, the theme font at 14 px.
+    void toastTakesTheTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("box");
+        QTest::newRow("black") << 0 << QColor(255, 49, 53, 255) << QColor(50, 50, 50, 200);
+        QTest::newRow("blue") << 2 << QColor(0, 0, 255, 255) << QColor(0, 128, 255, 200);
+        QTest::newRow("pink") << 3 << QColor(235, 0, 235, 255) << QColor(235, 128, 235, 200);
+    }
+
+    void toastTakesTheTheme()
+    {
+        QFETCH(int, theme);
+        QFETCH(QColor, text);
+        QFETCH(QColor, box);
+        DDataManager::instance()->loadThemeColor(theme);
+        DUpdateFirmwareDia dialog;
+        DDataManager::instance()->loadThemeColor(0);
+        QCOMPARE(dialog.notice()->textColor(), text);
+        QCOMPARE(dialog.notice()->bgColor(), box);
+        QCOMPARE(dialog.notice()->font().family(), QString("Microsoft YaHei"));
+        QCOMPARE(dialog.notice()->font().pixelSize(), 14);
+    }
+
     // Upgrade of A: the window hears of it first, A gets the enter request and
     // the confirmation of its answer 3, B gets nothing.
     void exchange()

@@ -10,19 +10,27 @@
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
+#include "CbNotice.h"
+#include "ui_DDevicePage.h"
+#include "ui_DMacroPage.h"
 #include "ui_DMainWidget.h"
 #include "ui_DTipInfoDia.h"
 #include "xmlInterface.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstdio>
@@ -30,6 +38,7 @@
 #include <string>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
+Q_DECLARE_METATYPE(QList<QVariantList>)
 
 namespace {
 
@@ -76,11 +85,35 @@ int cardCount(DHomePage *home)
     return count;
 }
 
+// Translates every text to itself in angle brackets, so that a test sees which
+// texts were translated again.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return sourceText && *sourceText ? QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// "r,g,b" of a theme entry, without an alpha part.
+QString rgbOf(const QString &entry) { return entry.section(',', 0, 2); }
+
 } // namespace
 
 class TstMainWindow : public QObject
 {
     Q_OBJECT
+
+    // One window for the tests that only switch its state, made when first asked for.
+    std::unique_ptr<DMainWidget> m_sharedWindow;
+    DMainWidget &sharedWindow()
+    {
+        if (!m_sharedWindow)
+            m_sharedWindow.reset(new DMainWidget());
+        return *m_sharedWindow;
+    }
 
 private slots:
     void initTestCase()
@@ -88,6 +121,8 @@ private slots:
         hidsim::reset();
         DDataManager::instance();
     }
+
+    void cleanupTestCase() { m_sharedWindow.reset(); }
 
     void minimumSize_data()
     {
@@ -327,16 +362,69 @@ private slots:
         macro->switchRecordMacro();
     }
 
-    void closeWithoutTrayMinimises()
+    // The tray menu's Minimize without a tray to come back from: the window
+    // stays reachable. (Close without a tray quits: tst_windowclose.)
+    void minimiseWithoutTrayKeepsTheWindow()
     {
         DMainWidget window;
         window.show();
         QVERIFY(window.m_trayIcon == nullptr || !QSystemTrayIcon::isSystemTrayAvailable());
-        window.on_pushButton_Close_clicked();
-        // No tray to come back from: the window stays reachable.
-        QVERIFY(!window.isHidden());
         window.onMinApp();
         QVERIFY(!window.isHidden());
+    }
+
+    // Held keys are matched by the physical key, so a release reaches the
+    // recording although its Qt key differs from the press's (Shift let go
+    // first), and takes the code its press was relayed with.
+    void heldKeysFollowThePhysicalKey_data()
+    {
+        // Steps: "+" press, "-" release; Qt key, Shift held, scan code (0: none).
+        QTest::addColumn<QList<QVariantList>>("steps");
+        QTest::addColumn<QList<int>>("relayed"); // usage, negative for a release
+        const int shift = Qt::Key_Shift;
+        QTest::newRow("shift+1, shift up first")
+            << QList<QVariantList> { { "+", shift, false, 50 }, { "+", int(Qt::Key_Exclam), true, 10 },
+                   { "-", shift, false, 50 }, { "-", int(Qt::Key_1), false, 10 }, { "+", int(Qt::Key_1), false, 10 },
+                   { "-", int(Qt::Key_1), false, 10 } }
+            << QList<int> { 225, 30, -225, -30, 30, -30 };
+        QTest::newRow("shift+1 without scan codes")
+            << QList<QVariantList> { { "+", shift, false, 0 }, { "+", int(Qt::Key_Exclam), true, 0 },
+                   { "-", shift, false, 0 }, { "-", int(Qt::Key_1), false, 0 }, { "+", int(Qt::Key_1), false, 0 },
+                   { "-", int(Qt::Key_1), false, 0 } }
+            << QList<int> { 225, 30, -225, -30, 30, -30 };
+        // A layout whose Shift+7 gives "/": the release is the 7 key's, its
+        // press was relayed as the slash.
+        QTest::newRow("shifted symbol of another key")
+            << QList<QVariantList> { { "+", shift, false, 50 }, { "+", int(Qt::Key_Slash), true, 16 },
+                   { "-", shift, false, 50 }, { "-", int(Qt::Key_7), false, 16 } }
+            << QList<int> { 225, 56, -225, -56 };
+        QTest::newRow("second sighting of a press")
+            << QList<QVariantList> { { "+", int(Qt::Key_A), false, 38 }, { "+", int(Qt::Key_A), false, 38 },
+                   { "-", int(Qt::Key_A), false, 38 }, { "-", int(Qt::Key_A), false, 38 } }
+            << QList<int> { 4, -4 };
+    }
+
+    void heldKeysFollowThePhysicalKey()
+    {
+        QFETCH(QList<QVariantList>, steps);
+        QFETCH(QList<int>, relayed);
+        DMainWidget &window = sharedWindow();
+        DMacroPage *macro = window.m_macroPage;
+        macro->vkToHidMap = { { 65, 4 }, { 49, 30 }, { 55, 36 }, { 160, 225 }, { 191, 56 } };
+        QSignalSpy hook(macro, SIGNAL(sigHookKeyboardRecviveStream(int, int, int)));
+        emit macro->sigStartRecordMacro(1);
+        for (const QVariantList &step : steps) {
+            const bool press = step[0].toString() == "+";
+            const Qt::KeyboardModifiers modifiers = step[2].toBool() ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, step[1].toInt(), modifiers,
+                quint32(step[3].toInt()), 0, 0);
+            QApplication::sendEvent(&window, &event);
+        }
+        QList<int> got;
+        for (const QList<QVariant> &signal : qAsConst(hook))
+            got << (signal[2].toInt() == 1 ? signal[1].toInt() : -signal[1].toInt());
+        QCOMPARE(got, relayed);
+        emit macro->sigStopRecordMacro();
     }
 
     void devicesComeAndGo()
@@ -458,6 +546,107 @@ private slots:
         window.m_mainHidInterface->m_versionInfoList.clear();
         QVERIFY(!window.checkFirmwareUpgrade(1));
         QVERIFY(window.checkFirmwareUpgrade(0));
+    }
+
+    // A theme switch restyles the window from the theme's colours, names the
+    // theme's title-bar logo and restyles the pages.
+    void themeSwitch_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("backgroundImage");
+        QTest::newRow("black") << 0 << "Black" << false;
+        QTest::newRow("light") << 1 << "Light" << false;
+        QTest::newRow("blue") << 2 << "Blue" << false;
+        QTest::newRow("pink") << 3 << "Pink" << false;
+        QTest::newRow("other") << 4 << "Other" << false;
+        QTest::newRow("light with background image") << 1 << "Light" << true;
+    }
+
+    void themeSwitch()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, name);
+        QFETCH(bool, backgroundImage);
+        DMainWidget &window = sharedWindow();
+        DDataManager *data = DDataManager::instance();
+        data->m_bgImageIsUsing = backgroundImage;
+        data->loadThemeColor(theme);
+        window.onChangAppTheme(theme);
+        const ThemeColor t = data->m_themeColor;
+        Ui::DMainWidget *ui = window.m_ui;
+
+        const QString logo = QString(":/images/mainpage/leftTopLogo_%1.png").arg(name);
+        QCOMPARE(ui->pushButton->styleSheet(), QString("QPushButton{border-image: url(%1);}").arg(logo));
+        QVERIFY2(QFile::exists(logo), qPrintable(logo));
+        QCOMPARE(ui->label_AppName->styleSheet(),
+            QString("QLabel#label_AppName{color: rgb(%1);}").arg(t.TextCheckedColor));
+        const QString tabs = ui->frame_ChangPage->styleSheet();
+        QVERIFY(tabs.contains(QString("QPushButton:hover{color: rgb(%1);}").arg(t.TextHoverColor)));
+        QVERIFY(tabs.contains(
+            QString("QPushButton:checked{color: rgb(%1); border-bottom: 3px solid rgb(%1);}").arg(t.TextCheckedColor)));
+        QVERIFY(tabs.contains(QString("QPushButton:!checked{color: rgb(%1);}").arg(t.TextDefaultColor)));
+        if (backgroundImage) {
+            QCOMPARE(ui->frame_Title->styleSheet(),
+                QString("QFrame#frame_Title{border-image:url(%1/images/bgImageTitle_%2.png);}")
+                    .arg(DDataManager::resourcesDir(), name));
+            QCOMPARE(ui->frame_Main->styleSheet(),
+                QString("QFrame#frame_Main{border-image:url(%1/images/bgImageMain_%2.png);}")
+                    .arg(DDataManager::resourcesDir(), name));
+        } else {
+            QVERIFY(ui->frame_Title->styleSheet().contains(
+                QString("stop:0 rgba(%1, 255), stop:1 rgba(%2, 255)")
+                    .arg(t.MainWidgetTitleColorStart, t.MainWidgetTitleColorStop)));
+            QCOMPARE(ui->frame_Bg->styleSheet(),
+                QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background-color: rgb(%2); "
+                        "border-radius:12px;}")
+                    .arg(t.MainWidgetBorderColor, t.MainWidgetBgColor));
+            QVERIFY(ui->frame_Main->styleSheet().contains(QString("rgb(%1)").arg(t.MainWidgetBgColor)));
+        }
+        // The pages took the theme too.
+        const QStringList fill = rgbOf(t.AllBgColor).split(',');
+        const QColor toastBox(fill[0].toInt(), fill[1].toInt(), fill[2].toInt(), 200);
+        QCOMPARE(window.m_macroPage->m_notice->fillColor(), toastBox);
+        QCOMPARE(window.m_devicePage->m_notice->bgColor(), toastBox);
+        QVERIFY(window.m_homePage->findChild<QFrame *>("frame")->styleSheet().contains(
+            QString("rgb(%1)").arg(t.HomeBgColor)));
+
+        data->m_bgImageIsUsing = false;
+        data->loadThemeColor(0);
+    }
+
+    // A language switch translates the window's texts, its tray menu and
+    // every page again; the title keeps the company name.
+    void languageSwitch()
+    {
+        DMainWidget &window = sharedWindow();
+        const QString title = window.windowTitle();
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        window.omUpdataAllUI();
+        QCoreApplication::removeTranslator(&translator);
+
+        Ui::DMainWidget *ui = window.m_ui;
+        QCOMPARE(ui->pushButton_Home->text(), QString("<HOME>"));
+        QCOMPARE(ui->pushButton_Device->text(), QString("<DEVICE>"));
+        QCOMPARE(ui->pushButton_Macro->text(), QString("<MACRO>"));
+        QCOMPARE(ui->pushButton_Linkage->text(), QString("<LINKAGE>"));
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(ui->label_AppName->text(), title);
+        QCOMPARE(window.m_minimizeAction->text(), QString("<Minimize(&N)>"));
+        QCOMPARE(window.m_maximizeAction->text(), QString("<Maximize(&X)>"));
+        QCOMPARE(window.m_restoreAction->text(), QString("<Revert(&R)>"));
+        QCOMPARE(window.m_quitAction->text(), QString("<Quit(&Q)>"));
+        QCOMPARE(window.m_homePage->findChild<QLabel *>("label_Tip")->text(), QString("<Device not connected>"));
+        QCOMPARE(window.m_macroPage->ui->label->text(), QString("<Record>"));
+        QCOMPARE(window.m_devicePage->ui->pushButton_Led->toolTip(),
+            QString("<Light Setting>"));
+
+        // Back to the built-in texts.
+        window.omUpdataAllUI();
+        QCOMPARE(ui->pushButton_Home->text(), QString("HOME"));
+        QCOMPARE(window.m_quitAction->text(), QString("Quit(&Q)"));
+        QCOMPARE(ui->label_AppName->text(), title);
     }
 
     // Last: quitting ends the event loop of the whole test program.

@@ -209,6 +209,34 @@ private slots:
             themeValue(":/images/StyleQss/BlackThemeConfig.ini", "SettingsBgColor"));
     }
 
+    // The toast takes the theme it opens with and each theme picked later:
+    // text in the checked colour, box in the background colour at alpha 200.
+    void toastTakesTheTheme()
+    {
+        auto colour = [](const QString &file, const QString &key, int alpha) {
+            const QStringList parts = themeValue(file, key).split(',');
+            return QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), alpha);
+        };
+        const QString dark = ":/images/StyleQss/BlackThemeConfig.ini";
+        const QString light = ":/images/StyleQss/LightThemeConfig.ini";
+        store("Theme/selectThemeIndex", 0);
+        DDataManager::instance()->loadThemeColor(0);
+        QScopedPointer<DSettingsDia> dialog(newDialog());
+        CbNotice *toast = dialog->notice();
+        QCOMPARE(toast->textColor(), colour(dark, "TextCheckedColor", 255));
+        QCOMPARE(toast->bgColor(), colour(dark, "AllBgColor", 200));
+        QCOMPARE(toast->font().pixelSize(), 14);
+
+        QComboBox *combo = child<QComboBox>(dialog.data(), "comboBox_Theme");
+        combo->setCurrentIndex(combo->findText("Light"));
+        QCOMPARE(toast->textColor(), colour(light, "TextCheckedColor", 255));
+        QCOMPARE(toast->bgColor(), colour(light, "AllBgColor", 200));
+        QCOMPARE(toast->font().family(), themeValue(light, "TextFont"));
+
+        combo->setCurrentIndex(combo->findText("Dark"));
+        QCOMPARE(toast->bgColor(), colour(dark, "AllBgColor", 200));
+    }
+
     // A stored theme the selector does not offer shows "Dark" but stays the
     // theme the background-image switch reloads and announces.
     void unofferedThemeKeepsItsIndex()
