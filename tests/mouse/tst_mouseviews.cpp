@@ -239,6 +239,33 @@ private slots:
         QVERIFY(!second->ui->radioButton_hasSet->isEnabled());
     }
 
+    // A colour picked on the value ring while the button is held is what the
+    // release saves, and the change is announced once.
+    void valueRingColourIsSavedOnRelease()
+    {
+        writeLevels({ { 1, 1, 800, 800, 0 }, { 2, 1, 800, 800, 0 } }, 2);
+        DmouseConfigView view;
+        view.setXmlPath(m_profile.c_str(), &m_xml);
+        view.loadProfileData();
+        QVERIFY(view.m_currentItem);
+        view.onColorItemSelcSignal(QColor(255, 0, 0));
+        QSignalSpy changed(&view, SIGNAL(sigDpiConfigChanged()));
+        view.onSVColorAreaMouseIsPress(true);
+        view.onMoveingStatus(50, 0);
+        view.onMoveingStatus(60, 0);
+        std::list<dpiInfoData> levels;
+        m_xml.readDpiItems(m_profile, "1", levels);
+        QCOMPARE(levels.back().dpiColorR, 255); // not saved while held
+        QCOMPARE(view.ui->lineEdit_R->text(), QString("102"));
+        view.onSVColorAreaMouseIsPress(false);
+        QCOMPARE(changed.count(), 1);
+        levels.clear();
+        m_xml.readDpiItems(m_profile, "1", levels);
+        QCOMPARE((QList<int> { levels.back().dpiColorR, levels.back().dpiColorG, levels.back().dpiColorB }),
+            (QList<int> { 102, 0, 0 }));
+        QCOMPARE(levels.front().dpiColorR, 10); // the other level is left alone
+    }
+
     void sniperRow()
     {
         DDpiConfigListItem row(6);
@@ -319,6 +346,12 @@ private slots:
         QSignalSpy reset(&view, SIGNAL(sigResetoreMouseCurrentProfile()));
         view.on_pushButton_MouseProfileRestore_clicked();
         QCOMPARE(reset.count(), 1);
+        // This platform has no mouse settings panel: its button is not offered,
+        // not even after a change of language.
+        view.show();
+        view.retranslate();
+        QVERIFY(view.findChild<QPushButton *>("pushButton_MouseProfileRestore")->isVisible());
+        QVERIFY(!view.findChild<QPushButton *>("pushButton_MouseProperties")->isVisible());
     }
 };
 
