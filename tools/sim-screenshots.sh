@@ -2,8 +2,9 @@
 # Starts tavrin-sim under a virtual X display (with the openbox window manager
 # when installed) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
-# information dialog and the device page. Fails when the window does not
-# appear or a picture is missing.
+# information dialog, the device page (the keys carry their legends) and,
+# with a simulated mouse plugged, its lighting panel. Fails when the window
+# does not appear or a picture is missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
@@ -13,7 +14,7 @@ out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
-  "$out"/device-profiles.png
+  "$out"/device-profiles.png "$out"/mouse-light.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -42,7 +43,7 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png; do
+for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png mouse-light.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1
