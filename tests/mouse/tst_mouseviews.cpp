@@ -360,6 +360,9 @@ private slots:
             QAbstractButton *button = row.at(i);
             QVERIFY(button->text().isEmpty());
             QVERIFY(button->isCheckable());
+            // Whole, not cut by the row's frames.
+            QCOMPARE(button->visibleRegion().boundingRect().size(), button->size());
+            QVERIFY(button->size().expandedTo(button->minimumSize()) == button->size());
             if (i > 0)
                 QVERIFY(button->x() > row.at(i - 1)->x());
             for (const char *state : { "Def.png", "Sel.png" }) {

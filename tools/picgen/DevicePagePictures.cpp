@@ -59,7 +59,7 @@ enum class MouseArea { Around, Scroll, Logo };
 void mouseAreaGlyph(QPainter &p, const QRectF &r, const QColor &c, MouseArea area)
 {
     const qreal w = r.width();
-    const QRectF body(r.left() + w * 0.26, r.top() + r.height() * 0.08, w * 0.48, r.height() * 0.84);
+    const QRectF body(r.left() + w * 0.2, r.top() + r.height() * 0.06, w * 0.6, r.height() * 0.88);
     const qreal radius = body.width() * 0.46;
     const QColor rest = Style::line();
     p.setBrush(Qt::NoBrush);
