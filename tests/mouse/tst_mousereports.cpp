@@ -204,10 +204,13 @@ private slots:
         view->onSVColorAreaMouseIsPress(true);
         view->onMoveingStatus(50, 0);
         view->onSVColorAreaMouseIsPress(false);
-        const auto reports = waitFor(0x41, 1);
-        QCOMPARE(reports.size(), size_t(1));
+        // A report of the earlier pick may still be on its way: the last one counts.
         const int at = 7 + 6 * (level - 1);
-        QCOMPARE(bytesOf(reports.front(), at + 3, 3), (Bytes { 0, 0, 127 }));
+        const auto lastColour = [this, at] {
+            const auto reports = hidsim::written(m_mouse, 0x41);
+            return reports.empty() ? Bytes() : bytesOf(reports.back(), at + 3, 3);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastColour(), (Bytes { 0, 0, 127 }), 5000);
         std::list<dpiInfoData> levels;
         xml().readDpiItems(m_profile, "1", levels);
         for (const dpiInfoData &l : levels)
