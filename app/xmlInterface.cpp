@@ -133,7 +133,9 @@ bool saveDocument(const TiXmlDocument &doc, const std::string &path)
         qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A small file sits in the write buffer until flushed; a failing flush
+    // must not let commit() put a cut-off file in place of the whole one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
         file.cancelWriting();
         return false;

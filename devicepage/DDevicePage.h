@@ -50,6 +50,7 @@ class DTipInfoDia;
 class DmouseConfigView;
 class MainHidInterFace;
 class QBoxLayout;
+class QEventLoop;
 class QButtonGroup;
 class QLayout;
 class QMovie;
@@ -549,10 +550,14 @@ public:
     static int mouseButtonKeyValue(int buttonIndex);
     // Event bytes of a macro as the mouse takes them (four per event).
     static QByteArray mouseMacroEventBytes(const std::list<macroEventInfo> &events);
-    void sendMouseMacro(const customKeyInfo &info, int buttonCode);
+    // Sends the macro's packets and end packet; true when the mouse acknowledged them all.
+    bool sendMouseMacro(const customKeyInfo &info, int buttonCode);
     void setMouseLightConfig(int ligetType);
     void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
     void waitForMouseAck();
+    // Waits, handling events, until the mouse has acknowledged `count` 0x47
+    // reports since m_mouse0x47Acks was cleared or the deadline has passed.
+    bool waitForMouseAcks(int count, int timeoutMs);
     int m_mouseButtonKey = 1;
     QString m_mouseButtonName;
     bool m_sniperActive = false;
@@ -563,4 +568,9 @@ public:
     int m_scrollLogoMode = -1;
     // Longest wait for the mouse's answer to one macro packet, in milliseconds.
     int m_mouseAckTimeoutMs = 100;
+    // 0x47 answers of the current mouse counted since the last button report
+    // began, and the longest wait for the last of them before the user is told.
+    int m_mouse0x47Acks = 0;
+    int m_mouseResultTimeoutMs = 500;
+    QEventLoop *m_mouseAckLoop = nullptr;
 };

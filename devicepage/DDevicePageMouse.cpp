@@ -34,6 +34,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -265,33 +267,64 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
                                            : "USB serial port [Mouse RateReturn] Failed ...");
 }
 
-void DDevicePage::onRuningMouse0x47Cmd() { m_mouse0x47Ack = true; }
+void DDevicePage::onRuningMouse0x47Cmd()
+{
+    // Only the answers of the mouse being configured count.
+    if (sender() && sender() != m_currentLink)
+        return;
+    m_mouse0x47Ack = true;
+    ++m_mouse0x47Acks;
+    if (m_mouseAckLoop)
+        m_mouseAckLoop->quit();
+}
 
-void DDevicePage::waitForMouseAck()
+bool DDevicePage::waitForMouseAcks(int count, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!m_mouse0x47Ack && timer.elapsed() < m_mouseAckTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (m_mouse0x47Acks < count) {
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0)
+            return false;
+        // Sleeps in an event loop that the next answer or the deadline ends.
+        QEventLoop loop;
+        QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
+        QEventLoop *outer = m_mouseAckLoop;
+        m_mouseAckLoop = &loop;
+        loop.exec();
+        m_mouseAckLoop = outer;
+    }
+    return true;
+}
+
+void DDevicePage::waitForMouseAck()
+{
+    if (!m_mouse0x47Ack)
+        waitForMouseAcks(m_mouse0x47Acks + 1, m_mouseAckTimeoutMs);
     m_mouse0x47Ack = false;
 }
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
-    m_notice->showText(tr("Operate successful"), noticePos());
-    if (m_currentHidInfo.hidType != 1 || m_selectedKeyDec == -1 || !m_xmlInterface)
+    const QString done = tr("Operate successful");
+    if (m_currentHidInfo.hidType != 1 || m_selectedKeyDec == -1 || !m_xmlInterface) {
+        m_notice->showText(done, noticePos());
         return;
+    }
     customKeyInfo info {};
     std::strcpy(info.keyCode, "-1");
-    if (!m_xmlInterface->readKeyItem(
-            profilePath(), profileKey().constData(), QByteArray::number(m_selectedKeyDec).constData(), info))
-        return;
+    const bool found = m_xmlInterface->readKeyItem(
+        profilePath(), profileKey().constData(), QByteArray::number(m_selectedKeyDec).constData(), info);
     const int operateType = toInt(info.operateType);
-    if (toInt(info.keyCode) == -1 || operateType < 0 || operateType > 5)
+    if (!found || toInt(info.keyCode) == -1 || operateType < 0 || operateType > 5) {
+        // Saved; a function the mouse does not take is not sent to it.
+        m_notice->showText(done, noticePos());
         return;
+    }
     const int buttonCode = mouseButtonCode(m_selectedMouseButton);
     if (operateType == 1) {
-        sendMouseMacro(info, buttonCode);
+        if (sendMouseMacro(info, buttonCode))
+            m_notice->showText(done, noticePos());
         return;
     }
     hidReportFrame report(HidCmd::MouseButtonAssign);
@@ -333,11 +366,15 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
     default: // disable: the function bytes stay zero
         break;
     }
-    qDebug() << (sendReport(report.data()) ? "USB serial port [Mouse 0x47] Successful ..."
-                                           : "USB serial port [Mouse 0x47] Failed ...");
+    m_mouse0x47Acks = 0;
+    const bool queued = sendReport(report.data());
+    qDebug() << (queued ? "USB serial port [Mouse 0x47] Successful ..." : "USB serial port [Mouse 0x47] Failed ...");
+    // Success is what the mouse answers, not that the report was queued.
+    const bool acked = queued && waitForMouseAcks(1, m_mouseResultTimeoutMs);
+    m_notice->showText(acked ? done : tr("Operate failed"), noticePos());
 }
 
-void DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
+bool DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
 {
     std::list<macroEventInfo> events;
     m_xmlInterface->readMacroItems(std::string(m_macroFilePath), info.Value, events);
@@ -346,7 +383,7 @@ void DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
         // Cutting the macro could leave a key pressed on the mouse; send none of it.
         qDebug() << "USB serial port [Mouse 0x47] macro too long:" << eventBytes.size();
         m_notice->showText(tr("The macro is too long for a mouse button"), noticePos());
-        return;
+        return false;
     }
     QByteArray stream;
     stream.append(char(5));
@@ -359,6 +396,9 @@ void DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
     stream.append(char(0));
     stream.append(eventBytes);
 
+    int sent = 0;
+    bool queued = true;
+    m_mouse0x47Acks = 0;
     for (int packet = 0; packet < 4; ++packet) {
         const int offset = kMacroPacketOffsets[packet];
         if (packet > 0 && offset >= stream.size())
@@ -370,8 +410,10 @@ void DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
         report.length = uchar(length);
         std::memcpy(report.data() + hidReportFrame::PayloadOffset, stream.constData() + offset, size_t(length));
         waitForMouseAck();
-        qDebug() << (sendReport(report.data()) ? "USB serial port [Mouse 0x47] Successful ..."
-                                               : "USB serial port [Mouse 0x47] Failed ...");
+        const bool accepted = sendReport(report.data());
+        qDebug() << (accepted ? "USB serial port [Mouse 0x47] Successful ..." : "USB serial port [Mouse 0x47] Failed ...");
+        queued = queued && accepted;
+        ++sent;
     }
     waitForMouseAck();
     hidReportFrame end(HidCmd::MouseButtonAssign);
@@ -380,7 +422,13 @@ void DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
     end[4] = 0xFF;
     end.length = 0x3A;
     end[6] = 5;
-    sendReport(end.data());
+    queued = sendReport(end.data()) && queued;
+    ++sent;
+    // The macro is on the mouse once every packet and the end packet were answered.
+    const bool acked = queued && waitForMouseAcks(sent, m_mouseResultTimeoutMs);
+    if (!acked)
+        m_notice->showText(tr("Operate failed"), noticePos());
+    return acked;
 }
 
 // ---------------------------------------------------------------------------
@@ -674,10 +722,15 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     if (m_mousePage)
         m_mousePage->resetButtonCaptions();
 
-    hidReportFrame report(HidCmd::Restore);
-    report[6] = 1;
-    const bool queued = sendReport(report.data());
-    qDebug() << (queued ? "---------- *** [Reset] Successful *** ---------- "
-                        : "---------- *** [Reset] Failed *** ----------");
+    // A profile the file could not reset stays on the mouse too, so that the
+    // mouse keeps what the page shows.
+    bool queued = false;
+    if (written) {
+        hidReportFrame report(HidCmd::Restore);
+        report[6] = 1;
+        queued = sendReport(report.data());
+        qDebug() << (queued ? "---------- *** [Reset] Successful *** ---------- "
+                            : "---------- *** [Reset] Failed *** ----------");
+    }
     showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }

@@ -1,22 +1,24 @@
 #include "keyboardButCustom.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
 
 namespace {
+
 QColor withAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);
     return c;
 }
+
+QPen keyPen(const QColor &color, qreal width) { return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); }
+
 } // namespace
 
 keyboardButCustom::keyboardButCustom(QWidget *parent)
     : QToolButton(parent)
 {
-    setWindowOpacity(0.5);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_Hover, true);
 }
 
 keyboardButCustom::~keyboardButCustom() = default;
@@ -30,20 +32,37 @@ void keyboardButCustom::setKeySize(int width, int height)
 
 void keyboardButCustom::setKeyPos(int x, int y)
 {
-    m_posX = x;
-    m_posY = y;
+    m_keyPosX = x;
+    m_keyPosY = y;
 }
 
-void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
+void keyboardButCustom::setEnterNotch(int x, int y)
 {
-    m_keyDec = keyDec;
-    m_keyCharacter = keyCharacter;
+    m_enterNotchX = x;
+    m_enterNotchY = y;
+    m_enterLowerWidth = m_keyWidth - x;
+    // The mask is renewed at every paint; set it now too, so that clicks are
+    // right before the key was first shown.
+    if (m_isSpecialEnter && m_enterShape == 1)
+        setEnterMask();
 }
 
-void keyboardButCustom::setKeyCell(int row, int col)
+void keyboardButCustom::setKeyInfo(int dec, const QString &text)
+{
+    m_keyDec = dec;
+    m_keyText = text;
+}
+
+void keyboardButCustom::setRowColumn(int row, int column)
 {
     m_row = row;
-    m_col = col;
+    m_column = column;
+}
+
+void keyboardButCustom::setKeyCustomized(bool customized)
+{
+    m_isCustomized = customized;
+    update();
 }
 
 void keyboardButCustom::setKeySelected(bool selected, bool repaint)
@@ -53,120 +72,158 @@ void keyboardButCustom::setKeySelected(bool selected, bool repaint)
         update();
 }
 
-void keyboardButCustom::setEnterKeyNotch(int width, int height)
+void keyboardButCustom::setKeyAssignMode(bool on) { m_isKeyAssignMode = on; }
+
+void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor &markColor)
 {
-    m_notchWidth = width;
-    m_notchHeight = height;
+    m_hoverFillColor = withAlpha(markColor, 50);
+    m_hoverBorderColor = markColor;
+    m_selectedFillColor = withAlpha(clickedColor, 50);
+    m_selectedBorderColor = clickedColor;
+    m_customizedFillColor = withAlpha(markColor, 50);
+    m_customizedBorderColor = markColor;
+    m_markColor = markColor;
     update();
 }
 
-void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor &customColor)
-{
-    m_clickedColor = clickedColor;
-    m_customColor = customColor;
-    update();
-}
+void keyboardButCustom::setHoverFillColor(const QColor &color) { m_hoverFillColor = withAlpha(color, 50); }
 
-void keyboardButCustom::setKeyAssignMode(bool on)
-{
-    m_isAssignMode = on;
-    update();
-}
+void keyboardButCustom::setHoverBorderColor(const QColor &color) { m_hoverBorderColor = color; }
 
-void keyboardButCustom::setKeyCustomized(bool customized)
-{
-    m_hasFunction = customized;
-    update();
-}
+void keyboardButCustom::setSelectedFillColor(const QColor &color) { m_selectedFillColor = withAlpha(color, 50); }
+
+void keyboardButCustom::setSelectedBorderColor(const QColor &color) { m_selectedBorderColor = color; }
+
+void keyboardButCustom::setCustomizedFillColor(const QColor &color) { m_customizedFillColor = withAlpha(color, 50); }
+
+void keyboardButCustom::setCustomizedBorderColor(const QColor &color) { m_customizedBorderColor = color; }
 
 void keyboardButCustom::setCustomLightColor(const QColor &color)
 {
     m_customLightColor = color;
-    if (m_isCustomLight || m_isLightRepaint)
+    if (m_isLightRepaint)
         update();
-}
-
-QPainterPath keyboardButCustom::keyShape() const
-{
-    QPainterPath path;
-    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (m_keyDec == 8889) {
-        path.addEllipse(r);
-    } else if (m_isSpecialEnterKey && m_enterKeyShape == 1 && m_notchWidth > 0 && m_notchHeight > 0
-        && m_notchWidth < r.width() && m_notchHeight < r.height()) {
-        // Upper part full width, lower part narrower by the notch, cut at the lower left.
-        path.moveTo(r.left(), r.top());
-        path.lineTo(r.right(), r.top());
-        path.lineTo(r.right(), r.bottom());
-        path.lineTo(r.left() + m_notchWidth, r.bottom());
-        path.lineTo(r.left() + m_notchWidth, r.top() + m_notchHeight);
-        path.lineTo(r.left(), r.top() + m_notchHeight);
-        path.closeSubpath();
-    } else {
-        path.addRoundedRect(r, 6, 6);
-    }
-    return path;
-}
-
-void keyboardButCustom::paintEvent(QPaintEvent *)
-{
-    if (width() <= 0 || height() <= 0)
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QPainterPath shape = keyShape();
-    const bool circle = m_keyDec == 8889;
-    if (m_isAssignMode) {
-        QColor outline;
-        if (m_isSelected)
-            outline = m_clickedColor;
-        else if (m_isHovered || m_hasFunction)
-            outline = m_customColor;
-        if (outline.isValid()) {
-            p.setPen(QPen(outline, 2));
-            p.setBrush(circle ? QBrush(Qt::NoBrush) : QBrush(withAlpha(outline, 50)));
-            p.drawPath(shape);
-        } else if (circle) {
-            p.setPen(QPen(withAlpha(m_customColor, 160), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(shape);
-        }
-        return;
-    }
-    // Light display: the key's colour, with outlines in custom-light mode.
-    p.setPen(Qt::NoPen);
-    p.setBrush(circle ? QBrush(Qt::NoBrush) : QBrush(m_customLightColor));
-    p.drawPath(shape);
-    if (m_isCustomLight) {
-        QColor outline;
-        if (m_isSelected || m_isDragMark)
-            outline = m_clickedColor;
-        else if (m_isHovered)
-            outline = m_customColor;
-        if (outline.isValid()) {
-            p.setPen(QPen(outline, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(shape);
-        }
-    } else if (circle) {
-        p.setPen(QPen(m_customLightColor, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shape);
-    }
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)
 {
-    m_isHovered = true;
-    update();
+    m_isHover = true;
     emit sigCustomButMouseEnter();
+    update();
     QToolButton::enterEvent(event);
 }
 
 void keyboardButCustom::leaveEvent(QEvent *event)
 {
-    m_isHovered = false;
-    update();
+    m_isHover = false;
     emit sigCustomButMouseLeave();
+    update();
     QToolButton::leaveEvent(event);
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor none(0, 0, 0, 0);
+
+    if (m_isCustomLightMode) {
+        const bool black
+            = m_customLightColor.red() == 0 && m_customLightColor.green() == 0 && m_customLightColor.blue() == 0;
+        if (black) {
+            // A key without a colour shows only its mark; a drag selection alone leaves it unmarked.
+            drawShape(p, none, m_isSelected || m_isHover ? m_markColor : none);
+        } else {
+            const bool marked = m_isDragSelected || m_isHover || m_isSelected;
+            drawShape(p, m_customLightColor, marked ? m_markColor : m_customLightColor);
+        }
+        return;
+    }
+    if (!m_isKeyAssignMode) {
+        drawShape(p, m_customLightColor, m_customLightColor);
+        return;
+    }
+    // Key assignment: the function mark, then hover over selection on top of it.
+    if (m_isCustomized) {
+        p.setBrush(Qt::transparent);
+        drawShape(p, m_customizedFillColor, m_customizedBorderColor);
+    }
+    if (m_isSelected || m_isHover) {
+        m_fillColor = m_isHover ? m_hoverFillColor : m_selectedFillColor;
+        m_borderColor = m_isHover ? m_hoverBorderColor : m_selectedBorderColor;
+        drawShape(p, m_fillColor, m_borderColor);
+    }
+}
+
+void keyboardButCustom::drawShape(QPainter &p, const QColor &fill, const QColor &border)
+{
+    if (m_isSpecialEnter)
+        drawEnterShape(p, fill, border);
+    else
+        drawPlainShape(p, fill, border);
+}
+
+void keyboardButCustom::drawPlainShape(QPainter &p, const QColor &fill, const QColor &border)
+{
+    if (m_keyDec != 8889)
+        p.fillRect(QRect(1, 1, width() - 2, height() - 2), fill);
+    // The outline only: the fill, where there is one, is already down.
+    p.setPen(keyPen(border, 3.0));
+    p.setBrush(Qt::NoBrush);
+    if (m_keyDec == 8889) {
+        p.drawEllipse(QRect(QPoint(2, 2), QPoint(m_keyWidth - 2, m_keyHeight - 2)));
+    } else {
+        p.drawRoundedRect(QRectF(0, 0, m_keyWidth, m_keyHeight), 6.0, 6.0);
+    }
+}
+
+void keyboardButCustom::drawEnterShape(QPainter &p, const QColor &fill, const QColor &border)
+{
+    if (m_enterShape != 1)
+        return;
+    const int a = m_enterNotchX;
+    const int b = m_enterNotchY;
+    const int w = m_keyWidth;
+    const int h = m_keyHeight;
+    p.setBrush(Qt::NoBrush);
+
+    // Underside of the upper part's overhang and left side of the lower part.
+    p.setPen(keyPen(border, 2.0));
+    p.drawLine(5, b, a - 5, b);
+    p.drawLine(a, b + 5, a, h - 5);
+    // Bottom, right, top and left edges.
+    p.setPen(keyPen(border, 3.0));
+    p.drawLine(a + 5, h, w - 5, h);
+    p.drawLine(w, h - 5, w, 5);
+    p.drawLine(w - 5, 0, 5, 0);
+    p.drawLine(0, b - 5, 0, 5);
+    // Rounded corners, the inner corner of the step included (angles in
+    // sixteenths of a degree).
+    p.setPen(keyPen(border, 2.0));
+    p.drawArc(QRect(0, b - 10, 10, 10), -180 * 16, 90 * 16);
+    p.drawArc(QRect(a, h - 10, 10, 10), -180 * 16, 90 * 16);
+    p.drawArc(QRect(a - 10, b, 10, 10), 360 * 16, 90 * 16);
+    p.drawArc(QRect(w - 10, 0, 10, 10), 360 * 16, 90 * 16);
+    p.drawArc(QRect(0, 0, 10, 10), 90 * 16, 90 * 16);
+    p.drawArc(QRect(w - 10, h - 10, 10, 10), -90 * 16, 90 * 16);
+    p.setPen(keyPen(fill, 2.0));
+    p.drawArc(QRect(a - 8, b - 1, 10, 10), 360 * 16, 90 * 16);
+    // The two parts' fills.
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(2, 2, w - 4, b - 3), 6, 6, Qt::RelativeSize);
+    p.drawRoundedRect(QRectF(a + 1, b - 1, m_enterLowerWidth - 3, h - b - 1), 6, 6, Qt::RelativeSize);
+    setEnterMask();
+}
+
+void keyboardButCustom::setEnterMask()
+{
+    const int a = m_enterNotchX;
+    const int b = m_enterNotchY;
+    QPolygon outline;
+    outline << QPoint(0, b + 3) << QPoint(a - 3, b + 3) << QPoint(a - 3, m_keyHeight) << QPoint(m_keyWidth, m_keyHeight)
+            << QPoint(m_keyWidth, 0) << QPoint(0, 0) << QPoint(0, b);
+    const QRegion region(outline, Qt::OddEvenFill);
+    if (mask() != region)
+        setMask(region);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QPainterPath>
 #include <QString>
 #include <QToolButton>
 
-// One drawn key of the keyboard view: a transparent tool button laid over the
-// key on the keyboard picture. On the key page it shows whether the key carries
-// a function, the hover and the selection; on the lighting page it shows the
-// colour the lighting engine gives it.
+// One drawn key of the keyboard view: a tool button laid over the key on the
+// keyboard picture that paints itself completely (no text, no icon). On the
+// key page it shows the hover, the selection and whether the key carries a
+// function; on the lighting page the colour the lighting engine gives it; in
+// per-key custom-light editing the key's scheme colour with a mark.
 class keyboardButCustom : public QToolButton
 {
     Q_OBJECT
@@ -16,68 +16,100 @@ public:
     explicit keyboardButCustom(QWidget *parent = nullptr);
     ~keyboardButCustom() override;
 
+    // Key size in pixels; also fixes the widget's size.
     void setKeySize(int width, int height);
+    // Reference point of the keyboard view's drag selection.
     void setKeyPos(int x, int y);
-    void setKeyInfo(int keyDec, const QString &keyCharacter);
-    void setKeyCell(int row, int col);
-    void setKeySelected(bool selected, bool repaint);
-    // Notch of the L-shaped Enter: the lower part is narrower by width, cut at
-    // the lower left; the upper, full-width part is height tall.
-    void setEnterKeyNotch(int width, int height);
-    void setThemeColors(const QColor &clickedColor, const QColor &customColor);
-    void setKeyAssignMode(bool on);
+    // Step of the L-shaped Enter: the upper part spans the whole width down to
+    // y; the lower part spans x to the right edge. Call after setKeySize.
+    void setEnterNotch(int x, int y);
+    void setKeyInfo(int dec, const QString &text);
+    // Slot of the key in the keyboard view's grid (6 rows by 22 columns).
+    void setRowColumn(int row, int column);
     // Marks the key as carrying a function in the current profile; repaints.
     void setKeyCustomized(bool customized);
-
-    int m_keyDec = 0;
-    QString m_keyCharacter;
-    // Grid row (0 to 5) and grid column (0 to 21).
-    int m_row = 0;
-    int m_col = 0;
-    // Size and position in the keyboard view.
-    int m_keyWidth = 0;
-    int m_keyHeight = 0;
-    int m_posX = 0;
-    int m_posY = 0;
-    bool m_isSelected = false;
-    // Set by the keyboard view on the Enter key of models with an L-shaped Enter.
-    bool m_isSpecialEnterKey = false;
-    int m_enterKeyShape = 0;
-    int m_notchWidth = 0;
-    int m_notchHeight = 0;
-    // Painted as selected in custom-light mode (picked by a dragged rectangle).
-    bool m_isDragMark = false;
-    // The key carries a function in the current profile (marked on the key page).
-    bool m_hasFunction = false;
-
-    // The key's light colour, painted while the key shows custom light; the
-    // lighting engine writes it and reads it back for custom schemes.
+    void setKeySelected(bool selected, bool repaint);
+    // Key assignment (true) or lighting panel (false); the caller repaints.
+    void setKeyAssignMode(bool on);
+    // Colours of the current theme: the selected key's and the mark's (hover,
+    // assigned function, custom-light mark).
+    void setThemeColors(const QColor &clickedColor, const QColor &markColor);
+    void setHoverFillColor(const QColor &color);
+    void setHoverBorderColor(const QColor &color);
+    void setSelectedFillColor(const QColor &color);
+    void setSelectedBorderColor(const QColor &color);
+    void setCustomizedFillColor(const QColor &color);
+    void setCustomizedBorderColor(const QColor &color);
+    // The key's light colour; repaints at once only while m_isLightRepaint is set.
     void setCustomLightColor(const QColor &color);
-    QColor customLightColor() const { return m_customLightColor; }
-    // The key shows its light colour (the lighting page) instead of its function.
-    bool m_isCustomLight = false;
-    // A new light colour repaints the key at once (set while the lighting panel is shown).
+
+    bool m_isHover = false;
+    int m_keyWidth = 34;
+    int m_keyHeight = 38;
+    bool m_isCustomized = false;
+    bool m_isSelected = false;
+    int m_keyPosX = 0;
+    int m_keyPosY = 0;
+    int m_row = 0;
+    int m_column = 0;
+    // HID usage; 8889 is the round special key.
+    int m_keyDec = 0;
+    QString m_keyText;
+    // Shape of a special Enter; 1 is the L shape.
+    int m_enterShape = 0;
+    bool m_isSpecialEnter = false;
+    int m_enterNotchX = 0;
+    int m_enterNotchY = 0;
+    int m_enterLowerWidth = 0;
+    QColor m_fillColor { 0, 0, 0, 0 };
+    QColor m_borderColor { 0, 0, 0, 0 };
+    bool m_isKeyAssignMode = true;
+    // Per-key custom-light editing; wins over both other modes.
+    bool m_isCustomLightMode = false;
+    // Set while the keyboard's lighting panel is shown.
     bool m_isLightRepaint = false;
-    bool keyAssignMode() const { return m_isAssignMode; }
-    bool isHovered() const { return m_isHovered; }
-    QColor clickedColor() const { return m_clickedColor; }
-    QColor customColor() const { return m_customColor; }
-    // Outline of the key in its own coordinates (circle, L shape or rounded rectangle).
-    QPainterPath keyShape() const;
+    QColor m_hoverFillColor { 255, 49, 53, 50 };
+    QColor m_hoverBorderColor { 255, 49, 53 };
+    QColor m_selectedFillColor { 255, 128, 0, 50 };
+    QColor m_selectedBorderColor { 255, 128, 0 };
+    QColor m_customizedFillColor { 255, 49, 53, 50 };
+    QColor m_customizedBorderColor { 255, 49, 53 };
+    QColor m_customLightColor { 0, 0, 0, 0 };
+    QColor m_markColor { 255, 49, 53 };
+    bool m_isDragSelected = false;
+
+    // The names the keyboard view, the device page, the lighting engine and
+    // the on-board view know the same state by.
+    QString &m_keyCharacter = m_keyText;
+    int &m_col = m_column;
+    int &m_posX = m_keyPosX;
+    int &m_posY = m_keyPosY;
+    bool &m_isSpecialEnterKey = m_isSpecialEnter;
+    int &m_enterKeyShape = m_enterShape;
+    int &m_notchWidth = m_enterNotchX;
+    int &m_notchHeight = m_enterNotchY;
+    bool &m_isDragMark = m_isDragSelected;
+    bool &m_hasFunction = m_isCustomized;
+    bool &m_isCustomLight = m_isCustomLightMode;
+    void setKeyCell(int row, int column) { setRowColumn(row, column); }
+    void setEnterKeyNotch(int x, int y) { setEnterNotch(x, y); }
+    QColor customLightColor() const { return m_customLightColor; }
+    bool keyAssignMode() const { return m_isKeyAssignMode; }
+    bool isHovered() const { return m_isHover; }
 
 signals:
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_customLightColor { Qt::transparent };
-    QColor m_clickedColor { 255, 49, 53 };
-    QColor m_customColor { 255, 49, 53 };
-    bool m_isAssignMode = true;
-    bool m_isHovered = false;
+    void drawShape(QPainter &p, const QColor &fill, const QColor &border);
+    void drawPlainShape(QPainter &p, const QColor &fill, const QColor &border);
+    void drawEnterShape(QPainter &p, const QColor &fill, const QColor &border);
+    // Lets pointer events in the L-shaped Enter's cut-away corner reach the widget below.
+    void setEnterMask();
 };

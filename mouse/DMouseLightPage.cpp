@@ -209,7 +209,7 @@ void DMouseLightPage::on_pushButton_LinkLogo_clicked()
 
 void DMouseLightPage::setLightTypeFrameDisabled(int ledOpenOrClose)
 {
-    ui->frame_LightType->setEnabled(ledOpenOrClose != 1);
+    ui->frame_4->setEnabled(ledOpenOrClose != 1);
 }
 
 void DMouseLightPage::changeAppTheme()

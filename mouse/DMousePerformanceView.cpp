@@ -12,6 +12,10 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(700, 150);
     ui->frame_3->hide();
+#ifndef Q_OS_WIN
+    // Only Windows has a mouse settings panel for this button to open.
+    ui->pushButton_MouseProperties->hide();
+#endif
     ui->horizontalSlider_RateReturn->setOrientation(Qt::Horizontal);
     ui->horizontalSlider_RateReturn->setMinimum(0);
     ui->horizontalSlider_RateReturn->setPageStep(1);

@@ -274,10 +274,16 @@ void DmouseConfigView::onMoveingStatus(int valueRotate, int degRotate)
 void DmouseConfigView::onSVColorAreaMouseIsPress(bool isMousePress)
 {
     m_isMousePress = isMousePress;
-    if (!isMousePress)
-        emit sigDpiConfigChanged();
     if (m_currentItem)
         m_currentItem->m_isMousePress = isMousePress;
+    if (isMousePress)
+        return;
+    // The value ring changes the row only while the button is held; the
+    // colour shown is saved, and so sent, when it is let go.
+    if (m_currentItem)
+        saveDpiItem(m_currentItem);
+    else
+        emit sigDpiConfigChanged();
 }
 
 void DmouseConfigView::onColorItemSelcSignal(QColor color)

@@ -2,11 +2,12 @@
 # Starts tavrin-sim under a virtual X display (with the openbox window manager
 # when installed) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
-# information dialog, the device page and its on-board view with a key
-# selected and the layer menu open; then the home page and the device page
-# again in German and in Japanese (home-de.png, device-de.png, home-ja.png,
-# device-ja.png). Fails when the window does not appear or a picture is
-# missing.
+# information dialog, the device page (the keys carry their legends) and
+# its on-board view with a key selected and the layer menu open, with a
+# simulated mouse plugged its lighting panel; then the home page and the
+# device page again in German and in Japanese (home-de.png, device-de.png,
+# home-ja.png, device-ja.png). Fails when the window does not appear or a
+# picture is missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
@@ -16,8 +17,8 @@ out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
-  "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png "$out"/home-de.png \
-  "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
+  "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png "$out"/mouse-light.png \
+  "$out"/home-de.png "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -69,7 +70,7 @@ for pair in de:10 ja:4; do
 done
 
 for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png onboard.png \
-  onboard-layer-menu.png home-de.png device-de.png home-ja.png device-ja.png; do
+  onboard-layer-menu.png mouse-light.png home-de.png device-de.png home-ja.png device-ja.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1

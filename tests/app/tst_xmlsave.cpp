@@ -137,6 +137,25 @@ private slots:
         QVERIFY(m_xml.keyItemExists(file.path(), "1", "99"));
     }
 
+    // A file smaller than the write buffer fails only when the buffer is
+    // written out; the previous file stays whole then too.
+    void interruptedSaveOfASmallFile()
+    {
+        TempFile file;
+        QVERIFY(m_xml.createXmlFile(file.path()));
+        QVERIFY(m_xml.addProfile(file.path(), "1", "A", "", "", 0));
+        const QByteArray before = bytes(file.path());
+        QVERIFY(before.size() < 4096);
+        bool saved = true;
+        {
+            FileSizeLimit limit(16);
+            saved = m_xml.addKeyItem(file.path(), "1", "4", "A", "0", "1", "1", "5");
+        }
+        QVERIFY(!saved);
+        QCOMPARE(bytes(file.path()), before);
+        QCOMPARE(QDir(file.dir()).entryList(QDir::Files | QDir::Hidden), QStringList { "store.xml" });
+    }
+
     void saveIntoReadOnlyDirectoryIsReported()
     {
         TempFile file;

@@ -282,9 +282,9 @@ private slots:
         QTest::addColumn<QColor>("expected"); // invalid: nothing painted there
         const QColor clicked(200, 0, 0), custom(0, 0, 200), light(0, 150, 0, 255);
         QTest::newRow("plain key: nothing") << "plain" << QPoint(20, 20) << QColor();
-        QTest::newRow("selected: outline") << "selected" << QPoint(20, 1) << clicked;
+        QTest::newRow("selected: outline") << "selected" << QPoint(20, 0) << clicked;
         QTest::newRow("selected: light fill") << "selected" << QPoint(20, 20) << QColor(200, 0, 0, 50);
-        QTest::newRow("customized: outline") << "customized" << QPoint(20, 1) << custom;
+        QTest::newRow("customized: outline") << "customized" << QPoint(20, 0) << custom;
         QTest::newRow("light colour") << "light" << QPoint(20, 20) << light;
         QTest::newRow("L-shaped Enter: notch empty") << "enter" << QPoint(3, 36) << QColor();
         QTest::newRow("L-shaped Enter: body") << "enter" << QPoint(36, 36) << light;

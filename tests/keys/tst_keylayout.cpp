@@ -54,6 +54,7 @@ struct LayoutModel
     QString name;
     int width = 0;
     int height = 0;
+    int keyNum = 0;
 };
 
 QList<LayoutModel> keyboardModels()
@@ -68,7 +69,7 @@ QList<LayoutModel> keyboardModels()
             && reader.attributes().value(QLatin1String("hidType")) == QLatin1String("keyboard")) {
             const auto a = reader.attributes();
             models.append({ a.value(QLatin1String("hidName")).toString(), a.value(QLatin1String("SizeWidth")).toInt(),
-                a.value(QLatin1String("SizeHeight")).toInt() });
+                a.value(QLatin1String("SizeHeight")).toInt(), a.value(QLatin1String("keyNum")).toInt() });
         }
         if (reader.atEnd())
             break;
@@ -134,6 +135,23 @@ private slots:
         QVERIFY(!page.m_specialKey);
         const bool wireless = model.contains(QLatin1String("BT")) || model == QLatin1String("Dongle");
         QCOMPARE(page.hidDeviceType, wireless ? 3 : 1);
+    }
+
+    // The light engines size their key tables by the model list's key count:
+    // every keyboard's layout holds exactly that many keys.
+    void keyCountsFollowTheModelList()
+    {
+        const QList<LayoutModel> models = keyboardModels();
+        QVERIFY(models.size() >= 6);
+        QStringList wrong;
+        for (const LayoutModel &m : models) {
+            keyboardPage page;
+            page.setKeyboardName(m.name);
+            const int count = keyCount(page);
+            if (count != m.keyNum)
+                wrong << QStringLiteral("%1: %2 keys, list says %3").arg(m.name).arg(count).arg(m.keyNum);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     void parsing_data()

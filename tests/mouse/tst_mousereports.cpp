@@ -1,12 +1,14 @@
 // The reports a mouse receives from the device page (DPI table, light of an
 // area, polling rate, button functions with acknowledged macro packets,
 // profile reset), checked byte for byte on the simulated mouse.
+#include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DMousePerformanceView.h"
 #include "DmouseConfigView.h"
+#include "DDpiConfigListItem.h"
 #include "DevicePageTestSupport.h"
 #include "dpiInfoData.h"
 #include "hidsim.h"
@@ -18,13 +20,39 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
 
 using namespace DevicePageTestSupport;
 
 namespace {
 
 using Bytes = QList<int>;
+
+// A store that refuses every save: writes past a few bytes fail, as on a full disk.
+class RefusedWrites
+{
+public:
+    RefusedWrites()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~RefusedWrites()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 Bytes bytesOf(const hidsim::WrittenReport &report, int from, int count)
 {
@@ -163,6 +191,33 @@ private slots:
         QCOMPARE(int(hidsim::spec(m_mouse).data.at("mouseDpi").at(2)), code);
     }
 
+    // The DPI table sent on letting go of the value ring carries the colour shown.
+    void dpiColourPickedOnTheRingIsSent()
+    {
+        DmouseConfigView *view = page().m_mouseConfigView;
+        view->loadProfileData();
+        QVERIFY(view->m_currentItem);
+        const int level = view->m_currentItem->m_index;
+        view->onColorItemSelcSignal(QColor(0, 0, 200));
+        QVERIFY(!waitFor(0x41, 1).empty());
+        hidsim::clearWritten(m_mouse);
+        view->onSVColorAreaMouseIsPress(true);
+        view->onMoveingStatus(50, 0);
+        view->onSVColorAreaMouseIsPress(false);
+        // A report of the earlier pick may still be on its way: the last one counts.
+        const int at = 7 + 6 * (level - 1);
+        const auto lastColour = [this, at] {
+            const auto reports = hidsim::written(m_mouse, 0x41);
+            return reports.empty() ? Bytes() : bytesOf(reports.back(), at + 3, 3);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastColour(), (Bytes { 0, 0, 127 }), 5000);
+        std::list<dpiInfoData> levels;
+        xml().readDpiItems(m_profile, "1", levels);
+        for (const dpiInfoData &l : levels)
+            if (l.index == level)
+                QCOMPARE(l.dpiColorB, 127);
+    }
+
     void pollingRate_data()
     {
         QTest::addColumn<int>("index");
@@ -294,6 +349,31 @@ private slots:
         QCOMPARE(bytesOf(reports.front(), 2, 15), expected);
     }
 
+    // "Operate successful" only once the mouse answered the button report.
+    void buttonResultFollowsTheAnswer_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("answered") << true << "Operate successful";
+        QTest::newRow("never answered") << false << "Operate failed";
+    }
+    void buttonResultFollowsTheAnswer()
+    {
+        QFETCH(bool, answers);
+        QFETCH(QString, notice);
+        if (!answers) {
+            hidsim::Faults faults;
+            faults.replyDelayMs[0x47] = -1;
+            hidsim::setFaults(m_mouse, faults);
+        }
+        addKey("2", "0", "4");
+        page().onMouseButtonClicked(4);
+        page().m_notice->showText(QString(), QPoint());
+        page().onCustomKeyInfoSaveSuccessful();
+        QCOMPARE(lastNotice(page()), notice);
+        QCOMPARE(waitFor(0x47, 1).size(), size_t(1));
+    }
+
     void functionsAMouseDoesNotTake()
     {
         for (const char *type : { "6", "7", "8", "9" }) {
@@ -350,6 +430,7 @@ private slots:
             QCOMPARE((Bytes { got[12], got[13], got[14], got[15] }), (Bytes { 1, 1, 0, 20 }));
         }
         QVERIFY(hidsim::spec(m_mouse).data.count("mouseMacroDone4"));
+        QCOMPARE(lastNotice(page()), QString("Operate successful"));
     }
 
     void macroToAMouseThatDoesNotAnswer()
@@ -371,6 +452,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 190);
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(waitFor(0x47, 3).size(), size_t(3));
+        QCOMPARE(lastNotice(page()), QString("Operate failed"));
     }
 
     void tooLongAMacroIsNotSent()
@@ -530,6 +612,28 @@ private slots:
         QCOMPARE(reports.size(), size_t(1));
         QCOMPARE(bytesOf(reports.front(), 0, 7), (Bytes { 1, 0x14, 0, 0, 0, 0, 1 }));
         QCOMPARE(lastNotice(page()), QString("Reset the current profile successful"));
+    }
+
+    // A profile file that cannot be written keeps the profile as it was, and the user is told.
+    void resetThatCannotBeSaved()
+    {
+        addKey("4", "0", "5");
+        QFile file(QString::fromStdString(m_profile));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        page().m_confirmResetProfile = [] { return true; };
+        {
+            RefusedWrites refused;
+            page().onResetoreMouseCurrentProfile();
+        }
+        QCOMPARE(lastNotice(page()), QString("Reset the current profile failed"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(xml().keyItemExists(m_profile, "1", "4"));
+        // The mouse is not reset behind a profile that was kept.
+        QTest::qWait(50);
+        QVERIFY(hidsim::written(m_mouse, 0x14).empty());
     }
 };
 

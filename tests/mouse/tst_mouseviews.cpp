@@ -15,6 +15,7 @@
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
 
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -239,6 +240,33 @@ private slots:
         QVERIFY(!second->ui->radioButton_hasSet->isEnabled());
     }
 
+    // A colour picked on the value ring while the button is held is what the
+    // release saves, and the change is announced once.
+    void valueRingColourIsSavedOnRelease()
+    {
+        writeLevels({ { 1, 1, 800, 800, 0 }, { 2, 1, 800, 800, 0 } }, 2);
+        DmouseConfigView view;
+        view.setXmlPath(m_profile.c_str(), &m_xml);
+        view.loadProfileData();
+        QVERIFY(view.m_currentItem);
+        view.onColorItemSelcSignal(QColor(255, 0, 0));
+        QSignalSpy changed(&view, SIGNAL(sigDpiConfigChanged()));
+        view.onSVColorAreaMouseIsPress(true);
+        view.onMoveingStatus(50, 0);
+        view.onMoveingStatus(60, 0);
+        std::list<dpiInfoData> levels;
+        m_xml.readDpiItems(m_profile, "1", levels);
+        QCOMPARE(levels.back().dpiColorR, 255); // not saved while held
+        QCOMPARE(view.ui->lineEdit_R->text(), QString("102"));
+        view.onSVColorAreaMouseIsPress(false);
+        QCOMPARE(changed.count(), 1);
+        levels.clear();
+        m_xml.readDpiItems(m_profile, "1", levels);
+        QCOMPARE((QList<int> { levels.back().dpiColorR, levels.back().dpiColorG, levels.back().dpiColorB }),
+            (QList<int> { 102, 0, 0 }));
+        QCOMPARE(levels.front().dpiColorR, 10); // the other level is left alone
+    }
+
     void sniperRow()
     {
         DDpiConfigListItem row(6);
@@ -308,6 +336,58 @@ private slots:
             QCOMPARE(m_xml.getLightLinkStatus(m_profile, "1", 1), page.ui->pushButton_LinkScroll->isChecked() ? 1 : 0);
     }
 
+    // The lighting page: the picture frame under the LED markers, and the row
+    // of area and link buttons with their pictures, left to right.
+    void lightingPageForm()
+    {
+        DMouseLightPage page("MSD001");
+        page.loadMouseInfo("MSD001");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.ui->frame_Mouse->size(), QSize(120, 216));
+        QCOMPARE(page.ui->frame_LightTypeSelect->height(), 60);
+        const QRect picture(page.ui->frame_Mouse->mapTo(&page, QPoint()), page.ui->frame_Mouse->size());
+        for (mouseLightButtonCustom *led : qAsConst(page.m_ledButtonList)) {
+            if (led->width() > 0)
+                QVERIFY2(picture.contains(led->geometry().center()), qPrintable(QString::number(led->Index)));
+        }
+
+        const QList<QAbstractButton *> row { page.ui->toolButton_ScrollType, page.ui->pushButton_LinkScroll,
+            page.ui->toolButton_AroundType, page.ui->pushButton_LinkLogo, page.ui->toolButton_LogoType };
+        const QStringList pictures { ":/images/MouseImg/mouse_Scroll", ":/images/publicIco/Link",
+            ":/images/MouseImg/mouse_Around", ":/images/publicIco/Link", ":/images/MouseImg/mouse_Logo" };
+        for (int i = 0; i < row.size(); ++i) {
+            QAbstractButton *button = row.at(i);
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(button->isCheckable());
+            // Whole, not cut by the row's frames.
+            QCOMPARE(button->visibleRegion().boundingRect().size(), button->size());
+            QVERIFY(button->size().expandedTo(button->minimumSize()) == button->size());
+            if (i > 0)
+                QVERIFY(button->x() > row.at(i - 1)->x());
+            for (const char *state : { "Def.png", "Sel.png" }) {
+                const QString file = pictures.at(i) + QLatin1String(state);
+                QVERIFY2(button->styleSheet().contains(file), qPrintable(file));
+                QVERIFY2(!QPixmap(file).isNull(), qPrintable(file));
+            }
+        }
+        QCOMPARE(page.ui->toolButton_AroundType->toolTip(), QString("Light Around"));
+        QCOMPARE(page.ui->toolButton_ScrollType->toolTip(), QString("Scroll"));
+        QCOMPARE(page.ui->toolButton_LogoType->toolTip(), QString("Logo"));
+        QVERIFY(page.ui->toolButton_AroundType->isChecked());
+        QVERIFY(page.ui->toolButton_AroundType->width() >= 32 && page.ui->pushButton_LinkLogo->width() >= 25);
+        page.retranslate();
+        QVERIFY(page.ui->toolButton_LogoType->text().isEmpty());
+        QCOMPARE(page.ui->toolButton_LogoType->toolTip(), QString("Logo"));
+
+        // Lights off: none of the five buttons reacts.
+        for (const int lightsOff : { 1, 0, 2 }) {
+            page.setLightTypeFrameDisabled(lightsOff);
+            for (QAbstractButton *button : row)
+                QCOMPARE(button->isEnabled(), lightsOff != 1);
+        }
+    }
+
     void rateSlider()
     {
         DMousePerformanceView view;
@@ -319,6 +399,12 @@ private slots:
         QSignalSpy reset(&view, SIGNAL(sigResetoreMouseCurrentProfile()));
         view.on_pushButton_MouseProfileRestore_clicked();
         QCOMPARE(reset.count(), 1);
+        // This platform has no mouse settings panel: its button is not offered,
+        // not even after a change of language.
+        view.show();
+        view.retranslate();
+        QVERIFY(view.findChild<QPushButton *>("pushButton_MouseProfileRestore")->isVisible());
+        QVERIFY(!view.findChild<QPushButton *>("pushButton_MouseProperties")->isVisible());
     }
 };
 

@@ -89,6 +89,11 @@ def layout(form):
     if form == 'compact75':
         r1 = function_row(0.25) + [(15, 0, 1, 1, 'Del')]
         return [r1] + main_block(1.25, True, ['Home', 'PgUp', 'PgDn', 'End']), 16, 6.25
+    if form == 'compact75wide':
+        # The 84-key arrangement: the function row without gaps, so that
+        # Print Screen and Insert stand between F12 and Delete.
+        r1 = function_row(0) + [(13, 0, 1, 1, 'PrtSc'), (14, 0, 1, 1, 'Ins'), (15, 0, 1, 1, 'Del')]
+        return [r1] + main_block(1.25, True, ['Home', 'PgUp', 'PgDn', 'End']), 16, 6.25
     if form == 'compact65':
         rows = main_block(0, True, ['Del', 'PgUp', 'PgDn', 'End'])
         # Without a function row, Escape takes the place of the grave key.
@@ -141,10 +146,10 @@ def place(form, canvas_w, size_w, size_h):
 
 MODELS = {
     # model: (form, share of the canvas width the keyboard takes, device kind)
-    'KBD101RGB': ('compact75', 1.0, 1),
+    'KBD101RGB': ('compact75wide', 1.0, 1),
     'KBD100RGB': ('compact65', 1.0, 1),
     'KBD155BTRGB': ('compact75', 1.0, 3),
-    'KBD157BTRGB': ('compact75', 1.0, 3),
+    'KBD157BTRGB': ('compact75wide', 1.0, 3),
     'KBD156BTRGB': ('compact75', 1.0, 3),
     'Dongle': ('full', 0.84, 3),
 }

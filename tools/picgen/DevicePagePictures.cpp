@@ -51,6 +51,47 @@ void mouseGlyph(QPainter &p, const QRectF &r, const QColor &c)
     p.drawLine(QPointF(body.center().x(), body.top()), QPointF(body.center().x(), body.top() + body.height() * 0.35));
 }
 
+// The light areas of a mouse: its outline from above with the area's part
+// drawn in the colour (the ring around the rim, the scroll wheel, the logo)
+// and the rest in the line colour.
+enum class MouseArea { Around, Scroll, Logo };
+
+void mouseAreaGlyph(QPainter &p, const QRectF &r, const QColor &c, MouseArea area)
+{
+    const qreal w = r.width();
+    const QRectF body(r.left() + w * 0.2, r.top() + r.height() * 0.06, w * 0.6, r.height() * 0.88);
+    const qreal radius = body.width() * 0.46;
+    const QColor rest = Style::line();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Style::glyphPen(area == MouseArea::Around ? c : rest, w * (area == MouseArea::Around ? 0.09 : 0.06)));
+    p.drawRoundedRect(body, radius, radius);
+    // Split of the two main buttons.
+    p.setPen(Style::glyphPen(rest, w * 0.04));
+    p.drawLine(QPointF(body.center().x(), body.top() + body.height() * 0.06),
+        QPointF(body.center().x(), body.top() + body.height() * 0.14));
+    const QRectF wheel(body.center().x() - w * 0.05, body.top() + body.height() * 0.15, w * 0.1, body.height() * 0.2);
+    const QRectF logo(body.center().x() - w * 0.1, body.top() + body.height() * 0.58, w * 0.2, w * 0.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(area == MouseArea::Scroll ? c : rest);
+    p.drawRoundedRect(wheel, wheel.width() / 2, wheel.width() / 2);
+    p.setBrush(area == MouseArea::Logo ? c : rest);
+    p.drawEllipse(logo);
+}
+
+// Two links of a chain, side by side: ties a light area to the ring.
+void linkGlyph(QPainter &p, const QRectF &r, const QColor &c)
+{
+    const qreal h = r.height() * 0.5;
+    const qreal w = r.width() * 0.42;
+    const qreal pen = r.height() * 0.12;
+    p.setPen(Style::glyphPen(c, pen));
+    p.setBrush(Qt::NoBrush);
+    const qreal top = r.center().y() - h / 2;
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, top, w, h), h / 2, h / 2);
+    p.drawRoundedRect(QRectF(r.right() - r.width() * 0.1 - w, top, w, h), h / 2, h / 2);
+    p.drawLine(QPointF(r.center().x() - w * 0.35, r.center().y()), QPointF(r.center().x() + w * 0.35, r.center().y()));
+}
+
 void bulbGlyph(QPainter &p, const QRectF &r, const QColor &c)
 {
     p.setPen(Style::glyphPen(c, r.width() * 0.08));
@@ -154,6 +195,22 @@ void addDevicePagePictures(PictureList &list)
         [](QPainter &p, const QSize &s) { drawSwitch(p, s, true); } });
     list.append({ Picture::Builtin, QStringLiteral("images/deviceLed/ledOff.png"), QSize(90, 52),
         [](QPainter &p, const QSize &s) { drawSwitch(p, s, false); } });
+
+    // Light-area and link buttons of the mouse lighting page, drawn at twice
+    // the size they are shown.
+    const QList<QPair<QString, MouseArea>> areas { { "Around", MouseArea::Around }, { "Scroll", MouseArea::Scroll },
+        { "Logo", MouseArea::Logo } };
+    for (const auto &entry : areas) {
+        const MouseArea area = entry.second;
+        addPair(list, QStringLiteral("MouseImg/mouse_") + entry.first, entry.second == MouseArea::Around ? 64 : 44,
+            [area](QPainter &p, const QRectF &r, const QColor &c) { mouseAreaGlyph(p, r, c, area); });
+    }
+    for (const bool selected : { false, true }) {
+        list.append({ Picture::Builtin, QStringLiteral("images/publicIco/Link%1.png").arg(selected ? "Sel" : "Def"),
+            QSize(50, 32), [selected](QPainter &p, const QSize &s) {
+                linkGlyph(p, QRectF(QPointF(0, 0), s), selected ? Style::accent() : Style::idle());
+            } });
+    }
 
     addPair(list, QStringLiteral("macro/download"), 36, downloadGlyph);
     addPair(list, QStringLiteral("macro/add"), 36, plusGlyph);

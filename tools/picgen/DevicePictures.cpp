@@ -4,14 +4,118 @@
 #include "Picture.h"
 #include "Style.h"
 
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVector>
+#include <QXmlStreamReader>
 
 namespace {
+
+// One key's legend: its label and its place on the picture's canvas.
+struct Legend
+{
+    QRectF rect;
+    QString text;
+};
+
+// Text colour of the program's default theme, which the dark keycaps suit.
+QColor legendColor() { return QColor(205, 205, 205); }
+
+// Legends of a model from its key-layout file, whose key positions are in
+// pixels of the picture size the device-model list gives the model; they are
+// scaled back to the canvas the keyboard is drawn on.
+QVector<Legend> legendsOf(const QString &model, const QSize &canvas)
+{
+    QVector<Legend> legends;
+    const QString dir = QStringLiteral(TAVRIN_CONFIG_DIR);
+    QFile list(dir + QStringLiteral("/hidList.xml"));
+    if (!list.open(QIODevice::ReadOnly))
+        return legends;
+    QSizeF shown;
+    QXmlStreamReader xml(&list);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("item"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value(QLatin1String("hidName")) == model)
+            shown = QSizeF(a.value(QLatin1String("SizeWidth")).toDouble(), a.value(QLatin1String("SizeHeight")).toDouble());
+    }
+    QFile layout(dir + QStringLiteral("/KeyInfo_%1.config").arg(model));
+    if (shown.isEmpty() || !layout.open(QIODevice::ReadOnly))
+        return legends;
+    const QJsonObject doc = QJsonDocument::fromJson(layout.readAll()).object();
+    const qreal sx = canvas.width() / shown.width();
+    const qreal sy = canvas.height() / shown.height();
+    for (int row = 1; row <= 6; ++row) {
+        for (const QJsonValue &v : doc.value(QStringLiteral("EveryKeyInfo_Row%1").arg(row, 2, 10, QLatin1Char('0'))).toArray()) {
+            const QJsonObject key = v.toObject();
+            const qreal w = key.value(QStringLiteral("Width")).toDouble();
+            const qreal h = key.value(QStringLiteral("Height")).toDouble();
+            if (w <= 0 || h <= 0)
+                continue;
+            legends.append({ QRectF(key.value(QStringLiteral("PosX")).toDouble() * sx,
+                                 key.value(QStringLiteral("PosY")).toDouble() * sy, w * sx, h * sy),
+                key.value(QStringLiteral("Character")).toString() });
+        }
+    }
+    return legends;
+}
+
+// Draws text centred in r, as large as pixelSize allows and no smaller than
+// minSize; what still does not fit is elided.
+void drawFittedText(QPainter &p, const QRectF &r, const QString &text, qreal pixelSize, qreal minSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    qreal size = pixelSize;
+    for (;;) {
+        font.setPixelSize(qMax(1, int(size)));
+        if (QFontMetricsF(font).horizontalAdvance(text) <= r.width() || size <= minSize)
+            break;
+        size -= 0.5;
+    }
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    p.drawText(r, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, r.width()));
+}
+
+// A legend on the top face of its cap: a pair such as "1!" or ";:" shows the
+// shifted sign above the plain one, as printed on keycaps; any other label
+// stands on one line.
+void drawLegend(QPainter &p, const QRectF &face, const QString &text, qreal unit)
+{
+    p.setPen(legendColor());
+    const qreal size = unit * 0.26;
+    const qreal pad = unit * 0.06;
+    const QRectF box = face.adjusted(pad, 0, -pad, 0);
+    if (text.size() == 2 && !text.at(1).isLetterOrNumber()) {
+        const qreal half = box.height() / 2;
+        drawFittedText(p, QRectF(box.left(), box.top(), box.width(), half), text.mid(1), size, size * 0.6);
+        drawFittedText(p, QRectF(box.left(), box.top() + half, box.width(), half), text.left(1), size, size * 0.6);
+        return;
+    }
+    // A long name ("Right Alt", "Num Lock") goes on two lines rather than
+    // shrinking below legibility.
+    const int space = text.indexOf(QLatin1Char(' '));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(size * 0.8));
+    if (space > 0 && QFontMetricsF(font).horizontalAdvance(text) > box.width()) {
+        const qreal half = box.height() / 2;
+        drawFittedText(p, QRectF(box.left(), box.top(), box.width(), half), text.left(space), size, size * 0.6);
+        drawFittedText(p, QRectF(box.left(), box.top() + half, box.width(), half), text.mid(space + 1), size, size * 0.6);
+        return;
+    }
+    drawFittedText(p, box, text, size, size * 0.6);
+}
 
 enum class Form {
     Full, // main block, navigation cluster and number pad
     Tenkeyless, // main block and navigation cluster
     Compact75, // function row, main block and a right column, arrows tucked in
+    Compact75Wide, // the same with a gapless function row ending in three keys
     Compact65, // no function row, main block and a right column
 };
 
@@ -103,6 +207,14 @@ QVector<Key> layoutFor(Form form, qreal *unitsWide, qreal *unitsHigh)
         *unitsWide = 16;
         *unitsHigh = 6.25;
         break;
+    case Form::Compact75Wide:
+        functionRow(keys, 0);
+        for (int i = 0; i < 3; ++i)
+            keys.append({ 13 + qreal(i), 0, 1, 1 });
+        keys += mainBlock(1.25, true);
+        *unitsWide = 16;
+        *unitsHigh = 6.25;
+        break;
     case Form::Compact65:
         keys += mainBlock(0, true);
         *unitsWide = 16;
@@ -114,7 +226,7 @@ QVector<Key> layoutFor(Form form, qreal *unitsWide, qreal *unitsHigh)
 
 // A keyboard seen from above: a dark case with an RGB light strip and flat
 // keycaps, fitted and centred in the canvas.
-void drawKeyboard(QPainter &p, const QSize &s, Form form, const QColor &accent)
+void drawKeyboard(QPainter &p, const QSize &s, Form form, const QColor &accent, const QVector<Legend> &legends = {})
 {
     qreal uw = 0, uh = 0;
     const QVector<Key> keys = layoutFor(form, &uw, &uh);
@@ -145,12 +257,25 @@ void drawKeyboard(QPainter &p, const QSize &s, Form form, const QColor &accent)
         Style::fillRounded(p, cap, unit * 0.12, Style::keycap());
         const QRectF top = cap.adjusted(unit * 0.1, unit * 0.06, -unit * 0.1, -unit * 0.16);
         Style::fillRounded(p, top, unit * 0.09, Style::keycapTop());
-        // Lit legend dot, coloured along the rainbow.
+        if (!legends.isEmpty())
+            continue;
+        // Without legends, a lit dot coloured along the rainbow.
         QColor legend = QColor::fromHsvF(
             qBound(0.0, (cap.center().x() - caseRect.left()) / caseRect.width(), 1.0) * 0.85, 0.75, 1.0);
         legend.setAlpha(170);
         p.setBrush(legend);
         p.drawEllipse(QPointF(top.left() + unit * 0.16, top.top() + unit * 0.16), unit * 0.05, unit * 0.05);
+    }
+    // Each legend goes on the top face of the cap that holds its centre.
+    for (const Legend &legend : legends) {
+        for (const Key &k : keys) {
+            const QRectF cell(origin.x() + k.x * unit, origin.y() + k.y * unit, k.w * unit, k.h * unit);
+            if (!cell.contains(legend.rect.center()))
+                continue;
+            const QRectF cap = cell.adjusted(gap, gap, -gap, -gap);
+            drawLegend(p, cap.adjusted(unit * 0.1, unit * 0.06, -unit * 0.1, -unit * 0.16), legend.text, unit);
+            break;
+        }
     }
     // Accent badge on the case.
     Style::fillRounded(p, QRectF(caseRect.right() - unit * 1.6, caseRect.top() + unit * 0.14, unit * 1.1, unit * 0.12),
@@ -220,21 +345,25 @@ void addDevicePictures(PictureList &list)
         const char *model;
         Form form;
     } keyboards[] = {
-        { "KBD101RGB", Form::Compact75 }, // 84 keys
+        { "KBD101RGB", Form::Compact75Wide }, // 84 keys
         { "KBD100RGB", Form::Compact65 }, // 68 keys
         { "KBD155BTRGB", Form::Compact75 }, // 82 keys
-        { "KBD157BTRGB", Form::Compact75 }, // 84 keys
+        { "KBD157BTRGB", Form::Compact75Wide }, // 84 keys
         { "KBD156BTRGB", Form::Compact75 }, // 82 keys
     };
     for (const auto &k : keyboards) {
         const Form form = k.form;
-        list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_%1.png").arg(QLatin1String(k.model)),
-            keyboardSize, [form](QPainter &p, const QSize &s) { drawKeyboard(p, s, form, Style::accent()); } });
+        const QString model = QLatin1String(k.model);
+        list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_%1.png").arg(model), keyboardSize,
+            [form, model](QPainter &p, const QSize &s) {
+                drawKeyboard(p, s, form, Style::accent(), legendsOf(model, s));
+            } });
     }
     // The receiver's entry stands for its full-size wireless keyboard.
     list.append({ Picture::OnDisk, QStringLiteral("images/hidImages/Keyboard_Dongle.png"), keyboardSize,
         [](QPainter &p, const QSize &s) {
-            drawKeyboard(p, QSize(int(s.width() * 0.84), s.height()), Form::Full, Style::accent());
+            drawKeyboard(p, QSize(int(s.width() * 0.84), s.height()), Form::Full, Style::accent(),
+                legendsOf(QStringLiteral("Dongle"), s));
             drawDongle(p, QRectF(s.width() * 0.84, s.height() * 0.62, s.width() * 0.15, s.height() * 0.3));
         } });
     list.append(

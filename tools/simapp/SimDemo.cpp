@@ -12,6 +12,9 @@
 //   device-profiles.png  the device page with its profile panel open
 //   onboard.png       the device page in on-board mode with a key selected
 //   onboard-layer-menu.png  the same with the layer menu open
+//   mouse-light.png   the device page with a simulated mouse plugged (appended
+//                     to the file of TAVRIN_SIM_SCENARIO) and its lighting
+//                     panel open
 // Each picture is a grab of the whole screen. Then it quits with status 0, or
 // with status 3 when a step does not happen within its time.
 //
@@ -25,6 +28,7 @@
 #include "DOnboardPage.h"
 #include "DFirwareInfoShow.h"
 #include "DMainWidget.h"
+#include "DMouseLightPage.h"
 #include "DSettingsDia.h"
 #include "SoftKeyboardButCustom.h"
 
@@ -247,6 +251,39 @@ private:
         case 9:
             if (settled(main && main->m_devicePage->m_arrowMenu && main->m_devicePage->m_arrowMenu->isVisible())) {
                 shoot(QStringLiteral("onboard-layer-menu.png"));
+                main->m_devicePage->m_arrowMenu->hide();
+                QFile file(qEnvironmentVariable("TAVRIN_SIM_SCENARIO"));
+                if (!file.open(QIODevice::Append | QIODevice::Text)) {
+                    m_timer.stop();
+                    main->quitApplication();
+                    break;
+                }
+                QTextStream(&file) << "MSD001\n";
+                m_devicesBeforeMouse = deviceCount();
+                next();
+            }
+            break;
+        case 10:
+            if (settled(deviceCount() > m_devicesBeforeMouse)) {
+                const auto &devices = main->m_devicePage->m_hidInfoMap;
+                for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+                    if (it.value().hidType == 1)
+                        QMetaObject::invokeMethod(main->m_devicePage, "onHomePageDeviceItemClicked",
+                            Qt::QueuedConnection, Q_ARG(QString, it.key()));
+                }
+                next();
+            }
+            break;
+        case 11:
+            if (settled(main->m_devicePage->m_currentHidInfo.hidType == 1 && main->m_devicePage->m_isMouseProfileLoaded)) {
+                if (auto *tab = main->m_devicePage->findChild<QAbstractButton *>(QStringLiteral("pushButton_Led")))
+                    tab->click();
+                next();
+            }
+            break;
+        case 12:
+            if (settled(main->m_devicePage->m_mouseLightPage && main->m_devicePage->m_mouseLightPage->isVisible())) {
+                shoot(QStringLiteral("mouse-light.png"));
                 m_timer.stop();
                 main->quitApplication();
             }
@@ -259,6 +296,7 @@ private:
     QString m_folder;
     int m_expect = 2;
     int m_state = 0;
+    int m_devicesBeforeMouse = 0;
     qint64 m_settleSince = -1;
     QElapsedTimer m_stepClock;
     QTimer m_timer;
