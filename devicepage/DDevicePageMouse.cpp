@@ -246,7 +246,11 @@ void DDevicePage::sendMouseLight(int zone, const colorInfoData &data)
 
 void DDevicePage::setMouseLightConfig(int ligetType) { sendMouseLight(ligetType, m_colorWheelTool->m_colorInfoData); }
 
-void DDevicePage::onSendSetMouseColorData(int zone) { setMouseLightConfig(zone); }
+void DDevicePage::onSendSetMouseColorData(int zone)
+{
+    m_lightReportsFailed = false;
+    setMouseLightConfig(zone);
+}
 
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
@@ -274,6 +278,11 @@ void DDevicePage::waitForMouseAck()
     while (!m_mouse0x47Ack && timer.elapsed() < m_mouseAckTimeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     m_mouse0x47Ack = false;
+}
+
+void DDevicePage::onCustomKeyInfoSaveFailed(QString notice)
+{
+    m_notice->showText(notice.isEmpty() ? tr("Operate failed") : notice, noticePos());
 }
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful()

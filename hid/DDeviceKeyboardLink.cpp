@@ -656,6 +656,7 @@ void DDeviceKeyboardLink::handleLightModeList(const unsigned char *data, bool si
         m_isReady = true;
         m_lightListsReceived = true;
     }
+    emit sigLightModeListsReceived();
 }
 
 void DDeviceKeyboardLink::handleLightRecord(const unsigned char *data, int side)
@@ -817,6 +818,7 @@ void DDeviceKeyboardLink::handleMouseLightModeLists(const unsigned char *data)
                        << " Speed:" << m_logoSpeedMax << "Brightness" << m_logoBrightnessMax;
     m_isReady = true;
     m_lightListsReceived = true;
+    emit sigLightModeListsReceived();
 }
 
 void DDeviceKeyboardLink::runMouseKeyFunction(int code, int pressed)

@@ -12,6 +12,7 @@
 #include "DevicePageTestSupport.h"
 #include "HidListItem.h"
 #include "MainHidInterFace.h"
+#include "SliderToolArea.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
@@ -298,13 +299,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 2, 5000);
         QCOMPARE(int(hidsim::written(id, 0x07).back().bytes[17]), 0);
 
-        // With the device closed the switch still toggles, without a toast.
-        page.m_notice->showText(QString("marker"), QPoint());
+        // With the device closed the report cannot go: the profile and the
+        // switch stay as they are and the failure is shown.
         page.m_currentInterface->hidClose();
         page.ui->pushButton_LightOnOff->click();
-        QCOMPARE(xml.getLightOpenOrClose(path, "1"), 1);
-        QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
-        QCOMPARE(lastNotice(page), QString("marker"));
+        QCOMPARE(xml.getLightOpenOrClose(path, "1"), 0);
+        QCOMPARE(xml.readLightItemOpenOrClose(path, "1", 0, 0), 0);
+        QCOMPARE(page.m_ledOpenOrClose, 0);
+        QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOn.png"));
+        QVERIFY(!page.ui->frame_Custom->isHidden());
+        QCOMPARE(lastNotice(page), QString("Close light failed"));
     }
 
     void mouseLightOnOff()
@@ -399,6 +403,90 @@ private slots:
         QCOMPARE(page.m_lightDealMain->m_keyMode, 0);
     }
 
+    // OK on a zone claims success only when the device took the setting; a
+    // refused one leaves the change unsaved.
+    void okNeedsTheDevice_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("breath") << "toolButton_Breath";
+        QTest::newRow("custom") << "toolButton_CustomLed";
+    }
+    void okNeedsTheDevice()
+    {
+        QFETCH(QString, button);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QVERIFY(openDevice(page, "KBD101RGB"));
+        page.onCurIndexChangedMainPage(1);
+        page.findChild<QAbstractButton *>(button)->click();
+        QVERIFY(page.m_isLightChangeUnsaved);
+        page.m_currentInterface->hidClose();
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QVERIFY(page.m_isLightChangeUnsaved);
+        // Nothing is left over to spoil the next OK.
+        QVERIFY(!page.m_lightReportsFailed);
+    }
+
+    // The lists and maxima a device reports after the page has loaded it
+    // reach the mode buttons, the panel and the engine; entering the tab
+    // hands the engine the maxima of the current device.
+    void lateModeListReachesTheTab()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
+        page.m_lightDealMain->setSpeedAndBrightnessMaxNum(0, 0, 0, 0);
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(page.m_lightDealMain->m_keySpeedMax, page.m_currentLink->m_keyboardSpeedMax);
+        QCOMPARE(page.m_lightDealMain->m_keyLevels, page.m_currentLink->m_keyboardBrightnessMax + 1);
+
+        // Radar and Custom, speeds 0 to 3, brightness 0 to 2.
+        hidsim::Report report = hidsim::makeReport(0x0A);
+        const uint8_t payload[] = { 4, 10, 0xA5, 3, 2 };
+        report[5] = sizeof payload;
+        std::copy(std::begin(payload), std::end(payload), report.begin() + 6);
+        hidsim::injectInput(id, report);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_keyboardLightTypeList, (QList<int> { 4, 10 }), 5000);
+        QVERIFY(!page.ui->toolButton_Radar->isHidden());
+        QVERIFY(page.ui->toolButton_Wave->isHidden());
+        QVERIFY(!page.ui->toolButton_CustomLed->isHidden());
+        QCOMPARE(page.m_colorWheelTool->keyboardSpeedMax, 3);
+        QCOMPARE(page.m_colorWheelTool->keyboardBrightnessMax, 2);
+        QCOMPARE(page.m_colorWheelTool->m_speedSlider->m_maxValue, 3);
+        QCOMPARE(page.m_lightDealMain->m_keySpeedMax, 3);
+        QCOMPARE(page.m_lightDealMain->m_keyLevels, 3);
+    }
+
+    // Entering a mouse's light tab gives the mouse engine each zone's setting.
+    void mouseZonesReachTheEngine()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "MSD001");
+        QVERIFY(id);
+        const std::string path = profilePathOf(id).toStdString();
+        xmlInterface &xml = *fixture.xml;
+        const int zoneTypes[3] = { xml.getLightUsingIndex(path, "1", 0), xml.getLightUsingIndex(path, "1", 1),
+            xml.getLightUsingIndex(path, "1", 2) };
+        colorInfoData stored[3] {};
+        for (int zone = 0; zone < 3; ++zone) {
+            QVERIFY(xml.readLightItem(path, "1", zone, zoneTypes[zone], stored[zone]));
+            stored[zone].ledModeR = 11 + zone;
+            stored[zone].ledKeyboardOrSide = zone;
+            QVERIFY(xml.updateLightItem(path, "1", zone, zoneTypes[zone], stored[zone]));
+        }
+        page.m_mouseLightDealMain->m_aroundConfig = colorInfoData {};
+        page.m_mouseLightDealMain->m_scrollConfig = colorInfoData {};
+        page.m_mouseLightDealMain->m_logoConfig = colorInfoData {};
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(page.m_mouseLightDealMain->m_aroundConfig.ledModeR, 11);
+        QCOMPARE(page.m_mouseLightDealMain->m_scrollConfig.ledModeR, 12);
+        QCOMPARE(page.m_mouseLightDealMain->m_logoConfig.ledModeR, 13);
+        QCOMPARE(page.m_mouseLightDealMain->m_aroundConfig.ledType, zoneTypes[0]);
+    }
+
     void panelEditsReachTheEngine()
     {
         Page fixture;
@@ -406,14 +494,20 @@ private slots:
         QVERIFY(openDevice(page, "KBD101RGB"));
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_Wave->click();
-        // A speed edit only changes the running effect's tick; a colour edit
-        // restarts it.
+        // A speed edit changes the running effect's tick without restarting
+        // it: the fastest speed gives the shortest tick, the slowest the
+        // longest.
+        const int modeBefore = page.m_lightDealMain->m_keyMode;
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
+        d.ledSpeed = 4;
+        page.m_colorWheelTool->m_colorInfoData = d;
+        page.onLightConfigHaveChanged(3, 0);
+        QCOMPARE(page.m_lightDealMain->keyTick(), 8);
         d.ledSpeed = 0;
         page.m_colorWheelTool->m_colorInfoData = d;
-        const int tickBefore = page.m_lightDealMain->keyTick();
         page.onLightConfigHaveChanged(3, 0);
-        QVERIFY(page.m_lightDealMain->keyTick() != tickBefore || d.ledSpeed == 0);
+        QCOMPARE(page.m_lightDealMain->keyTick(), 28);
+        QCOMPARE(page.m_lightDealMain->m_keyMode, modeBefore);
 
         // In Custom a colour edit colours the selected keys only.
         page.ui->toolButton_CustomLed->click();
