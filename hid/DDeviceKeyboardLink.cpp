@@ -655,8 +655,8 @@ void DDeviceKeyboardLink::handleLightModeList(const unsigned char *data, bool si
                            << "  SpeedMax:" << speedMax << "  BrightnessMax:" << brightnessMax;
         m_isReady = true;
         m_lightListsReceived = true;
+        emit sigLightModeListsReceived();
     }
-    emit sigLightModeListsReceived();
 }
 
 void DDeviceKeyboardLink::handleLightRecord(const unsigned char *data, int side)

@@ -152,7 +152,8 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigRecvedLcdScreenBack_Response01(int cmd, int backStatus);
-    // A light-mode list with its maxima has arrived (keyboard, side or mouse).
+    // The light-mode lists with their maxima have arrived: a keyboard's with
+    // its side list (which its keyboard list asks for), a mouse's at once.
     void sigLightModeListsReceived();
 
 public slots:
