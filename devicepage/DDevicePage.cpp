@@ -220,6 +220,11 @@ DDevicePage::DDevicePage(QWidget *parent)
         connect(editor, SIGNAL(sigCustomKeyInfoSaveSuccessful()), this, SLOT(onCustomKeyInfoSaveSuccessful()));
         connect(editor, SIGNAL(sigClickedCancel()), this, SLOT(onClickedCancel()));
     }
+    const QList<QObject *> pcEditors { m_resetDefaultPage, m_macroCmdPage, m_changeKeyPage, m_mouseKeyPage,
+        m_keyWithTextPage, m_keyDisablePage, m_multimediaPage, m_keyCombinationPage, m_hotKeyPage, m_changProfilePage,
+        m_keyWithAppPage };
+    for (QObject *editor : pcEditors)
+        connect(editor, SIGNAL(sigCustomKeyInfoSaveFailed(QString)), this, SLOT(onCustomKeyInfoSaveFailed(QString)));
     connect(m_changeKeyPage, SIGNAL(sigChangKeyOrCombinationKeyFocusIn(bool)), this,
         SLOT(onChangKeyOrCombinationKeyFocusIn(bool)));
     connect(
@@ -581,8 +586,10 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             setLightOnOffPicture();
             const int zones[3] = { 1, 2, 0 };
             const int usingIndexes[3] = { m_mouseScrollUsingIndex, m_mouseLogoUsingIndex, m_mouseRingUsingIndex };
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
                 m_colorWheelTool->setLedSelMode(zones[i], usingIndexes[i], m_ledOpenOrClose);
+                handMouseZoneToEngine(zones[i]);
+            }
             if (m_mouseLightPage)
                 m_mouseLightPage->loadLinkStatus();
             m_stopPageIndexp = 1;
@@ -648,6 +655,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     m_isLightChangeUnsaved = false;
+    handLightMaximaToEngine();
     enterLightPage();
 }
 
@@ -953,7 +961,8 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(path, nullptr);
     if (!link) {
         link = new DDeviceKeyboardLink(++m_linkCount, nullptr);
-        connect(link, SIGNAL(sigCustomEventChangProfile(int)), this, SLOT(onCustomEventChangProfile(int)));
+        connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
+            [this, link](int index) { onLinkProfileSwitch(link, index); });
         connect(link, SIGNAL(sigMouseTriggeredDPIkey()), this, SLOT(onMouseTriggeredDPIkey()));
         connect(link, SIGNAL(sigMouseActivatesSniperKey(bool)), this, SLOT(onMouseActivatesSniperKey(bool)));
         connect(link, SIGNAL(sigRuningOnboard0x19Cmd()), this, SLOT(onRuningOnboard0x19Cmd()));
@@ -975,6 +984,8 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
             &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
         connect(link, SIGNAL(sigRecvedLcdScreenBack_Response01(int, int)), this,
             SLOT(onRecvedLcdScreenBack_Response01(int, int)));
+        connect(link, &DDeviceKeyboardLink::sigLightModeListsReceived, this,
+            [this, link] { onLightModeListsReceived(link); });
         m_deviceLinkMap.insert(path, link);
         m_createdLinks.append(link);
     }
@@ -1146,7 +1157,6 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     m_knownHidPaths.removeAll(gone);
     if (m_keyboardPage)
         m_keyboardPage->clearKeyToolTips();
-    stopLightEnginesOnRemoval();
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(gone, nullptr);
     if (link && link->m_hidInterface) {
         link->m_hidInterface->hidClose();
@@ -1156,6 +1166,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     const int goneKind = goneRow ? goneRow->m_hidType : m_currentHidInfo.hidType;
 
     if (goneRow && goneRow == m_oldDeviceItem) {
+        stopLightEnginesOnRemoval();
         emit sigUsbHidConnectIsInvalid();
         if (m_selectedKeyButton) {
             m_selectedKeyButton->setKeySelected(false, true);
@@ -1192,6 +1203,21 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     }
 
     removeRow(gone);
+    // The engines work for the current device: one of another kind, with no
+    // device of that kind left, is the departed device's and stops.
+    bool kindLeft = false;
+    for (const QString &path : qAsConst(m_currentHidPaths))
+        kindLeft = kindLeft || m_hidInfoMap.value(path).hidType == goneKind;
+    if (goneKind == m_currentHidInfo.hidType || kindLeft)
+        return;
+    if (goneKind == 1) {
+        m_mouseLightDealMain->stopAllThreads();
+        m_mouseLightDealMain->setLightSynchronize(false);
+    } else if (goneKind == 0) {
+        m_lightDealMain->stopAllThreads();
+        m_lightDealMain->setMusicalRhythmStatus(false);
+        m_lightDealMain->setLightSynchronize(false);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1393,6 +1419,9 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_currentLink->m_mode = 0;
         m_isMouseProfileLoaded = false;
         m_selectedMouseButton = 0;
+        // A mouse has no battery area: the type of the keyboard loaded
+        // before must not carry over.
+        m_hidDeviceType = 1;
         ui->pushButton_MousePerformance->show();
         ui->pushButton_MouseDpiConfig->show();
         ui->pushButton_Performance->hide();
@@ -1652,6 +1681,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             stopLightSynchronize();
             if (link)
                 link->stopAllMacro();
+        } else if (m_oldDeviceItem && m_deviceItemList.contains(m_oldDeviceItem) && !m_oldDeviceItem->isHidden()) {
+            // Another device is current and still connected: it stays current.
+            return;
         }
         if (m_currentHidPaths.isEmpty()) {
             showEmptyPage();
@@ -2138,9 +2170,39 @@ void DDevicePage::onResetoreCurrentProfile()
     showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
+bool DDevicePage::profileIndexExists(const std::string &path, int profileIndex) const
+{
+    ProfileInfo info {};
+    return m_xmlInterface && profileIndex > 0
+        && m_xmlInterface->readProfileInfo(path, QByteArray::number(profileIndex).constData(), info);
+}
+
+void DDevicePage::onLinkProfileSwitch(DDeviceKeyboardLink *link, int changeProfileIndex)
+{
+    if (!link || !m_xmlInterface)
+        return;
+    if (link == m_currentLink) {
+        onCustomEventChangProfile(changeProfileIndex);
+        return;
+    }
+    // A device in the background switches in its own file; the page stays
+    // with the current device.
+    if (!link->m_profilePath || !link->m_profilePath[0])
+        return;
+    const std::string path(link->m_profilePath);
+    if (!profileIndexExists(path, changeProfileIndex))
+        return;
+    if (m_xmlInterface->setProfileIndex(path, changeProfileIndex))
+        link->setCurrentProfileIndex(changeProfileIndex);
+}
+
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!m_currentLink || !m_xmlInterface)
+        return;
+    // A switch key may name a profile the file does not hold (deleted since,
+    // or a hand-edited file): nothing changes then.
+    if (!profileIndexExists(profilePath(), changeProfileIndex))
         return;
     m_xmlInterface->setProfileIndex(profilePath(), changeProfileIndex);
     m_currentLink->setCurrentProfileIndex(changeProfileIndex);

@@ -19,6 +19,7 @@
 #include <list>
 
 class ArrowWidget;
+struct CustomLedInfo;
 class CbNotice;
 class ColorWheelTool;
 class CustomButton;
@@ -309,6 +310,9 @@ public:
     // Shared by the key, on-board and mouse slots.
     QString keyLabel(int keyDec, const QString &keyCharacter) const;
     void pointKeyPagesAt(int profileIndex);
+    // A profile-switch key pressed on the device of link.
+    void onLinkProfileSwitch(DDeviceKeyboardLink *link, int changeProfileIndex);
+    bool profileIndexExists(const std::string &path, int profileIndex) const;
     // Light tab: mode selection, switches, custom schemes and light reports.
     void send0x07Cmd(colorInfoData colorData);
     void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
@@ -322,7 +326,17 @@ public:
     void forgetLightEngineKeys();
     void switchLightEngines(int previousKind, int newKind);
     void stopLightEnginesOnRemoval();
+    // The current device's light maxima to the keyboard engine; a mouse zone's
+    // settings of the light panel to the mouse engine.
+    void handLightMaximaToEngine();
+    void handMouseZoneToEngine(int zone);
+    // Light-mode lists and maxima a link received after the page loaded its
+    // device: they reach the mode buttons, the panel and the engines.
+    void onLightModeListsReceived(DDeviceKeyboardLink *link);
     DCustomLightListItem *m_selectedCustomLightItem = nullptr;
+    // Set when a report of the light setting being saved could not be sent.
+    bool m_lightReportsFailed = false;
+    void repairCustomLightSlots(std::list<CustomLedInfo> &schemes);
     // On-board memory editor.
     void fillOnboardProfileCombox();
     void addOnboardConfigLayers(int index);
@@ -425,6 +439,7 @@ public slots:
     void onShoudUpdateKeyboard(int keyDec);
     void onKeyboardAlreadyLoad(int keyDec);
     void onCustomKeyInfoSaveSuccessful();
+    void onCustomKeyInfoSaveFailed(QString notice);
     void onClickedCancel();
     void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
     void onSoftKeyboardClickedKeyReset();

@@ -7,6 +7,7 @@
 #include "DChangProfilePage.h"
 #include "DChangeKeyPage.h"
 #include "DCustomEventListPage.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
@@ -24,6 +25,7 @@
 #include "DSetingSpecialKeyModeDia.h"
 #include "DSideLightCustomEventPage.h"
 #include "DSoftKeyboardPage.h"
+#include "IndexNameList.h"
 #include "MainHidInterFace.h"
 #include "SoftKeyboardButCustom.h"
 #include "hidReportFrame.h"
@@ -657,7 +659,9 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
     keyboardButCustom *button = m_keyboardPage->m_keyButtonMap.value(keyDec, nullptr);
     if (!button)
         return;
-    m_customKeyList.append(QString::number(keyDec));
+    // The key has no function any more: the mark must not come back when
+    // the key tab marks the keys of the list again.
+    m_customKeyList.removeAll(QString::number(keyDec));
     button->setKeyCustomized(false);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qDebug() << "------------------------ *** Into CustomList *** ------------------------";
@@ -754,27 +758,39 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
              << " strMacroName:" << strMacroName;
     if (!m_xmlInterface)
         return;
-    QList<const char *> files;
-    QByteArray configKey;
-    if (m_deviceMode == 0) {
-        files << m_profileFilePath;
-        configKey = QByteArray::number(m_profileIndex);
-    } else if (m_deviceMode == 1) {
-        files << m_onboardDefaultFilePath << m_onboardFN1FilePath << m_onboardNewFNFilePath;
-        configKey = QByteArray::number(currentOnboardProfileIndex);
-    } else {
-        return;
+    // Every copy bound anywhere follows the macro: each profile of the
+    // current device and of the other connected devices, and each on-board
+    // configuration of every layer.
+    QStringList files;
+    auto addFile = [&files](const char *path) {
+        const QString file = QString::fromLocal8Bit(path);
+        if (!file.isEmpty() && !files.contains(file))
+            files << file;
+    };
+    addFile(m_profileFilePath);
+    for (DDeviceKeyboardLink *link : qAsConst(m_deviceLinkMap)) {
+        if (link && link->m_profilePath)
+            addFile(link->m_profilePath);
     }
+    addFile(m_onboardDefaultFilePath);
+    addFile(m_onboardFN1FilePath);
+    addFile(m_onboardNewFNFilePath);
+
     const QByteArray macroIndex = strMacroIndex.toUtf8();
     const QByteArray macroName = strMacroName.toUtf8();
-    for (const char *file : qAsConst(files)) {
-        if (m_xmlInterface->countMacroBindings(file, configKey.constData(), macroIndex.constData()) <= 0)
-            continue;
-        m_xmlInterface->removeBindMacro(file, configKey.constData(), macroIndex.constData());
-        std::list<macroEventInfo> events;
-        m_xmlInterface->readMacroItems(m_macroFilePath, macroIndex.constData(), events);
-        m_xmlInterface->addBindMacro(
-            file, configKey.constData(), events, macroIndex.constData(), macroName.constData());
+    std::list<macroEventInfo> events;
+    m_xmlInterface->readMacroItems(m_macroFilePath, macroIndex.constData(), events);
+    for (const QString &fileName : qAsConst(files)) {
+        const std::string file = fileName.toLocal8Bit().toStdString();
+        IndexNameList configs;
+        m_xmlInterface->readProfileList(file, configs);
+        for (const auto &config : configs) {
+            const char *configKey = config.first.c_str();
+            if (m_xmlInterface->countMacroBindings(file, configKey, macroIndex.constData()) <= 0)
+                continue;
+            m_xmlInterface->removeBindMacro(file, configKey, macroIndex.constData());
+            m_xmlInterface->addBindMacro(file, configKey, events, macroIndex.constData(), macroName.constData());
+        }
     }
 }
 

@@ -407,15 +407,17 @@ void DDevicePage::send0x07Cmd(colorInfoData colorData)
     hidReportFrame report(HidCmd::KeyboardLightConfig);
     report.length = 0x0e;
     putLightPayload(report.data(), colorData, true);
-    if (!sendReport(report.data()))
+    if (!sendReport(report.data())) {
+        m_lightReportsFailed = true;
         qDebug() << "USB serial port [Write Led] Failed ...";
-    else
+    } else
         qDebug() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetKeyboardColorData()
 {
     qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
+    m_lightReportsFailed = false;
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     m_keyboardLightUsingIndex = d.ledType;
     if (d.ledType != kCustomMode) {
@@ -427,9 +429,12 @@ void DDevicePage::onSendSetKeyboardColorData()
 
     if (!m_isLightTabOpen) {
         updateCustomLightList();
-        // The scheme in use, as the list selected it; with no scheme at all
-        // the keys go to the slot that no scheme holds.
-        sendCustomLightData(m_selectedCustomLightItem ? m_selectedCustomLightItem->m_usingFlagIndex : 2);
+        // The scheme in use, as the list selected it, goes to its slot; a
+        // scheme without a slot, or no scheme at all, goes to the slot that
+        // no scheme holds, as from the open tab.
+        const bool holdsSlot
+            = m_selectedCustomLightItem && m_selectedCustomLightItem->m_isUsing == QLatin1String("Using");
+        sendCustomLightData(holdsSlot ? m_selectedCustomLightItem->m_usingFlagIndex : 2);
         return;
     }
     if (!m_selectedCustomLightItem || !m_xmlInterface || !m_keyboardPage) {
@@ -483,19 +488,28 @@ void DDevicePage::onSendSetKeyboardColorData()
 void DDevicePage::onSendSetSideColorData()
 {
     qDebug() << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
+    m_lightReportsFailed = false;
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     m_sideLightUsingIndex = d.ledType;
     hidReportFrame report(HidCmd::SideLightConfig);
     report.length = 0x0d;
     putLightPayload(report.data(), d, true);
-    if (!sendReport(report.data()))
+    if (!sendReport(report.data())) {
+        m_lightReportsFailed = true;
         qDebug() << "USB serial port [Write Side Led] Failed ...";
-    else
+    } else
         qDebug() << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(d.ledType);
 }
 
 void DDevicePage::onSetLightEffectSuccessful()
 {
+    // The panel reports every OK; the device took it only when each report of
+    // the setting went out. Otherwise the change stays unsaved for the device.
+    if (m_lightReportsFailed) {
+        m_lightReportsFailed = false;
+        showNotice(tr("Set light effect failed"));
+        return;
+    }
     m_isLightChangeUnsaved = false;
     showNotice(tr("Set light effect successfully"));
 }
@@ -571,34 +585,34 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         return;
     const int old = m_xmlInterface->getLightOpenOrClose(path, key.constData());
     m_ledOpenOrClose = old;
-    int now = 0;
-    if (old != 0) {
-        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
-        ui->frame_Custom->show();
-        now = 0;
-    } else {
-        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOffStyle));
-        ui->frame_Custom->hide();
-        now = 1;
-    }
-    m_ledOpenOrClose = now;
-    m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
-    m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
+    const int now = old != 0 ? 0 : 1;
 
     d.ledOpenOrClose = now;
     hidReportFrame report(m_currentHidInfo.hidType == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
     report.length = 0x0e;
     putLightPayload(report.data(), d, false);
-    if (m_currentHidInfo.hidType == 1) {
+    if (m_currentHidInfo.hidType == 1)
         report[2] = 0;
-        if (m_mouseLightPage)
-            m_mouseLightPage->setLightTypeFrameDisabled(now);
-    }
+    // The profile and the switch follow the device: they change only once
+    // the report went out.
     if (!sendReport(report.data())) {
         qDebug() << "USB serial port [Write Led] Failed ...";
+        showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;
     }
     qDebug() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(d.ledType);
+    if (now == 0) {
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
+        ui->frame_Custom->show();
+    } else {
+        ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOffStyle));
+        ui->frame_Custom->hide();
+    }
+    m_ledOpenOrClose = now;
+    m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
+    m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
+    if (m_currentHidInfo.hidType == 1 && m_mouseLightPage)
+        m_mouseLightPage->setLightTypeFrameDisabled(now);
     showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
 }
 
@@ -691,6 +705,52 @@ void DDevicePage::stopLightEnginesOnRemoval()
     m_lightDealMain->setLightSynchronize(false);
     m_mouseLightDealMain->stopAllThreads();
     m_mouseLightDealMain->setLightSynchronize(false);
+}
+
+void DDevicePage::handLightMaximaToEngine()
+{
+    if (!m_currentLink)
+        return;
+    m_lightDealMain->setSpeedAndBrightnessMaxNum(m_currentLink->m_keyboardSpeedMax,
+        m_currentLink->m_keyboardBrightnessMax, m_currentLink->m_sideSpeedMax, m_currentLink->m_sideBrightnessMax);
+}
+
+void DDevicePage::handMouseZoneToEngine(int zone)
+{
+    const colorInfoData d = m_colorWheelTool->m_colorInfoData;
+    if (zone == 0)
+        m_mouseLightDealMain->setAroundLightConfig(d);
+    else if (zone == 1)
+        m_mouseLightDealMain->setScrollLightConfig(d);
+    else if (zone == 2)
+        m_mouseLightDealMain->setLogoLightConfig(d);
+}
+
+void DDevicePage::onLightModeListsReceived(DDeviceKeyboardLink *link)
+{
+    if (!link || link != m_currentLink)
+        return;
+    const int kind = m_currentHidInfo.hidType;
+    if (kind == 1) {
+        updateMouseLightModes();
+        if (m_stopPageIndexp == 1 && ui->stackedWidget_DeviceChang->currentWidget() == ui->page_MouseLight) {
+            const int zones[3] = { 1, 2, 0 };
+            const int usingIndexes[3] = { m_mouseScrollUsingIndex, m_mouseLogoUsingIndex, m_mouseRingUsingIndex };
+            for (int i = 0; i < 3; ++i) {
+                m_colorWheelTool->setLedSelMode(zones[i], usingIndexes[i], m_ledOpenOrClose);
+                handMouseZoneToEngine(zones[i]);
+            }
+        }
+        return;
+    }
+    if (kind != 0)
+        return;
+    updateKeyboardLightModes();
+    updateSideLightModes();
+    handLightMaximaToEngine();
+    // An open light tab takes the new maxima into its sliders and the engine.
+    if (m_isLightTabOpen && m_stopPageIndexp == 1)
+        onCurIndexChanged_LedSelect(m_colorWheelTool->m_sideLedSelected ? 1 : 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -800,6 +860,7 @@ void DDevicePage::updateCustomLightList()
 
     std::list<CustomLedInfo> schemes;
     m_xmlInterface->readCustomLedList(profilePath(), profileKey().constData(), schemes);
+    repairCustomLightSlots(schemes);
     for (const CustomLedInfo &scheme : schemes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
@@ -827,6 +888,27 @@ void DDevicePage::updateCustomLightList()
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     paintCustomScheme(QString::number(inUse), 180, false);
     loadEngineFromKeyView();
+}
+
+void DDevicePage::repairCustomLightSlots(std::list<CustomLedInfo> &schemes)
+{
+    // Each of the device's two slots is held by one scheme at most. A file
+    // edited by hand may name a slot twice, or a slot the device lacks: the
+    // later claims are dropped, in the file too.
+    bool taken[2] = { false, false };
+    for (CustomLedInfo &scheme : schemes) {
+        if (std::strncmp(scheme.isUsing, "Using", sizeof scheme.isUsing) != 0)
+            continue;
+        const int slot = scheme.usingFlagIndex;
+        if ((slot == 0 || slot == 1) && !taken[slot]) {
+            taken[slot] = true;
+            continue;
+        }
+        std::snprintf(scheme.isUsing, sizeof scheme.isUsing, "%s", "UnUsing");
+        scheme.usingFlagIndex = -1;
+        const QByteArray index(scheme.index, int(strnlen(scheme.index, sizeof scheme.index)));
+        m_xmlInterface->setCustomLedUsing(profilePath(), profileKey().constData(), index.constData(), "UnUsing", -1);
+    }
 }
 
 void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
@@ -985,6 +1067,8 @@ void DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QList<u
     report.length = uint8_t(length);
     for (int i = 0; i < length; ++i)
         report[6 + i] = bytes.at(i);
-    if (!sendReport(report.data()))
+    if (!sendReport(report.data())) {
+        m_lightReportsFailed = true;
         qDebug() << "USB serial port [Write custom-Led] Failed ...";
+    }
 }

@@ -248,7 +248,11 @@ void DDevicePage::sendMouseLight(int zone, const colorInfoData &data)
 
 void DDevicePage::setMouseLightConfig(int ligetType) { sendMouseLight(ligetType, m_colorWheelTool->m_colorInfoData); }
 
-void DDevicePage::onSendSetMouseColorData(int zone) { setMouseLightConfig(zone); }
+void DDevicePage::onSendSetMouseColorData(int zone)
+{
+    m_lightReportsFailed = false;
+    setMouseLightConfig(zone);
+}
 
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
@@ -302,6 +306,11 @@ void DDevicePage::waitForMouseAck()
     if (!m_mouse0x47Ack)
         waitForMouseAcks(m_mouse0x47Acks + 1, m_mouseAckTimeoutMs);
     m_mouse0x47Ack = false;
+}
+
+void DDevicePage::onCustomKeyInfoSaveFailed(QString notice)
+{
+    m_notice->showText(notice.isEmpty() ? tr("Operate failed") : notice, noticePos());
 }
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful()

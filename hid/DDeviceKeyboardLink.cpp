@@ -655,6 +655,7 @@ void DDeviceKeyboardLink::handleLightModeList(const unsigned char *data, bool si
                            << "  SpeedMax:" << speedMax << "  BrightnessMax:" << brightnessMax;
         m_isReady = true;
         m_lightListsReceived = true;
+        emit sigLightModeListsReceived();
     }
 }
 
@@ -817,6 +818,7 @@ void DDeviceKeyboardLink::handleMouseLightModeLists(const unsigned char *data)
                        << " Speed:" << m_logoSpeedMax << "Brightness" << m_logoBrightnessMax;
     m_isReady = true;
     m_lightListsReceived = true;
+    emit sigLightModeListsReceived();
 }
 
 void DDeviceKeyboardLink::runMouseKeyFunction(int code, int pressed)

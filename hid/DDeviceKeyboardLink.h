@@ -152,6 +152,9 @@ signals:
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void sigRecvedLcdScreenBack_Response01(int cmd, int backStatus);
+    // The light-mode lists with their maxima have arrived: a keyboard's with
+    // its side list (which its keyboard list asks for), a mouse's at once.
+    void sigLightModeListsReceived();
 
 public slots:
     void onOpenHidSuccessful();

@@ -84,9 +84,15 @@ void DChangProfilePage::on_pushButton_OK_clicked()
 {
     const int entry = ui->comboBox_Profile->currentIndex();
     const int target = entry >= 0 ? ui->comboBox_Profile->itemData(entry).toString().toInt() : 0;
-    if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "7",
-            "1", "1", QByteArray::number(target)))
+    if (target < 1) {
+        emit sigCustomKeyInfoSaveFailed(tr("No profile to switch to"));
         return;
+    }
+    if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "7",
+            "1", "1", QByteArray::number(target))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
+        return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

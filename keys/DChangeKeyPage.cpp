@@ -1,6 +1,7 @@
 #include "DChangeKeyPage.h"
 
 #include "DKeyPageCommon.h"
+#include "QtKeyVirtualKeyTable.h"
 #include "ui_DChangeKeyPage.h"
 
 #include <QDebug>
@@ -80,97 +81,7 @@ void DChangeKeyPage::loadKeyInfo()
     ui->lineEdit_changForKey->setFocus();
 }
 
-int DChangeKeyPage::qtKeyToVirtualKey(int qtKey)
-{
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return qtKey;
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
-        return 112 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Apostrophe:
-        return 222;
-    case Qt::Key_Asterisk:
-        return 106;
-    case Qt::Key_Plus:
-        return 107;
-    case Qt::Key_Comma:
-        return 188;
-    case Qt::Key_Minus:
-        return 189;
-    case Qt::Key_Period:
-        return 190;
-    case Qt::Key_Slash:
-        return 111;
-    case Qt::Key_Semicolon:
-        return 186;
-    case Qt::Key_Equal:
-        return 187;
-    case Qt::Key_BracketLeft:
-        return 219;
-    case Qt::Key_Backslash:
-        return 220;
-    case Qt::Key_BracketRight:
-        return 221;
-    case Qt::Key_QuoteLeft:
-        return 192;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-        return 999;
-    case Qt::Key_Enter:
-        return 998;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_Print:
-        return 44;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_Shift:
-        return 160;
-    case Qt::Key_Control:
-        return 91;
-    case Qt::Key_Meta:
-        return 162;
-    case Qt::Key_Alt:
-        return 164;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_NumLock:
-        return 144;
-    case Qt::Key_ScrollLock:
-        return 145;
-    case Qt::Key_Menu:
-        return 93;
-    default:
-        return 0;
-    }
-}
+int DChangeKeyPage::qtKeyToVirtualKey(int qtKey) { return QtKeyVirtualKeyTable::captureCode(qtKey); }
 
 bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
 {
@@ -244,8 +155,10 @@ void DChangeKeyPage::on_pushButton_OK_clicked()
     if (m_targetKeyDec == -1)
         return;
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "0",
-            "1", "1", QByteArray::number(m_targetKeyDec)))
+            "1", "1", QByteArray::number(m_targetKeyDec))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
     m_targetKeyDec = -1;

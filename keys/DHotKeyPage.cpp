@@ -120,8 +120,10 @@ void DHotKeyPage::loadKeyInfo()
 void DHotKeyPage::saveKeyInfo(int value)
 {
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "9",
-            "1", "1", QByteArray::number(value)))
+            "1", "1", QByteArray::number(value))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

@@ -215,6 +215,8 @@ void DKeyCombinationPage::saveKeyInfo()
     if (saved) {
         emit sigShoudUpdateKeyboard(m_keyDec);
         emit sigCustomKeyInfoSaveSuccessful();
+    } else {
+        emit sigCustomKeyInfoSaveFailed(QString());
     }
     emit sigSoftKeyboardClickedKeyReset();
 }

@@ -55,8 +55,10 @@ void DKeyDisablePage::loadKeyInfo()
 void DKeyDisablePage::on_pushButton_OK_clicked()
 {
     if (!DKeyPageCommon::replaceKeyItem(
-            m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "5", "1", "1", "-1"))
+            m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "5", "1", "1", "-1")) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

@@ -93,19 +93,28 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 void DKeyWithAppPage::loadKeyInfo()
 {
     ui->textEdit_appPath->clear();
+    // The path kept for OK is this key's, not the one chosen for another key.
+    m_appPath.clear();
+    m_appFileInfo = QFileInfo();
     customKeyInfo info;
     if (DKeyPageCommon::readKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, info)
-        && std::strcmp(info.operateType, "8") == 0)
-        ui->textEdit_appPath->setPlainText(QString::fromUtf8(info.Value));
+        && std::strcmp(info.operateType, "8") == 0) {
+        m_appPath = QString::fromUtf8(info.Value);
+        m_appFileInfo = QFileInfo(m_appPath);
+        ui->textEdit_appPath->setPlainText(m_appPath);
+    }
 }
 
 void DKeyWithAppPage::on_pushButton_OK_clicked()
 {
-    if (m_appPath.isEmpty() || !m_appFileInfo.exists())
+    // What the field shows is what is stored.
+    if (m_appPath.isEmpty() || m_appPath != ui->textEdit_appPath->toPlainText() || !m_appFileInfo.exists())
         return;
-    if (!DKeyPageCommon::replaceKeyItem(
-            m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "8", "1", "1", m_appPath.toUtf8()))
+    if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "8",
+            "1", "1", m_appPath.toUtf8())) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

@@ -147,9 +147,11 @@ void DKeyWithTextPage::on_pushButton_OK_clicked()
 {
     if (m_keyText.isEmpty() || m_keyText == m_savedKeyText)
         return;
-    if (!DKeyPageCommon::replaceKeyItem(
-            m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "6", "1", "1", m_keyText.toUtf8()))
+    if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "6",
+            "1", "1", m_keyText.toUtf8())) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     m_savedKeyText = m_keyText;
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();

@@ -46,6 +46,9 @@ signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigClickedCancel();
     void sigCustomKeyInfoSaveSuccessful();
+    // The save was refused or could not be written; notice is the reason
+    // to show, empty for a failed write.
+    void sigCustomKeyInfoSaveFailed(QString notice);
 
 public slots:
     void on_textEdit_keyText_textChanged();

@@ -146,12 +146,11 @@ void DMacroCmdPage::loadKeyInfo()
         ui->lineEdit_playMany->setText(QStringLiteral("1"));
     showPlayMode(mode);
 
+    // The entry of the stored macro itself, even when two macros share a name.
     const int index = DKeyPageCommon::toInt(info.Value);
-    if (m_macroNameMap.contains(index)) {
-        const int entry = ui->comboBox_Macro->findText(m_macroNameMap.value(index));
-        if (entry >= 0)
-            ui->comboBox_Macro->setCurrentIndex(entry);
-    }
+    const int entry = ui->comboBox_Macro->findData(QString::number(index));
+    if (entry >= 0)
+        ui->comboBox_Macro->setCurrentIndex(entry);
     macroIndex = index;
     m_repeatCount = DKeyPageCommon::toInt(info.repeatNum);
     m_playMode = mode;
@@ -171,23 +170,47 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
     if (mode == 0)
         return;
     m_playMode = mode;
+    // The macro bound is the one the list shows.
+    const int entry = ui->comboBox_Macro->currentIndex();
+    macroIndex = entry >= 0 ? ui->comboBox_Macro->itemData(entry).toString().toInt() : 0;
     if (mode == 2) {
         m_repeatCount = qMin(ui->lineEdit_playMany->text().toInt(), 255);
+        if (m_repeatCount < 1) {
+            emit sigCustomKeyInfoSaveFailed(tr("Please enter the play number"));
+            return;
+        }
         saveKeyInfo(m_repeatCount, 2, macroIndex);
     } else {
         saveKeyInfo(1, mode, macroIndex);
     }
 }
 
+bool DMacroCmdPage::macroExists(int index) const
+{
+    if (index < 1 || !m_xmlInterface || !m_macroFilePath[0])
+        return false;
+    IndexNameList list;
+    m_xmlInterface->readMacroList(m_macroFilePath, list);
+    const std::string text = std::to_string(index);
+    for (const auto &macro : list) {
+        if (macro.first == text)
+            return true;
+    }
+    return false;
+}
+
 void DMacroCmdPage::saveKeyInfo(int count, int playMode, int macroIndexValue)
 {
     const int repeat = playMode == 2 ? count : 1;
-    if (macroIndexValue == 0) {
-        macroIndexValue = 1;
-        macroIndex = 1;
-    }
-    if (!m_xmlInterface || !m_keyFilePath[0])
+    // A key bound to a macro the macro file does not hold would play nothing.
+    if (!macroExists(macroIndexValue)) {
+        emit sigCustomKeyInfoSaveFailed(tr("The macro does not exist"));
         return;
+    }
+    if (!m_xmlInterface || !m_keyFilePath[0]) {
+        emit sigCustomKeyInfoSaveFailed(QString());
+        return;
+    }
     const QByteArray config = QByteArray::number(m_profileIndex);
     const QByteArray value = QByteArray::number(macroIndexValue);
     // Counted before the key's old item goes: any key of the configuration
@@ -196,8 +219,10 @@ void DMacroCmdPage::saveKeyInfo(int count, int playMode, int macroIndexValue)
     if (bindings < 1)
         bindMacroToConfig(macroIndexValue);
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "1",
-            QByteArray::number(repeat).constData(), QByteArray::number(playMode).constData(), value))
+            QByteArray::number(repeat).constData(), QByteArray::number(playMode).constData(), value)) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }
@@ -256,7 +281,8 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
         return;
     }
     m_repeatCount = text.toInt();
-    if (m_applyMode == 1)
+    // An emptied field is a count still being typed: nothing to store yet.
+    if (m_applyMode == 1 && !text.isEmpty())
         on_pushButton_OK_clicked();
 }
 

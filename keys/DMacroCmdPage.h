@@ -31,6 +31,8 @@ public:
     void loadMacroList();
     void saveKeyInfo(int count, int playMode, int macroIndexValue);
     void bindMacroToConfig(int macroIndexValue);
+    // True when the macro file holds a macro of this index.
+    bool macroExists(int index) const;
 
     Ui::DMacroCmdPage *ui;
     int m_keyDec = -1;
@@ -50,6 +52,9 @@ signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigClickedCancel();
     void sigCustomKeyInfoSaveSuccessful();
+    // The save was refused or could not be written; notice is the reason
+    // to show, empty for a failed write.
+    void sigCustomKeyInfoSaveFailed(QString notice);
 
 public slots:
     void on_radioButton_playOne_clicked();

@@ -120,8 +120,10 @@ void DMouseKeyPage::loadKeyInfo()
 void DMouseKeyPage::saveKeyInfo(int value)
 {
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "4",
-            "1", "1", QByteArray::number(value)))
+            "1", "1", QByteArray::number(value))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

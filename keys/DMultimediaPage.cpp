@@ -139,8 +139,10 @@ void DMultimediaPage::loadKeyInfo()
 void DMultimediaPage::saveKeyInfo(int value)
 {
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "3",
-            "1", "1", QByteArray::number(value)))
+            "1", "1", QByteArray::number(value))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

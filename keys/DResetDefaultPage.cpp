@@ -74,8 +74,10 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             m_xmlInterface->removeBindMacro(m_keyFilePath, config.constData(), macro.constData());
         }
     }
-    if (!m_xmlInterface->removeKeyItem(m_keyFilePath, config.constData(), code.constData()))
+    if (!m_xmlInterface->removeKeyItem(m_keyFilePath, config.constData(), code.constData())) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

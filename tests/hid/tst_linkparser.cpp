@@ -71,7 +71,7 @@ private slots:
             { 0x04, 0x04, "", 0, "" },
             { 0x05, 0x05, "", 0, "" },
             { 0x06, 0x06, "", 0, "" },
-            { 0x0A, 0x02, "", 0, "" },
+            { 0x0A, 0x02, "sigLightModeListsReceived", 0, "" },
             { 0x0D, 0, "sigWaitForDataReturn_0x0d", 0, "" },
             { 0x16, 0, "", 0, "" },
             { 0x09, 0, "sigCustomLight_ConfigHaveChanged_HidSend0x09", 0,

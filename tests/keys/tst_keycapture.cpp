@@ -69,8 +69,10 @@ private slots:
         QTest::newRow("F1") << int(Qt::Key_F1) << 112;
         QTest::newRow("F12") << int(Qt::Key_F12) << 123;
         QTest::newRow("F13 unknown") << int(Qt::Key_F13) << 0;
-        QTest::newRow("control is the GUI key") << int(Qt::Key_Control) << 91;
-        QTest::newRow("meta is left control") << int(Qt::Key_Meta) << 162;
+        // Linux: Control is the physical Ctrl key, Meta the Super (GUI) key,
+        // as the macro recording takes them.
+        QTest::newRow("control is left control") << int(Qt::Key_Control) << 162;
+        QTest::newRow("super is the GUI key") << int(Qt::Key_Meta) << 91;
         QTest::newRow("shift") << int(Qt::Key_Shift) << 160;
         QTest::newRow("alt") << int(Qt::Key_Alt) << 164;
         QTest::newRow("menu") << int(Qt::Key_Menu) << 93;
@@ -96,8 +98,10 @@ private slots:
                            << "A";
         QTest::newRow("numeric slash") << QList<Stroke> { { Qt::Key_Slash, true, false } } << true << 84 << "/";
         QTest::newRow("return") << QList<Stroke> { { Qt::Key_Return, true, false } } << true << 40 << "Enter";
-        QTest::newRow("command is the GUI key")
-            << QList<Stroke> { { Qt::Key_Control, true, false } } << true << 227 << "Left Win";
+        QTest::newRow("ctrl is left ctrl")
+            << QList<Stroke> { { Qt::Key_Control, true, false } } << true << 224 << "Left Ctrl";
+        QTest::newRow("super is the GUI key")
+            << QList<Stroke> { { Qt::Key_Meta, true, false } } << true << 227 << "Left Win";
         QTest::newRow("auto-repeat ignored") << QList<Stroke> { { Qt::Key_A, true, true } } << true << -1 << "";
         QTest::newRow("release ignored") << QList<Stroke> { { Qt::Key_A, false, false } } << true << -1 << "";
         QTest::newRow("shift then exclamation")
@@ -255,7 +259,7 @@ private slots:
         page.setApplyMode(1);
         QLineEdit *edit = lineEdit(&page);
         focusIn(edit);
-        for (Qt::Key k : { Qt::Key_Meta, Qt::Key_Shift, Qt::Key_A }) {
+        for (Qt::Key k : { Qt::Key_Control, Qt::Key_Shift, Qt::Key_A }) {
             sendStroke(edit, { k, true, false });
             sendStroke(edit, { k, false, false });
         }

@@ -3,8 +3,10 @@
 // functions, the refresh of keys after a save and the special-key mode report.
 #include "CbNotice.h"
 #include "CustomButton.h"
+#include "DChangProfilePage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DKeyDisablePage.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
 #include "DSoftKeyboardPage.h"
@@ -354,6 +356,47 @@ private slots:
         // A reset clears the mark.
         kb.page().onKeyboardAlreadyLoad(4);
         QVERIFY(!key->m_hasFunction);
+    }
+
+    // A key reset to its default keeps no mark when the key tab marks the
+    // keys with functions again (light tab and back).
+    void resetKeyStaysUnmarked()
+    {
+        Keyboard &kb = *m_keyboard;
+        keyboardButCustom *key = kb.key(4);
+        kb.addItem(4, "3", "2");
+        kb.page().onShoudUpdateKeyboard(4);
+        QVERIFY(key->m_hasFunction);
+        DResetDefaultPage *reset = kb.page().m_resetDefaultPage;
+        reset->m_profileIndex = 1;
+        reset->setInterface(nullptr, &kb.xml());
+        reset->setFilePath(kb.page().m_macroFilePath, kb.page().m_profileFilePath);
+        reset->setKeyInfo(4, QStringLiteral("A"));
+        reset->on_pushButton_OK_clicked();
+        QVERIFY(!kb.xml().keyItemExists(kb.file(), "1", "4"));
+        QVERIFY(!key->m_hasFunction);
+        kb.page().onCurIndexChangedMainPage(1);
+        kb.page().onCurIndexChangedMainPage(0);
+        QVERIFY(!key->m_hasFunction);
+        QVERIFY(!kb.page().m_customKeyList.contains(QString("4")));
+    }
+
+    // A save that could not be written shows the failure, not success.
+    void failedSaveShowsItsNotice()
+    {
+        Keyboard &kb = *m_keyboard;
+        DKeyDisablePage *disable = kb.page().m_keyDisablePage;
+        const QByteArray missing = QFile::encodeName(QFileInfo(kb.path).absolutePath() + "/missing/tavrinProFile.xml");
+        disable->m_profileIndex = 1;
+        disable->setInterface(nullptr, &kb.xml());
+        disable->setFilePath(kb.page().m_macroFilePath, missing.constData());
+        disable->setKeyInfo(4, QStringLiteral("A"));
+        kb.page().m_notice->showText(QString("marker"), QPoint());
+        disable->on_pushButton_OK_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Operate failed"));
+        // A refusal with a reason shows that reason.
+        emit kb.page().m_changProfilePage->sigCustomKeyInfoSaveFailed(QString("No profile to switch to"));
+        QCOMPARE(lastNotice(kb.page()), QString("No profile to switch to"));
     }
 
     void refreshAfterSaveOnBoard()

@@ -91,10 +91,18 @@ Harness makeHarness(const QString &name, const QString &appFile)
     } else if (name == "macro") {
         auto *p = new DMacroCmdPage;
         h.open = [p](xmlInterface *x, const char *f, int i, int k) {
+            // Macros 1 and 2 in a macro file beside the key file.
+            const std::string macros = std::string(f) + "-macros.xml";
+            if (!QFile::exists(QString::fromStdString(macros))) {
+                x->createXmlFile(macros);
+                x->addMacro(macros, "1", "Alpha");
+                x->addMacro(macros, "2", "Beta");
+            }
             openPage(p, x, f, i, k);
+            p->setFilePath(macros.c_str(), f);
             p->loadKeyInfo();
         };
-        h.choose = [p] { p->macroIndex = 2; };
+        h.choose = [p] { child<QComboBox>(p, "comboBox_Macro")->setCurrentIndex(1); };
         h.ok = [p] { p->on_pushButton_OK_clicked(); };
         h.stored = "1|1|1|2";
         h.page.reset(p);
@@ -272,9 +280,12 @@ private slots:
             else
                 h.open(file.xml(), file.cpath(), 5, 4);
             QSignalSpy saved(h.page.get(), SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+            QSignalSpy failed(h.page.get(), SIGNAL(sigCustomKeyInfoSaveFailed(QString)));
             h.choose();
             h.ok();
             QCOMPARE(saved.count(), 0);
+            // The page says so, for the device page's notice.
+            QCOMPARE(failed.count(), 1);
             QVERIFY(!QFile::exists(QString::fromStdString(missing)));
             QCOMPARE(file.bytes(), before);
         }
@@ -395,7 +406,7 @@ private slots:
         QCOMPARE(child<QComboBox>(&page, "comboBox_Macro")->count(), 2);
         QVERIFY(child<QRadioButton>(&page, "radioButton_playOne")->isChecked());
         QVERIFY(!child<QLineEdit>(&page, "lineEdit_playMany")->isEnabled());
-        // OK without touching the combo box stores macro 1, not the entry shown.
+        // OK without touching the combo box stores the entry shown, the first.
         page.on_pushButton_OK_clicked();
         QCOMPARE(summary(file.item(1, 4)), QByteArray("1|1|1|1"));
 
@@ -457,6 +468,114 @@ private slots:
         QCOMPARE(QByteArray(file.bytes()).count("name=\"Macro1\""), 1);
     }
 
+    void macroPageBindsTheMacroShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored"); // Value of the key's macro item, empty for none
+        QTest::addColumn<QStringList>("macros"); // "index:name" of the macro file, in order
+        QTest::addColumn<QString>("count"); // play count typed in mode 2, empty: play once
+        QTest::addColumn<QByteArray>("afterOk"); // summary after OK, empty: nothing stored
+        QTest::addColumn<QString>("notice"); // failure notice, empty: saved
+        QTest::newRow("untouched list") << QByteArray() << QStringList { "3:Gamma", "5:Epsilon" } << QString()
+                                        << QByteArray("1|1|1|3") << QString();
+        QTest::newRow("stored macro shown") << QByteArray("5") << QStringList { "3:Gamma", "5:Epsilon" } << QString()
+                                            << QByteArray("1|1|1|5") << QString();
+        QTest::newRow("two macros of one name")
+            << QByteArray("5") << QStringList { "3:Same", "5:Same" } << QString() << QByteArray("1|1|1|5") << QString();
+        QTest::newRow("deleted macro: the one shown")
+            << QByteArray("4") << QStringList { "3:Gamma" } << QString() << QByteArray("1|1|1|3") << QString();
+        QTest::newRow("no macro at all") << QByteArray() << QStringList() << QString() << QByteArray()
+                                         << "The macro does not exist";
+        QTest::newRow("empty count") << QByteArray() << QStringList { "3:Gamma" } << "" << QByteArray()
+                                     << "Please enter the play number";
+        QTest::newRow("count 0") << QByteArray() << QStringList { "3:Gamma" } << "0" << QByteArray()
+                                 << "Please enter the play number";
+        QTest::newRow("count 7") << QByteArray() << QStringList { "3:Gamma" } << "7" << QByteArray("1|7|2|3")
+                                 << QString();
+    }
+
+    // OK binds the macro the list shows; a missing macro or an empty count is
+    // refused with a notice and stores nothing.
+    void macroPageBindsTheMacroShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, macros);
+        QFETCH(QString, count);
+        QFETCH(QByteArray, afterOk);
+        QFETCH(QString, notice);
+        ProfileFile file(1);
+        const std::string macroFile = file.sibling("tavrinMacro.xml");
+        xmlInterface *xml = file.xml();
+        QVERIFY(xml->createXmlFile(macroFile));
+        for (const QString &macro : macros) {
+            const QStringList parts = macro.split(':');
+            QVERIFY(xml->addMacro(macroFile, parts.at(0).toUtf8().constData(), parts.at(1).toUtf8().constData()));
+        }
+        if (!stored.isEmpty())
+            file.addItem(1, 4, "1", stored.constData());
+        const QByteArray before = file.bytes();
+
+        DMacroCmdPage page;
+        page.m_profileIndex = 1;
+        page.setInterface(nullptr, xml);
+        page.setKeyInfo(4, QStringLiteral("A"));
+        page.setFilePath(macroFile.c_str(), file.cpath());
+        page.loadKeyInfo();
+        if (!count.isNull()) {
+            child<QRadioButton>(&page, "radioButton_playMany")->click();
+            child<QLineEdit>(&page, "lineEdit_playMany")->setText(count);
+        }
+        QSignalSpy saved(&page, &DMacroCmdPage::sigCustomKeyInfoSaveSuccessful);
+        QSignalSpy failed(&page, &DMacroCmdPage::sigCustomKeyInfoSaveFailed);
+        page.on_pushButton_OK_clicked();
+        if (notice.isEmpty()) {
+            QCOMPARE(summary(file.item(1, 4)), afterOk);
+            QCOMPARE(saved.count(), 1);
+            QCOMPARE(failed.count(), 0);
+            return;
+        }
+        QCOMPARE(file.bytes(), before);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), notice);
+    }
+
+    // The launch-application page stores the path it shows, for the key it
+    // shows it for: a program chosen for another key does not carry over.
+    void applicationPageStoresWhatItShows()
+    {
+        ProfileFile file(1);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first"));
+        const QString second = dir.filePath(QStringLiteral("second"));
+        for (const QString &path : { first, second }) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        file.addItem(1, 5, "8", second.toUtf8().constData());
+        DKeyWithAppPage page;
+        page.m_openFileDialog = [first](QWidget *, const QString &, const QString &, const QString &) { return first; };
+        openPage(&page, file.xml(), file.cpath(), 1, 4);
+        page.loadKeyInfo();
+        page.on_pushButton_selectAppPath_clicked();
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(summary(file.item(1, 4)), "8|1|1|" + first.toUtf8());
+
+        // Key 5 shows its own program; OK keeps it.
+        page.setKeyInfo(5, QStringLiteral("B"));
+        page.loadKeyInfo();
+        QCOMPARE(child<QTextEdit>(&page, "textEdit_appPath")->toPlainText(), second);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(summary(file.item(1, 5)), "8|1|1|" + second.toUtf8());
+
+        // Key 6 has none: OK stores nothing.
+        page.setKeyInfo(6, QStringLiteral("C"));
+        page.loadKeyInfo();
+        QSignalSpy saved(&page, &DKeyWithAppPage::sigCustomKeyInfoSaveSuccessful);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(file.count(1, 6), 0);
+    }
+
     void resetPage()
     {
         ProfileFile file(1);
@@ -498,6 +617,25 @@ private slots:
         QCOMPARE(child<QComboBox>(&page, "comboBox_Profile")->currentIndex(), 0);
         page.on_pushButton_OK_clicked();
         QCOMPARE(summary(file.item(1, 5)), QByteArray("7|1|1|1"));
+    }
+
+    // A file without profiles lists none: OK stores nothing and says why.
+    void profileSwitchPageWithoutProfiles()
+    {
+        ProfileFile file(1);
+        const std::string empty = file.sibling("empty.xml");
+        QVERIFY(file.xml()->createXmlFile(empty));
+        DChangProfilePage page;
+        openPage(&page, file.xml(), empty.c_str(), 1, 4);
+        page.loadKeyInfo();
+        QCOMPARE(child<QComboBox>(&page, "comboBox_Profile")->count(), 0);
+        QSignalSpy saved(&page, &DChangProfilePage::sigCustomKeyInfoSaveSuccessful);
+        QSignalSpy failed(&page, &DChangProfilePage::sigCustomKeyInfoSaveFailed);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("No profile to switch to"));
+        QCOMPARE(file.count(1, 4), 0);
     }
 };
 

@@ -154,12 +154,13 @@ private slots:
         QCOMPARE(file.count(1, 4), 1);
         QCOMPARE(QString::fromUtf8(file.item(1, 4).Value), program);
         QCOMPARE(QByteArray(file.item(1, 4).operateType), QByteArray("8"));
-        // The choice lasts across keys; loading shows the stored path only.
+        // Another key shows its own (empty) path, and OK stores what is shown:
+        // nothing, not the program chosen for the first key.
         page.setKeyInfo(5, QStringLiteral("B"));
         page.loadKeyInfo();
         QVERIFY(edit(&page)->toPlainText().isEmpty());
         page.on_pushButton_OK_clicked();
-        QCOMPARE(QString::fromUtf8(file.item(1, 5).Value), program);
+        QCOMPARE(file.count(1, 5), 0);
         page.setKeyInfo(4, QStringLiteral("A"));
         page.loadKeyInfo();
         QCOMPARE(edit(&page)->toPlainText(), program);

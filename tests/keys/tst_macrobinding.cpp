@@ -67,7 +67,8 @@ class tst_MacroBinding : public QObject
     Q_OBJECT
 
 private slots:
-    void refreshesCurrentProfileOnly()
+    // Every profile's copy follows the macro, not only the current one's.
+    void refreshesEveryProfile()
     {
         Fixture f;
         keytest::ProfileFile profiles(2);
@@ -81,7 +82,8 @@ private slots:
         f.use(profiles, 1);
         f.page().onMacroListHaveChangedSendToDevice("7", "M7");
         QCOMPARE(keyCodes(*profiles.xml(), profiles.path(), "1", "7"), QStringList({ "4", "5" }));
-        QCOMPARE(keyCodes(*profiles.xml(), profiles.path(), "2", "7"), QStringList({ "99" }));
+        QCOMPARE(keyCodes(*profiles.xml(), profiles.path(), "2", "7"), QStringList({ "4", "5" }));
+        QCOMPARE(keyCodes(*profiles.xml(), profiles.path(), "1", "8"), QStringList({ "98" }));
         // The new copy is the last child of bindMacro.
         const QByteArray text = profiles.bytes();
         const int config1 = text.indexOf("index=\"1\"");
@@ -113,22 +115,39 @@ private slots:
         QVERIFY(profiles.bytes().contains("name=\"M8\""));
     }
 
+    // Every on-board configuration of every layer, in app mode as well; the
+    // profile file of the current device too.
+    void onboardLayers_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::newRow("on-board mode") << 1;
+        QTest::newRow("app mode") << 0;
+    }
     void onboardLayers()
     {
+        QFETCH(int, deviceMode);
         Fixture f;
         keytest::ProfileFile def(1, "OnboardDefaultProFile.xml");
-        keytest::ProfileFile fn1(1, "OnboardFN1ProFile.xml");
+        keytest::ProfileFile fn1(2, "OnboardFN1ProFile.xml");
         keytest::ProfileFile fn(1, "OnboardNewFNProFile.xml");
+        keytest::ProfileFile profiles(1);
+        profiles.addItem(1, 30, "1", "7");
+        f.xml().addBindMacro(profiles.path(), "1", { macroEvent("1", "99") }, "7", "M7");
+        f.use(profiles, 1);
         fn1.addItem(1, 30, "1", "7");
         fn1.xml()->addBindMacro(fn1.path(), "1", { macroEvent("1", "99") }, "7", "M7");
+        fn1.addItem(2, 31, "1", "7");
+        fn1.xml()->addBindMacro(fn1.path(), "2", { macroEvent("1", "97") }, "7", "M7");
         qstrncpy(f.page().m_onboardDefaultFilePath, def.cpath(), 256);
         qstrncpy(f.page().m_onboardFN1FilePath, fn1.cpath(), 256);
         qstrncpy(f.page().m_onboardNewFNFilePath, fn.cpath(), 256);
-        f.page().m_deviceMode = 1;
+        f.page().m_deviceMode = deviceMode;
         const QByteArray defBefore = def.bytes();
         const QByteArray fnBefore = fn.bytes();
         f.page().onMacroListHaveChangedSendToDevice("7", "M7");
         QCOMPARE(keyCodes(*fn1.xml(), fn1.path(), "1", "7"), QStringList({ "4", "5" }));
+        QCOMPARE(keyCodes(*fn1.xml(), fn1.path(), "2", "7"), QStringList({ "4", "5" }));
+        QCOMPARE(keyCodes(*profiles.xml(), profiles.path(), "1", "7"), QStringList({ "4", "5" }));
         QCOMPARE(def.bytes(), defBefore);
         QCOMPARE(fn.bytes(), fnBefore);
     }

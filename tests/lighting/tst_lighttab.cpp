@@ -298,13 +298,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 2, 5000);
         QCOMPARE(int(hidsim::written(id, 0x07).back().bytes[17]), 0);
 
-        // With the device closed the switch still toggles, without a toast.
-        page.m_notice->showText(QString("marker"), QPoint());
+        // With the device closed the report cannot go: the profile and the
+        // switch stay as they are and the failure is shown.
         page.m_currentInterface->hidClose();
         page.ui->pushButton_LightOnOff->click();
-        QCOMPARE(xml.getLightOpenOrClose(path, "1"), 1);
-        QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
-        QCOMPARE(lastNotice(page), QString("marker"));
+        QCOMPARE(xml.getLightOpenOrClose(path, "1"), 0);
+        QCOMPARE(xml.readLightItemOpenOrClose(path, "1", 0, 0), 0);
+        QCOMPARE(page.m_ledOpenOrClose, 0);
+        QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOn.png"));
+        QVERIFY(!page.ui->frame_Custom->isHidden());
+        QCOMPARE(lastNotice(page), QString("Close light failed"));
     }
 
     void mouseLightOnOff()
@@ -406,14 +409,20 @@ private slots:
         QVERIFY(openDevice(page, "KBD101RGB"));
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_Wave->click();
-        // A speed edit only changes the running effect's tick; a colour edit
-        // restarts it.
+        // A speed edit changes the running effect's tick without restarting
+        // it: the fastest speed gives the shortest tick, the slowest the
+        // longest.
+        const int modeBefore = page.m_lightDealMain->m_keyMode;
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
+        d.ledSpeed = 4;
+        page.m_colorWheelTool->m_colorInfoData = d;
+        page.onLightConfigHaveChanged(3, 0);
+        QCOMPARE(page.m_lightDealMain->keyTick(), 8);
         d.ledSpeed = 0;
         page.m_colorWheelTool->m_colorInfoData = d;
-        const int tickBefore = page.m_lightDealMain->keyTick();
         page.onLightConfigHaveChanged(3, 0);
-        QVERIFY(page.m_lightDealMain->keyTick() != tickBefore || d.ledSpeed == 0);
+        QCOMPARE(page.m_lightDealMain->keyTick(), 28);
+        QCOMPARE(page.m_lightDealMain->m_keyMode, modeBefore);
 
         // In Custom a colour edit colours the selected keys only.
         page.ui->toolButton_CustomLed->click();

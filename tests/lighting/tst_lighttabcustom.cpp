@@ -4,6 +4,7 @@
 // and the slot the keyboard reports.
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
+#include "CustomLedInfo.h"
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
@@ -211,6 +212,51 @@ private slots:
         checkCustomSend(m_id, 0);
         // The WASD scheme is shown at alpha 128.
         QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 128));
+    }
+
+    // OK in Custom from outside the light tab: a scheme that holds no slot
+    // goes to slot 2, as from the open tab.
+    void okWithTheTabClosedUsesASlot()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        for (const char *scheme : { "0", "1" })
+            QVERIFY(xml.setCustomLedUsing(m_path, "1", scheme, "UnUsing", -1));
+        page.onCurIndexChangedMainPage(0);
+        QVERIFY(!page.m_isLightTabOpen);
+        QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledType, 10);
+        hidsim::clearWritten(m_id);
+        page.onSendSetKeyboardColorData();
+        checkCustomSend(m_id, 2);
+    }
+
+    // A file whose schemes claim one slot twice, or a slot the device lacks,
+    // is repaired when the list is read: at most one scheme per slot, also
+    // after another scheme is ticked.
+    void schemeListRepairedOnLoad()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        QVERIFY(xml.setCustomLedUsing(m_path, "1", "1", "Using", 0));
+        QVERIFY(xml.setCustomLedUsing(m_path, "1", "3", "Using", 5));
+        page.updateCustomLightList();
+        auto heldSlots = [&] {
+            std::list<CustomLedInfo> schemes;
+            xml.readCustomLedList(m_path, "1", schemes);
+            QMap<QString, int> out;
+            for (const CustomLedInfo &s : schemes)
+                if (QByteArray(s.isUsing) == "Using")
+                    out.insert(QString::fromUtf8(s.index), s.usingFlagIndex);
+            return out;
+        };
+        QCOMPARE(heldSlots(), (QMap<QString, int> { { "0", 0 } }));
+        QCOMPARE(rowOf(page, "1")->m_isUsing, QString("UnUsing"));
+        QCOMPARE(rowOf(page, "3")->m_usingFlagIndex, -1);
+
+        emit rowOf(page, "2")->sigCustomLightUsingStatus(true);
+        QCOMPARE(heldSlots(), (QMap<QString, int> { { "0", 0 }, { "2", 1 } }));
     }
 
     void keyboardReportsItsSlot()

@@ -1,0 +1,120 @@
+// The light tab against what the device does: OK claims success only when
+// the device took the setting, lists and maxima the device reports late reach
+// the tab, and entering a mouse's tab gives its engine each zone's setting.
+#include "ColorWheelTool.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "MainHidInterFace.h"
+#include "SliderToolArea.h"
+#include "hidsim.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
+#include "tst_lighttab_support.h"
+#include "ui_DDevicePage.h"
+#include "xmlInterface.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <iterator>
+
+using namespace DevicePageTestSupport;
+using namespace LightTabSupport;
+
+class tst_LightDeviceState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { resetSimulator(); }
+
+    // OK on a zone claims success only when the device took the setting; a
+    // refused one leaves the change unsaved.
+    void okNeedsTheDevice_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("breath") << "toolButton_Breath";
+        QTest::newRow("custom") << "toolButton_CustomLed";
+    }
+    void okNeedsTheDevice()
+    {
+        QFETCH(QString, button);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QVERIFY(openDevice(page, "KBD101RGB"));
+        page.onCurIndexChangedMainPage(1);
+        page.findChild<QAbstractButton *>(button)->click();
+        QVERIFY(page.m_isLightChangeUnsaved);
+        page.m_currentInterface->hidClose();
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QVERIFY(page.m_isLightChangeUnsaved);
+        // Nothing is left over to spoil the next OK.
+        QVERIFY(!page.m_lightReportsFailed);
+    }
+
+    // The lists and maxima a device reports after the page has loaded it
+    // reach the mode buttons, the panel and the engine; entering the tab
+    // hands the engine the maxima of the current device.
+    void lateModeListReachesTheTab()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
+        page.m_lightDealMain->setSpeedAndBrightnessMaxNum(0, 0, 0, 0);
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(page.m_lightDealMain->m_keySpeedMax, page.m_currentLink->m_keyboardSpeedMax);
+        QCOMPARE(page.m_lightDealMain->m_keyLevels, page.m_currentLink->m_keyboardBrightnessMax + 1);
+
+        // Radar and Custom, speeds 0 to 3, brightness 0 to 2.
+        hidsim::Report report = hidsim::makeReport(0x0A);
+        const uint8_t payload[] = { 4, 10, 0xA5, 3, 2 };
+        report[5] = sizeof payload;
+        std::copy(std::begin(payload), std::end(payload), report.begin() + 6);
+        hidsim::injectInput(id, report);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_keyboardLightTypeList, (QList<int> { 4, 10 }), 5000);
+        QVERIFY(!page.ui->toolButton_Radar->isHidden());
+        QVERIFY(page.ui->toolButton_Wave->isHidden());
+        QVERIFY(!page.ui->toolButton_CustomLed->isHidden());
+        QCOMPARE(page.m_colorWheelTool->keyboardSpeedMax, 3);
+        QCOMPARE(page.m_colorWheelTool->keyboardBrightnessMax, 2);
+        QCOMPARE(page.m_colorWheelTool->m_speedSlider->m_maxValue, 3);
+        QCOMPARE(page.m_lightDealMain->m_keySpeedMax, 3);
+        QCOMPARE(page.m_lightDealMain->m_keyLevels, 3);
+    }
+
+    // Entering a mouse's light tab gives the mouse engine each zone's setting.
+    void mouseZonesReachTheEngine()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "MSD001");
+        QVERIFY(id);
+        const std::string path = profilePathOf(id).toStdString();
+        xmlInterface &xml = *fixture.xml;
+        const int zoneTypes[3] = { xml.getLightUsingIndex(path, "1", 0), xml.getLightUsingIndex(path, "1", 1),
+            xml.getLightUsingIndex(path, "1", 2) };
+        colorInfoData stored[3] {};
+        for (int zone = 0; zone < 3; ++zone) {
+            QVERIFY(xml.readLightItem(path, "1", zone, zoneTypes[zone], stored[zone]));
+            stored[zone].ledModeR = 11 + zone;
+            stored[zone].ledKeyboardOrSide = zone;
+            QVERIFY(xml.updateLightItem(path, "1", zone, zoneTypes[zone], stored[zone]));
+        }
+        page.m_mouseLightDealMain->m_aroundConfig = colorInfoData {};
+        page.m_mouseLightDealMain->m_scrollConfig = colorInfoData {};
+        page.m_mouseLightDealMain->m_logoConfig = colorInfoData {};
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(page.m_mouseLightDealMain->m_aroundConfig.ledModeR, 11);
+        QCOMPARE(page.m_mouseLightDealMain->m_scrollConfig.ledModeR, 12);
+        QCOMPARE(page.m_mouseLightDealMain->m_logoConfig.ledModeR, 13);
+        QCOMPARE(page.m_mouseLightDealMain->m_aroundConfig.ledType, zoneTypes[0]);
+    }
+};
+
+QTEST_MAIN(tst_LightDeviceState)
+#include "tst_lightdevicestate.moc"
