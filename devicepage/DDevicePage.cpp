@@ -2252,7 +2252,8 @@ void DDevicePage::updataAllUI()
 {
     ui->retranslateUi(this);
     resetAllButtons();
-    if (m_deviceMode == 1) {
+    // The on-board function buttons belong to wireless keyboards only.
+    if (m_deviceMode == 1 && m_hidDeviceType == 3) {
         ui->toolButton_KBLightAbout->show();
         ui->toolButton_KeyConfigFunction->show();
         if (m_currentLink)

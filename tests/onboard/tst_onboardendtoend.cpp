@@ -76,6 +76,28 @@ private slots:
         QVERIFY(entryOf(data.at("onboardLayer0"), keys.indexOf(4)).value(0) != 17);
         QVERIFY(entryOf(data.at("onboardLayer3"), keys.indexOf(4)).value(0) != 17);
     }
+
+    // The on-board function buttons are offered on wireless keyboards only,
+    // also after a change of language.
+    void functionButtonsOnWirelessKeyboardsOnly_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wired") << "KBD101RGB" << false;
+        QTest::newRow("wireless") << "KBD155BTRGB" << true;
+    }
+    void functionButtonsOnWirelessKeyboardsOnly()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, shown);
+        OnboardDevice kb(model.toLatin1().constData());
+        DDevicePage &page = kb.page();
+        kb.enter();
+        QCOMPARE(page.ui->toolButton_KeyConfigFunction->isVisibleTo(&page), shown);
+        page.updataAllUI();
+        QCOMPARE(page.ui->toolButton_KeyConfigFunction->isVisibleTo(&page), shown);
+        QCOMPARE(page.ui->toolButton_KBLightAbout->isVisibleTo(&page), shown);
+    }
 };
 
 QTEST_MAIN(tst_OnboardEndToEnd)
