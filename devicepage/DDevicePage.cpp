@@ -1329,6 +1329,9 @@ void DDevicePage::createDeviceView(hidStructInfo info)
     if (m_currentInterface)
         m_currentInterface->m_hidType = info.hidType;
     for (DDeviceKeyboardLink *link : qAsConst(m_deviceLinkMap)) {
+        // A running on-board download keeps its keyboard in on-board mode.
+        if (isDownloadingTo(link))
+            continue;
         link->m_mode = 0;
         if (link->m_hidInterface)
             link->m_hidInterface->m_isAppMode = true;
@@ -1434,9 +1437,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_supportOnboard = m_keyboardPage && m_keyboardPage->supportOnboard;
         m_deviceMode = 0;
         m_onboardMode = 0;
-        m_currentLink->m_mode = 0;
-        if (m_currentInterface)
-            m_currentInterface->m_isAppMode = true;
+        if (!isDownloadingTo(m_currentLink)) {
+            m_currentLink->m_mode = 0;
+            if (m_currentInterface)
+                m_currentInterface->m_isAppMode = true;
+        }
         delete m_onboardPage;
         m_onboardPage = nullptr;
         ui->pushButton_Performance->show();
@@ -2309,7 +2314,8 @@ void DDevicePage::updataAllUI()
 {
     ui->retranslateUi(this);
     resetAllButtons();
-    if (m_deviceMode == 1) {
+    // The on-board function buttons belong to wireless keyboards only.
+    if (m_deviceMode == 1 && m_hidDeviceType == 3) {
         ui->toolButton_KBLightAbout->show();
         ui->toolButton_KeyConfigFunction->show();
         if (m_currentLink)

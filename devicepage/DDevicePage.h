@@ -5,6 +5,7 @@
 #include "hidStructInfo.h"
 #include "macroEventInfo.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QList>
@@ -348,12 +349,30 @@ public:
     void setOnboardPaths();
     bool exportOnboardConfig(const QString &folder);
     bool importOnboardConfig(const QString &file);
+    QString uniqueOnboardConfigName(const QString &name) const;
     QList<int> onboardDownloadKeys() const;
     const char *onboardLayerPath(int layer) const;
     bool onboardDownloadAttempt();
     void sendOnboardKeyPacket(int layerCode, int packetIndex, const QList<int> &entryBytes);
     void sendOnboardMacro(int slot, int layer, customKeyInfo item);
     void sendOnboardMacroPacket(const unsigned char *report);
+    bool waitOnboardMacroAck();
+    // What a running download sends and to which device, fixed at its start.
+    struct OnboardDownload
+    {
+        DDeviceKeyboardLink *link = nullptr;
+        MainHidInterFace *hid = nullptr;
+        int deviceType = 1;
+        QByteArray configKey;
+        QByteArray layerPaths[3];
+        QList<int> keys;
+        bool lost = false;
+    };
+    OnboardDownload m_onboardDownload;
+    bool isDownloadingTo(const DDeviceKeyboardLink *link) const;
+    MainHidInterFace *onboardDownloadInterface() const;
+    bool onboardDownloadDeviceLost();
+    bool isOnboardDownloadAnswer() const;
     void onIntoOnboardDelay500MS();
     int m_onboardMode = 0;
     bool m_onboardInteractive = false;

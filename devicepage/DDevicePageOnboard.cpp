@@ -124,13 +124,15 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         m_selectedKeyDec = -1;
         delete m_onboardPage;
         m_onboardPage = nullptr;
-        m_currentInterface->m_isAppMode = true;
+        if (!isDownloadingTo(m_currentLink))
+            m_currentInterface->m_isAppMode = true;
         ui->stackedWidget_Onboard->hide();
         ui->frame_OnboardProfile->hide();
         ui->frame_OnboardDownload->hide();
         m_onboardMode = 0;
         m_deviceMode = 0;
-        m_currentLink->m_mode = 0;
+        if (!isDownloadingTo(m_currentLink))
+            m_currentLink->m_mode = 0;
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
         ui->toolButton_Text->show();
         ui->toolButton_Disable->show();
@@ -162,6 +164,9 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     ui->toolButton_KBLightAbout->setVisible(wireless);
     ui->toolButton_KeyConfigFunction->setVisible(wireless);
     ui->toolButton_SideLightAbout->setVisible(wireless && !m_currentLink->m_sideLightTypeList.isEmpty());
+    if (wireless)
+        m_keyConfigFunctionPage->setUsb24GSwitchHidden(
+            QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD069BTRGB") ? 1 : 0);
     if (!m_supportOnboard) {
         ui->pushButton_AppMode->setChecked(true);
         showNotice(tr("The device is not support On-board"));
@@ -198,6 +203,15 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     }
     m_onboardInteractive = true;
     fillOnboardProfileCombox();
+    // The key-function menu, with the on-board function buttons, is on show.
+    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && m_currentInterface->isOpen()) {
+        qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
+        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+        ui->frame_Custom->show();
+        ui->pushButton_Custom->setChecked(true);
+        ui->pushButton_Led->setChecked(false);
+        ui->pushButton_PerformanceChang->setChecked(false);
+    }
 
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
@@ -346,6 +360,16 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
             == 0;
     if (!yes)
         return;
+    // The keyboard is told first: when it cannot take the report the layer
+    // files stay as they are, so they keep matching the keyboard.
+    unsigned char report[64] = { 0x01, 0x14 };
+    report[6] = 1;
+    if (!m_currentInterface || !m_currentInterface->isOpen() || m_currentInterface->hidWriteData(report, 64) < 0) {
+        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+        showNotice(tr("Restore the factory settings failed"));
+        return;
+    }
+    qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
     m_onboardInteractive = false;
     m_onboardLayer = 0;
     applyOnboardPreset(1);
@@ -365,12 +389,6 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
     onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
-    unsigned char report[64] = { 0x01, 0x14 };
-    report[6] = 1;
-    if (m_currentInterface && m_currentInterface->hidWriteData(report, 64) >= 0)
-        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
-    else
-        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
     showNotice(tr("Restore the factory settings successful"));
 }
 
@@ -545,8 +563,14 @@ void DDevicePage::fillOnboardProfileCombox()
     QMap<int, QString> names;
     for (const auto &pair : list) {
         const int index = std::atoi(pair.first.c_str());
-        const QString name = QString::fromStdString(pair.second);
+        QString name = QString::fromStdString(pair.second);
         qDebug().noquote() << "------------------------ *** index:" << index << "  name:" << name;
+        // A name that an earlier entry bears is numbered, in the list file
+        // too, so that every configuration can be chosen.
+        if (m_onboardConfigNameMap.contains(name)) {
+            name = uniqueOnboardConfigName(name);
+            m_xmlInterface->renameElement(m_onboardProFilePath, pair.first.c_str(), name.toUtf8().constData());
+        }
         ui->comboBox_OnboardProfile->addItem(name, index);
         names.insert(index, name);
         m_onboardConfigNameMap.insert(name, index);
@@ -647,7 +671,7 @@ void DDevicePage::onProfileCreateNew()
             break;
         ++next;
     }
-    const QString name = QStringLiteral("NewConfig%1").arg(next);
+    const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(next));
     m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
     addOnboardConfigLayers(next);
     ui->comboBox_OnboardProfile->addItem(name, next);
@@ -705,6 +729,11 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
         showNotice(tr("Config name can't be empty"));
         return;
     }
+    // Names pick the configuration in the combo box, so two may not share one.
+    if (text != m_currentOnboardProfileName && m_onboardConfigNameMap.contains(text)) {
+        showNotice(tr("Config name already exists"));
+        return;
+    }
     m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
     m_onboardConfigNameMap.insert(text, currentOnboardProfileIndex);
     m_currentOnboardProfileName = text;
@@ -756,7 +785,10 @@ void DDevicePage::onProfileImport()
     showNotice(importOnboardConfig(file) ? tr("Import profile successful") : tr("Import profile failed"));
 }
 
-// Only a file whose root is Parameters and whose size is sane is taken.
+// Only a file whose root is Parameters and whose size is sane is taken, and
+// only when it holds a configuration. The list entry and the layer copies
+// take one index, above every index of the four files, and the name is one
+// no other configuration bears.
 bool DDevicePage::importOnboardConfig(const QString &file)
 {
     char source[256];
@@ -764,23 +796,36 @@ bool DDevicePage::importOnboardConfig(const QString &file)
         return false;
     IndexNameList pairs;
     m_xmlInterface->readProfileList(source, pairs);
-    int layer = 0;
-    for (const auto &pair : pairs) {
+    for (const auto &pair : pairs)
         qDebug().noquote() << " key:" << QString::fromStdString(pair.first)
                            << " Value:" << QString::fromStdString(pair.second);
+    if (pairs.empty())
+        return false;
+    int highest = 0;
+    for (const char *path :
+        { m_onboardProFilePath, m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
+        IndexNameList list;
+        m_xmlInterface->readMacroList(path, list);
+        for (const auto &pair : list)
+            highest = qMax(highest, std::atoi(pair.first.c_str()));
+    }
+    const int index = highest + 1;
+    int layer = 0;
+    int copied = 0;
+    for (const auto &pair : pairs) {
         if (layer > 2)
             break;
-        m_xmlInterface->importElementAsNew(onboardLayerPath(layer), source, pair.first.c_str());
+        if (m_xmlInterface->importElementWithIndex(onboardLayerPath(layer), index, source, pair.first.c_str()))
+            ++copied;
         ++layer;
     }
-    IndexNameList list;
-    m_xmlInterface->readMacroList(m_onboardProFilePath, list);
-    int highest = -1;
-    for (const auto &pair : list)
-        highest = qMax(highest, std::atoi(pair.first.c_str()));
-    const int index = highest + 1;
-    const QString name = QStringLiteral("NewConfig%1").arg(index);
-    m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(index).c_str(), name.toUtf8().constData());
+    if (copied == 0)
+        return false;
+    const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(index));
+    if (!m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(index).c_str(), name.toUtf8().constData())) {
+        removeOnboardConfigLayers(index);
+        return false;
+    }
     ui->comboBox_OnboardProfile->blockSignals(true);
     ui->comboBox_OnboardProfile->addItem(name, index);
     ui->comboBox_OnboardProfile->blockSignals(false);
@@ -788,198 +833,14 @@ bool DDevicePage::importOnboardConfig(const QString &file)
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// Download
-
-QList<int> DDevicePage::onboardDownloadKeys() const
+// A name no configuration bears: the name itself, or numbered " (2)", " (3)"...
+QString DDevicePage::uniqueOnboardConfigName(const QString &name) const
 {
-    if (m_onboardPage)
-        return m_onboardPage->keyDecList();
-    return {};
-}
-
-void DDevicePage::onRuningOnboard0x19Cmd()
-{
-    qDebug().noquote()
-        << "-------------------------- *** Onboard Download [Write 0x19 Recv] *** --------------------------"
-        << m_onboardMacroPacketNumber - 1;
-    m_onboardMacroAcked = true;
-}
-
-void DDevicePage::onRuningOnboard0x18Cmd() { }
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    qDebug() << "";
-    qDebug().noquote() << "-------------------------- *** Onboard Download Status *** -------------------------- [ 1 "
-                          "Successful / 2 Failed ] statusNun:"
-                       << statusNum;
-    qDebug() << "";
-    m_onboardDownloadStatus = statusNum;
-}
-
-void DDevicePage::on_toolButton_OnboardDownload_clicked()
-{
-    if (m_isOnboardDownloading)
-        return;
-    m_isOnboardDownloading = true;
-    qDebug().noquote() << "-------------------------- *** Start Onboard Download *** --------------------------";
-    ui->label_Loading->show();
-    bool ok = onboardDownloadAttempt();
-    if (!ok && m_hidDeviceType == 3) {
-        qDebug().noquote()
-            << "-------------------------- *** Onboard Download [Try again] *** --------------------------";
-        ok = onboardDownloadAttempt();
+    if (!m_onboardConfigNameMap.contains(name))
+        return name;
+    for (int n = 2;; ++n) {
+        const QString numbered = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (!m_onboardConfigNameMap.contains(numbered))
+            return numbered;
     }
-    ui->label_Loading->hide();
-    m_isOnboardDownloading = false;
-    if (ok) {
-        showNotice(tr("Download config successful"));
-        ui->label_LogMsg->setText(tr("Write Over"));
-    } else {
-        showNotice(tr("Download config failed, Please try again"));
-    }
-}
-
-// One pass over the layers, their macros and the empty macro slots; true when
-// the keyboard took it.
-bool DDevicePage::onboardDownloadAttempt()
-{
-    ui->label_LogMsg->setText(tr("Write Start"));
-    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    m_onboardMacroSlot = -1;
-    m_onboardMacroAcked = true;
-    m_onboardDownloadOk = true;
-    m_onboardDownloadStatus = -1;
-    m_onboardMacroPacketNumber = 0;
-    std::memset(m_lastOnboardMacroPacket, 0, sizeof(m_lastOnboardMacroPacket));
-
-    const int slotCount = DOnboardReportBuilder::macroSlotCount(m_hidDeviceType);
-    const QList<int> keys = onboardDownloadKeys();
-    const int layerCount = m_hidDeviceType == 3 ? 3 : 2;
-    for (int layer = 0; layer < layerCount; ++layer) {
-        const char *path = onboardLayerPath(layer);
-        const int code = DOnboardReportBuilder::layerCode(layer);
-        QList<int> entries;
-        int packetIndex = 0;
-        int inPacket = 0;
-        for (int dec : keys) {
-            customKeyInfo item {};
-            std::strcpy(item.operateType, "-1");
-            int slot = -1;
-            if (dec != 0) {
-                const QByteArray code = QByteArray::number(dec);
-                m_xmlInterface->readKeyItem(path, key.constData(), code.constData(), item);
-                // A macro key takes the next slot while there is one; a key
-                // beyond the keyboard's slots is sent without a function.
-                if (DOnboardReportBuilder::leadingInt(item.operateType) == 1 && m_onboardMacroSlot + 1 < slotCount) {
-                    slot = ++m_onboardMacroSlot;
-                    sendOnboardMacro(slot, layer, item);
-                }
-            }
-            for (uint8_t byte : DOnboardReportBuilder::keyEntry(item, dec, slot))
-                entries.append(byte);
-            if (++inPacket == DOnboardReportBuilder::KeysPerPacket) {
-                sendOnboardKeyPacket(code, packetIndex++, entries);
-                entries.clear();
-                inPacket = 0;
-            }
-        }
-        if (inPacket > 0)
-            sendOnboardKeyPacket(code, packetIndex, entries);
-    }
-    qDebug().noquote()
-        << "-------------------- ****** Download Over [ Default & FN1 & FN ] ****** --------------------";
-    qDebug() << "";
-    if (m_onboardPauseMs > 0)
-        QThread::msleep(static_cast<unsigned long>(m_onboardPauseMs));
-
-    for (int slot = m_onboardMacroSlot + 1; slot < slotCount; ++slot) {
-        for (const auto &report : DOnboardReportBuilder::emptyMacroReports(slot))
-            sendOnboardMacroPacket(report.data());
-    }
-    qDebug().noquote() << "-------------------------- *** End Onboard Download *** --------------------------";
-
-    if (m_hidDeviceType != 3)
-        return m_onboardDownloadOk;
-    m_onboardTimer.restart();
-    while (m_onboardDownloadStatus == -1 && m_onboardTimer.elapsed() <= m_onboardStatusWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return m_onboardDownloadStatus == 1 && m_onboardDownloadOk;
-}
-
-void DDevicePage::sendOnboardKeyPacket(int layerCode, int packetIndex, const QList<int> &entryBytes)
-{
-    if (!m_onboardDownloadOk || !m_currentInterface)
-        return;
-    std::vector<uint8_t> bytes;
-    for (int b : entryBytes)
-        bytes.push_back(static_cast<uint8_t>(b & 0xFF));
-    auto report = DOnboardReportBuilder::keyReport(layerCode, packetIndex, bytes);
-    if (m_currentInterface->hidWriteData(report.data(), 64) < 0)
-        qDebug().noquote() << "USB serial port [Write keyboard Onboard-data] Failed ...";
-    else
-        qDebug().noquote()
-            << QStringLiteral("USB serial port [Write  Onboard-data] Successful ... dataPkNum: %1").arg(packetIndex);
-}
-
-void DDevicePage::sendOnboardMacro(int slot, int layer, customKeyInfo item)
-{
-    const char *path = onboardLayerPath(layer);
-    if (!path)
-        return;
-    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    std::list<macroEventInfo> events;
-    m_xmlInterface->readBindMacroItems(path, key.constData(), item.Value, events);
-    int eventCount = 0;
-    const std::vector<uint8_t> data = DOnboardReportBuilder::macroData(events, eventCount);
-    const auto reports = DOnboardReportBuilder::macroReports(slot, data, eventCount,
-        DOnboardReportBuilder::leadingInt(item.mode), DOnboardReportBuilder::leadingInt(item.repeatNum));
-    for (const auto &report : reports)
-        sendOnboardMacroPacket(report.data());
-}
-
-// Stop and wait: the answer to the previous macro report is awaited before
-// the next one goes out; an unanswered report is sent again three times.
-void DDevicePage::sendOnboardMacroPacket(const unsigned char *report)
-{
-    if (!m_onboardDownloadOk)
-        return;
-    int unanswered = 0;
-    while (true) {
-        m_onboardTimer.restart();
-        while (!m_onboardMacroAcked && m_onboardTimer.elapsed() < m_onboardAckWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (m_onboardMacroAcked)
-            break;
-        ++unanswered;
-        if (unanswered > 3) {
-            qDebug().noquote()
-                << "-------------------------- *** Onboard Download [Failed] *** --------------------------";
-            ui->label_LogMsg->setText(QStringLiteral("Onboard Download [Failed]"));
-            m_onboardDownloadOk = false;
-            return;
-        }
-        qDebug().noquote()
-            << "-------------------------- *** Onboard Download [Retry] *** -------------------------- PkgNum:"
-            << m_lastOnboardMacroPacket[2] << "  index:" << m_lastOnboardMacroPacket[4];
-        if (m_currentInterface) {
-            unsigned char copy[64];
-            std::memcpy(copy, m_lastOnboardMacroPacket, sizeof(copy));
-            m_currentInterface->hidWriteData(copy, 64);
-        }
-    }
-    std::memcpy(m_lastOnboardMacroPacket, report, sizeof(m_lastOnboardMacroPacket));
-    m_onboardMacroAcked = false;
-    qDebug().noquote()
-        << "-------------------------- *** Onboard Download [Write 0x19 Send data] *** --------------------------"
-        << m_onboardMacroPacketNumber++;
-    if (!m_currentInterface)
-        return;
-    unsigned char copy[64];
-    std::memcpy(copy, report, sizeof(copy));
-    if (m_currentInterface->hidWriteData(copy, 64) < 0)
-        qDebug().noquote() << "USB serial port [Write keyboard Macro-data list Failed ...";
-    else
-        qDebug().noquote() << "USB serial port [Write Macro-data list] Successful ...";
 }

@@ -7,8 +7,13 @@
 class MainHidInterFace;
 class xmlInterface;
 
-// On-board page of the side-light events of a key.
-// This first form keeps what the device page hands it.
+namespace Ui {
+class DSideLightCustomEventPage;
+}
+
+// On-board page of the side-light events of a key (operateType 30 to 34):
+// switch the light-mode list, brightness, speed, colour, close or stop the
+// side light. A choice is saved into the layer file as the key's item.
 class DSideLightCustomEventPage : public QWidget
 {
     Q_OBJECT
@@ -16,18 +21,23 @@ public:
     explicit DSideLightCustomEventPage(QWidget *parent = nullptr);
     ~DSideLightCustomEventPage() override;
 
-    // operateType the page writes (20 to 25, 30 to 33, or 19).
+    // Stores the operateType the next save writes until an option is clicked.
     void setOperateType(int operateType);
     void setInterfaces(MainHidInterFace *hidInterface, xmlInterface *xml);
     void setKeyInfo(int keyDec, const QString &keyCharacter);
     void setFilePath(const char *macroFilePath, const char *layerFilePath);
-    // Checks the page's first choice.
+    // Checks the first option; the stored selection stays.
     void resetSelection();
+    // 1 saves on every click and hides OK and Cancel.
     void setApplyMode(int mode);
     void changAppTheme();
     void updataAllUI();
 
-    int m_operateType = 0;
+    Ui::DSideLightCustomEventPage *ui;
+    // The selection: operateType, value and mode.
+    int m_operateType = -1;
+    int m_selectValue = -1;
+    int m_selectMode = -1;
     int m_applyMode = 0;
     int m_keyDec = -1;
     int m_profileIndex = 1;
@@ -41,4 +51,23 @@ signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
     void sigClickedCancel();
+
+public slots:
+    void on_radioButton_OverallLightList_clicked();
+    void on_radioButton_InteractionLightList_clicked();
+    void on_radioButton_AllLightList_clicked();
+    void on_radioButton_BrightnessUp_clicked();
+    void on_radioButton_BrightnessDown_clicked();
+    void on_radioButton_SpeedAdd_clicked();
+    void on_radioButton_SpeedLessen_clicked();
+    void on_radioButton_FullColor_clicked();
+    void on_radioButton_TopColor_clicked();
+    void on_radioButton_BottomColor_clicked();
+    void on_radioButton_CloseSideLight_clicked();
+    void on_radioButton_StopSideLight_clicked();
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
+private:
+    void choose(int operateType, int value, int mode = -1);
 };

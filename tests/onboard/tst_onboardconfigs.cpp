@@ -313,12 +313,15 @@ private slots:
     void factoryReset_data()
     {
         QTest::addColumn<bool>("answer");
-        QTest::newRow("no") << false;
-        QTest::newRow("yes") << true;
+        QTest::addColumn<bool>("deviceOpen");
+        QTest::newRow("no") << false << true;
+        QTest::newRow("yes") << true << true;
+        QTest::newRow("yes, device gone") << true << false;
     }
     void factoryReset()
     {
         QFETCH(bool, answer);
+        QFETCH(bool, deviceOpen);
         OnboardDevice kb("KBD101RGB");
         kb.enter();
         DDevicePage &page = kb.page();
@@ -326,9 +329,18 @@ private slots:
             kb.xml().addKeyItem(kb.layerPath(layer), "1", "4", "A", "0", "1", "1", "5");
         page.onCurIndexChangedOn_board(2);
         hidsim::clearWritten(kb.id);
+        if (!deviceOpen)
+            page.m_currentInterface->hidClose();
         page.m_confirmKeepFn1 = [] { return true; };
         page.m_confirmFactoryReset = [&] { return answer; };
         page.on_toolButton_RestoreFactorySettings_clicked();
+        if (!deviceOpen) {
+            // The keyboard cannot be told: the layers stay as they were.
+            QCOMPARE(lastNotice(page), QString("Restore the factory settings failed"));
+            for (int layer = 0; layer < 3; ++layer)
+                QCOMPARE(kb.keyCodes(layer), (QStringList { "-10", "4" }));
+            return;
+        }
         if (!answer) {
             QCOMPARE(kb.keyCodes(1), (QStringList { "-10", "4" }));
             QCOMPARE(lastNotice(page), QString());
@@ -404,6 +416,9 @@ private slots:
         QTest::newRow("oversized") << QByteArray("<?xml version=\"1.0\"?><Parameters>")
                 + QByteArray(int(DDevicePage::kMaxImportFileSize), ' ') + QByteArray("</Parameters>");
         QTest::newRow("missing") << QByteArray();
+        QTest::newRow("no configuration") << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"/>");
+        QTest::newRow("children without index")
+            << QByteArray("<?xml version=\"1.0\"?><Parameters><config name=\"x\"/></Parameters>");
     }
     void importRefusesBadFiles()
     {

@@ -1,0 +1,167 @@
+// An on-board download stays with the keyboard it started on: another row
+// clicked or another keyboard answering meanwhile changes nothing, an
+// unplugged keyboard ends it with a failure, a status reported before the
+// last report does not decide it, and the last report must be answered.
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "MainHidInterFace.h"
+#include "commands/SimCommands.h"
+#include "hidsim.h"
+#include "tst_onboard_support.h"
+#include "ui_DDevicePage.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+int count(int id, uint8_t command) { return int(hidsim::written(id, command).size()); }
+
+hidsim::Report statusReport(uint8_t status)
+{
+    hidsim::Report report = hidsim::makeReport(0x01);
+    report[5] = 0x10;
+    report[13] = status;
+    return report;
+}
+
+} // namespace
+
+class tst_OnboardDownloadDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { OnboardDevice::clearUserConfig(); }
+
+    // A click on another keyboard's row while the download runs: the page
+    // shows that keyboard, the download goes on to the first one only, and
+    // the first keyboard returns to app mode when it is done.
+    void rowClickedDuringDownload()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        const int other = hidsim::plug(hidsim::model("KBD101RGB"));
+        DDevicePage &page = kb.page();
+        QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        kb.enter();
+        page.m_onboardAckWaitMs = 3000;
+        DDeviceKeyboardLink *target = page.m_currentLink;
+        hidsim::clearWritten(kb.id);
+        hidsim::clearWritten(other);
+        QTimer::singleShot(0, &page, [&] { page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked(); });
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+        QVERIFY(page.m_currentLink != target);
+        QCOMPARE(count(kb.id, 0x18), 30);
+        QCOMPARE(int(hidsim::spec(kb.id).data.count("onboardMacro31")), 1);
+        QCOMPARE(count(other, 0x18), 0);
+        QCOMPARE(count(other, 0x19), 0);
+        QCOMPARE(target->m_mode, 0);
+        QVERIFY(target->m_hidInterface->m_isAppMode);
+    }
+
+    // Acknowledgements from another keyboard do not count for the download.
+    void otherKeyboardAnswersDoNotCount()
+    {
+        OnboardDevice kb("KBD101RGB");
+        const int other = hidsim::plug(hidsim::model("KBD100RGB"));
+        DDevicePage &page = kb.page();
+        QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        kb.enter();
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x19] = -1;
+        hidsim::setFaults(kb.id, faults);
+        page.m_onboardAckWaitMs = 150;
+        for (int i = 0; i < 40; ++i)
+            hidsim::injectInput(other, hidsim::makeReport(0x19), 20 * i);
+        hidsim::clearWritten(kb.id);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
+        QCOMPARE(count(kb.id, 0x19), 4);
+    }
+
+    // The keyboard is unplugged while the download runs; the other keyboard
+    // becomes the page's device but receives nothing.
+    void unplugDuringDownload()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        const int other = hidsim::plug(hidsim::model("KBD101RGB"));
+        DDevicePage &page = kb.page();
+        QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        kb.enter();
+        page.m_onboardAckWaitMs = 3000;
+        hidsim::clearWritten(kb.id);
+        hidsim::clearWritten(other);
+        int keyReports = -1;
+        QTimer::singleShot(0, &page, [&] {
+            keyReports = count(kb.id, 0x18);
+            hidsim::unplug(kb.id);
+            page.updateHidDeviceList(records({ other }));
+            page.hidDeviceConnectChanged(false, "hidPath");
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
+        QVERIFY(!page.m_isOnboardDownloading);
+        QCOMPARE(keyReports, 30);
+        QCOMPARE(count(other, 0x18), 0);
+        QCOMPARE(count(other, 0x19), 0);
+    }
+
+    // A status that arrives while the reports still go out (left from an
+    // earlier download) does not decide the result.
+    void earlierStatusDoesNotDecide()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.m_onboardAckWaitMs = 3000;
+        hidsim::clearWritten(kb.id);
+        hidsim::injectInput(kb.id, statusReport(2));
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+        QCOMPARE(count(kb.id, 0x18), 30);
+    }
+
+    // The answer to the very last macro report is awaited, on every kind of
+    // keyboard, before the download counts as done.
+    void lastReportMustBeAnswered_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("lastSlot");
+        QTest::newRow("wired") << "KBD101RGB" << 9;
+        QTest::newRow("wireless") << "KBD155BTRGB" << 31;
+    }
+    void lastReportMustBeAnswered()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, lastSlot);
+        OnboardDevice kb(model.toLatin1().constData());
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.m_onboardAckWaitMs = 200;
+        // The keyboard takes the last report (and reports success) but never
+        // answers it.
+        hidsim::setHandler(kb.id, 0x19, [lastSlot](hidsim::SimDevice &device, const hidsim::Report &request) {
+            if (request[2] == lastSlot && request[4] == 4) {
+                device.onboardDownloadStatus = 1;
+                return;
+            }
+            hidsim::answerOnboardMacro(device, request);
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
+        QCOMPARE(page.ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
+    }
+};
+
+QTEST_MAIN(tst_OnboardDownloadDevice)
+#include "tst_onboarddownloaddevice.moc"
