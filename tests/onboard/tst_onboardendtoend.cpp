@@ -7,6 +7,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DOnboardPage.h"
 #include "DevicePageTestSupport.h"
+#include "SoftKeyboardButCustom.h"
 #include "hidsim.h"
 #include "tst_onboard_support.h"
 #include "ui_DDevicePage.h"
@@ -48,15 +49,17 @@ private slots:
 
         page.ui->pushButton_FN1->click();
         QCOMPARE(page.m_onboardLayer, 1);
-        // The key-click path of the on-board view.
-        page.onOnboardKeyboardClicked(4, "A");
+        // Keys are chosen on the on-board view, which shows the model's keys.
+        QVERIFY(page.m_onboardPage);
+        QTRY_VERIFY(page.m_onboardPage->m_keyButtonMap.value(4) && page.m_onboardPage->m_keyButtonMap.value(5));
+        page.m_onboardPage->m_keyButtonMap.value(4)->click();
         page.ui->toolButton_KeyConfigFunction->click();
         QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_KeyConfigFunctionAbout);
         QVERIFY(!page.m_keyConfigFunctionPage->ui->pushButton_OK->isVisibleTo(page.m_keyConfigFunctionPage));
         page.m_keyConfigFunctionPage->ui->radioButton_LockWin->click();
         QCOMPARE(lastNotice(page), QString("Operate successful"));
 
-        page.onOnboardKeyboardClicked(5, "B");
+        page.m_onboardPage->m_keyButtonMap.value(5)->click();
         page.ui->toolButton_KBLightAbout->click();
         page.m_keyboardLightCustomEventPage->findChild<QRadioButton *>("radioButton_SpeedLessen")->click();
 
