@@ -105,6 +105,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>No profile to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1210,6 +1214,30 @@
         <source>Write Start</source>
         <translation>쓰기 시작</translation>
     </message>
+    <message>
+        <source>Set light effect failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1387,6 +1415,141 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">키 구성</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished">키보드 잠금</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation type="unfinished">전환</translation>
+    </message>
+    <message>
+        <source>Six key</source>
+        <translation type="unfinished">6키</translation>
+    </message>
+    <message>
+        <source>Full key</source>
+        <translation type="unfinished">전체 키</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation type="unfinished">Win 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation type="unfinished">Win 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Reset function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing time (MS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">저장</translation>
+    </message>
+    <message>
+        <source>Macro key enable</source>
+        <translation type="unfinished">매크로 키 사용</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation type="unfinished">기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation type="unfinished">FN 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation type="unfinished">FN1 레이어</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished">Windows</translation>
+    </message>
+    <message>
+        <source>Mac OS</source>
+        <translation type="unfinished">Mac OS</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation type="unfinished">iOS</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation type="unfinished">Android</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished">배터리 확인</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation type="unfinished">USB로 전환</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation type="unfinished">2.4G로 전환</translation>
+    </message>
+    <message>
+        <source>Bluetooth switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished">채널 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished">채널 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished">채널 3</translation>
+    </message>
+    <message>
+        <source>Lock F1~F12</source>
+        <translation type="unfinished">F1~F12 잠금</translation>
+    </message>
+    <message>
+        <source>Lcd Open/Close</source>
+        <translation type="unfinished">LCD 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Lcd Home/View</source>
+        <translation type="unfinished">LCD 홈/보기</translation>
+    </message>
+    <message>
+        <source>Logo Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">전체 조명</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1469,6 +1632,105 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">키 조명</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">반응 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">모든 조명</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished">고정</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">속도 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation type="unfinished">방향 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation type="unfinished">방향 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation type="unfinished">방향 순환</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">풀 컬러로</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">위쪽 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">아래쪽 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished">모두 끄기</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation type="unfinished">백라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished">백라이트 정지</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished">조명 녹화</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation type="unfinished">사용자 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation type="unfinished">사용자 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1995,14 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please enter the play number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2694,77 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>DOnboardPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation type="unfinished">키 재지정</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished">매크로</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation type="unfinished">키 조합</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation type="unfinished">멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished">마우스</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">사용 안 함</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">텍스트</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation type="unfinished">프로필 전환</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation type="unfinished">앱 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished">단축키</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished">알 수 없음</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">키 구성</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">키 조명</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">무드 조명</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">기본값</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished">비어 있음</translation>
+    </message>
+</context>
+<context>
     <name>DPerformancePage</name>
     <message>
         <source>Form</source>
@@ -2653,6 +2994,73 @@
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">무드 조명</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">반응 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">모든 조명</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">속도 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">풀 컬러로</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">위쪽 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">아래쪽 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation type="unfinished">측면 조명 끄기</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation type="unfinished">측면 조명 정지</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3476,131 @@
     <message>
         <source>About Tavrin</source>
         <translation>Tavrin 정보</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>onboardExplainDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>onboardKeyboardKeyTool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation type="unfinished">재지정할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>onboardProfileMenuToolWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">가져오기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">삭제</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation type="unfinished">이름 변경</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

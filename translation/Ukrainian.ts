@@ -105,6 +105,10 @@
         <source>Cancel</source>
         <translation>Відміна</translation>
     </message>
+    <message>
+        <source>No profile to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1210,6 +1214,30 @@
         <source>Write Start</source>
         <translation>Початок запису</translation>
     </message>
+    <message>
+        <source>Set light effect failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1387,6 +1415,141 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">Налаштування клавіш</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished">Блокування клавіатури</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation type="unfinished">Перемикання</translation>
+    </message>
+    <message>
+        <source>Six key</source>
+        <translation type="unfinished">6 клавіш</translation>
+    </message>
+    <message>
+        <source>Full key</source>
+        <translation type="unfinished">Усі клавіші</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation type="unfinished">Блокувати Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation type="unfinished">Розблокувати Win</translation>
+    </message>
+    <message>
+        <source>Reset function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing time (MS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Зберегти</translation>
+    </message>
+    <message>
+        <source>Macro key enable</source>
+        <translation type="unfinished">Увімкнути макроклавіші</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation type="unfinished">Основний шар</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation type="unfinished">Шар FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation type="unfinished">Шар FN1</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished">Windows</translation>
+    </message>
+    <message>
+        <source>Mac OS</source>
+        <translation type="unfinished">Mac OS</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation type="unfinished">iOS</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation type="unfinished">Android</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished">Запит заряду</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation type="unfinished">Перемкнути на USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation type="unfinished">Перемкнути на 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished">Канал 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished">Канал 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished">Канал 3</translation>
+    </message>
+    <message>
+        <source>Lock F1~F12</source>
+        <translation type="unfinished">Блокування F1~F12</translation>
+    </message>
+    <message>
+        <source>Lcd Open/Close</source>
+        <translation type="unfinished">LCD увімк./вимк.</translation>
+    </message>
+    <message>
+        <source>Lcd Home/View</source>
+        <translation type="unfinished">LCD головний/вигляд</translation>
+    </message>
+    <message>
+        <source>Logo Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Відміна</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">Загальне підсвічування</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1469,6 +1632,105 @@
     <message>
         <source>Cancel</source>
         <translation>Відміна</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">Підсвічування клавіш</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">Загальне підсвічування</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">Інтерактивне підсвічування</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">Усе підсвічування</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished">Статичний</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">Яскравість +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">Яскравість -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">Швидкість +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">Швидкість -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation type="unfinished">Напрямок +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation type="unfinished">Напрямок -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation type="unfinished">Зміна напрямку</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">Режим усіх кольорів</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">Верхній колір змінено</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">Нижній колір змінено</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished">Вимкнути все</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation type="unfinished">Вимкнути підсвічування</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished">Зупинити підсвічування</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished">Запис підсвічування</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation type="unfinished">Власний 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation type="unfinished">Власний 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Відміна</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1995,14 @@
     <message>
         <source>Cancel</source>
         <translation>Відміна</translation>
+    </message>
+    <message>
+        <source>Please enter the play number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2694,77 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>DOnboardPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation type="unfinished">Перепризначити</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished">Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation type="unfinished">Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation type="unfinished">Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished">Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation type="unfinished">Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation type="unfinished">Запуск програми</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished">Гарячі клавіші</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished">Невідомо</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">Налаштування клавіш</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">Підсвічування клавіш</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">Фонове підсвічування</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">Типово</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished">Порожньо</translation>
+    </message>
+</context>
+<context>
     <name>DPerformancePage</name>
     <message>
         <source>Form</source>
@@ -2653,6 +2994,73 @@
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">Фонове підсвічування</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">Загальне підсвічування</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">Інтерактивне підсвічування</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">Усе підсвічування</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">Яскравість +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">Яскравість -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">Швидкість +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">Швидкість -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">Режим усіх кольорів</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">Верхній колір змінено</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">Нижній колір змінено</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation type="unfinished">Вимкнути бічне</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation type="unfinished">Зупинити бічне</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Відміна</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3476,131 @@
     <message>
         <source>About Tavrin</source>
         <translation>Про програму Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>onboardExplainDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>onboardKeyboardKeyTool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation type="unfinished">Не можна перепризначити</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>onboardProfileMenuToolWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">Експорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">Імпорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Видалити</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation type="unfinished">Перейменувати</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

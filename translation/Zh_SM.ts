@@ -105,6 +105,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>No profile to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DChangeKeyPage</name>
@@ -1210,6 +1214,30 @@
         <source>Write Start</source>
         <translation>开始写入</translation>
     </message>
+    <message>
+        <source>Set light effect failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close light failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1387,6 +1415,141 @@
     </message>
 </context>
 <context>
+    <name>DKeyConfigFunctionPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">按键配置</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished">锁定键盘</translation>
+    </message>
+    <message>
+        <source>Switch loop</source>
+        <translation type="unfinished">循环切换</translation>
+    </message>
+    <message>
+        <source>Six key</source>
+        <translation type="unfinished">六键无冲</translation>
+    </message>
+    <message>
+        <source>Full key</source>
+        <translation type="unfinished">全键无冲</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation type="unfinished">锁定Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation type="unfinished">解锁Win</translation>
+    </message>
+    <message>
+        <source>Reset function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing time (MS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Macro key enable</source>
+        <translation type="unfinished">启用宏按键</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation type="unfinished">默认层</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation type="unfinished">FN层</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation type="unfinished">FN1层</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished">Windows</translation>
+    </message>
+    <message>
+        <source>Mac OS</source>
+        <translation type="unfinished">Mac OS</translation>
+    </message>
+    <message>
+        <source>IOS</source>
+        <translation type="unfinished">iOS</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation type="unfinished">Android</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished">电量查询</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation type="unfinished">切换USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation type="unfinished">切换2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation type="unfinished">通道1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation type="unfinished">通道2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation type="unfinished">通道3</translation>
+    </message>
+    <message>
+        <source>Lock F1~F12</source>
+        <translation type="unfinished">锁定F1~F12</translation>
+    </message>
+    <message>
+        <source>Lcd Open/Close</source>
+        <translation type="unfinished">LCD开/关</translation>
+    </message>
+    <message>
+        <source>Lcd Home/View</source>
+        <translation type="unfinished">LCD主页/视图</translation>
+    </message>
+    <message>
+        <source>Logo Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">整体灯光</translation>
+    </message>
+</context>
+<context>
     <name>DKeyDisablePage</name>
     <message>
         <source>Form</source>
@@ -1469,6 +1632,105 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyboardLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">键盘灯</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">整体灯光</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">交互灯光</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">全部灯光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished">常亮</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">亮度-</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">速度+</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">速度-</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation type="unfinished">方向+1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation type="unfinished">方向-1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation type="unfinished">方向循环</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">进入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">顶部颜色已更改</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">底部颜色已更改</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished">全部关闭</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation type="unfinished">关闭背光</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished">暂停背光</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished">灯光录制</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation type="unfinished">自定义1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation type="unfinished">自定义2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1995,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the play number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macro does not exist</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2424,6 +2694,77 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>DOnboardPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation type="unfinished">按键映射</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished">宏</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation type="unfinished">组合键</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation type="unfinished">多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished">鼠标</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">文本</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation type="unfinished">切换配置文件</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation type="unfinished">启动应用程序</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished">快捷键</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Key config</source>
+        <translation type="unfinished">按键配置</translation>
+    </message>
+    <message>
+        <source>KB light</source>
+        <translation type="unfinished">键盘灯</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">氛围灯</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">默认</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished">空</translation>
+    </message>
+</context>
+<context>
     <name>DPerformancePage</name>
     <message>
         <source>Form</source>
@@ -2653,6 +2994,73 @@
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
         <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DSideLightCustomEventPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>Atmosphere light</source>
+        <translation type="unfinished">氛围灯</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished">整体灯光</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished">交互灯光</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished">全部灯光</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished">亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished">亮度-</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished">速度+</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished">速度-</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished">进入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished">顶部颜色已更改</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished">底部颜色已更改</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation type="unfinished">关闭侧灯</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation type="unfinished">暂停侧灯</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3476,131 @@
     <message>
         <source>About Tavrin</source>
         <translation>关于Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>onboardExplainDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 layer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Select a key and set it to FN1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>onboardKeyboardKeyTool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation type="unfinished">不可映射</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>onboardProfileMenuToolWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished">导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation type="unfinished">修改名称</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
