@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil vers lequel basculer</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;application de l&apos;effet lumineux</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;allumage</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;extinction</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;opération</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration des réglages d&apos;usine</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de configuration existe déjà</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. touches</translation>
+        <translation>Config. touches</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Verrouiller le clavier</translation>
+        <translation>Verrouiller le clavier</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Basculer</translation>
+        <translation>Basculer</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 touches</translation>
+        <translation>6 touches</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Toutes touches</translation>
+        <translation>Toutes touches</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Verrouiller Win</translation>
+        <translation>Verrouiller Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Déverrouiller Win</translation>
+        <translation>Déverrouiller Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction de réinitialisation</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;appui (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Activer les touches macro</translation>
+        <translation>Activer les touches macro</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Couche par défaut</translation>
+        <translation>Couche par défaut</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Couche FN</translation>
+        <translation>Couche FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Couche FN1</translation>
+        <translation>Couche FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Niveau de batterie</translation>
+        <translation>Niveau de batterie</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Passer en USB</translation>
+        <translation>Passer en USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Passer en 2.4G</translation>
+        <translation>Passer en 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Canal 1</translation>
+        <translation>Canal 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Canal 2</translation>
+        <translation>Canal 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Canal 3</translation>
+        <translation>Canal 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Verrouiller F1~F12</translation>
+        <translation>Verrouiller F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD on/off</translation>
+        <translation>LCD on/off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD accueil/vue</translation>
+        <translation>LCD accueil/vue</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage global du logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Éclairage global</translation>
+        <translation>Éclairage global</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Rétroéclairage</translation>
+        <translation>Rétroéclairage</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Éclairage global</translation>
+        <translation>Éclairage global</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Éclairage interactif</translation>
+        <translation>Éclairage interactif</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Tout l&apos;éclairage</translation>
+        <translation>Tout l&apos;éclairage</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Statique</translation>
+        <translation>Statique</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Luminosité +</translation>
+        <translation>Luminosité +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Luminosité -</translation>
+        <translation>Luminosité -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Vitesse +</translation>
+        <translation>Vitesse +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Vitesse -</translation>
+        <translation>Vitesse -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Direction +1</translation>
+        <translation>Direction +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Direction -1</translation>
+        <translation>Direction -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Changer de direction</translation>
+        <translation>Changer de direction</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passer en multicolore</translation>
+        <translation>Passer en multicolore</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Couleur haut modifiée</translation>
+        <translation>Couleur haut modifiée</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Couleur bas modifiée</translation>
+        <translation>Couleur bas modifiée</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Tout éteindre</translation>
+        <translation>Tout éteindre</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Éteindre le rétroéclairage</translation>
+        <translation>Éteindre le rétroéclairage</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Figer le rétroéclairage</translation>
+        <translation>Figer le rétroéclairage</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Enregistrement lumière</translation>
+        <translation>Enregistrement lumière</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Perso 1</translation>
+        <translation>Perso 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Perso 2</translation>
+        <translation>Perso 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nombre de lectures</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Réassigner</translation>
+        <translation>Réassigner</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Macro</translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Combinaison</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimédia</translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Désactiver</translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Changer de profil</translation>
+        <translation>Changer de profil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Lancer une appli</translation>
+        <translation>Lancer une appli</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Raccourcis</translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Inconnu</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. touches</translation>
+        <translation>Config. touches</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Rétroéclairage</translation>
+        <translation>Rétroéclairage</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Éclairage d&apos;ambiance</translation>
+        <translation>Éclairage d&apos;ambiance</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Vide</translation>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Éclairage d&apos;ambiance</translation>
+        <translation>Éclairage d&apos;ambiance</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Éclairage global</translation>
+        <translation>Éclairage global</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Éclairage interactif</translation>
+        <translation>Éclairage interactif</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Tout l&apos;éclairage</translation>
+        <translation>Tout l&apos;éclairage</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Luminosité +</translation>
+        <translation>Luminosité +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Luminosité -</translation>
+        <translation>Luminosité -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Vitesse +</translation>
+        <translation>Vitesse +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Vitesse -</translation>
+        <translation>Vitesse -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passer en multicolore</translation>
+        <translation>Passer en multicolore</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Couleur haut modifiée</translation>
+        <translation>Couleur haut modifiée</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Couleur bas modifiée</translation>
+        <translation>Couleur bas modifiée</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Éteindre l&apos;éclairage latéral</translation>
+        <translation>Éteindre l&apos;éclairage latéral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Figer l&apos;éclairage latéral</translation>
+        <translation>Figer l&apos;éclairage latéral</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode appli :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En mode appli, la personnalisation des touches ne fonctionne que lorsque l&apos;application est ouverte. Les réglages sont enregistrés uniquement sur l&apos;ordinateur et ne peuvent pas être transférés vers le clavier.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur embarqué :</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode édition embarquée, l&apos;éclairage interactif est inactif.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les touches personnalisées peuvent être transférées et enregistrées dans le clavier. La mémoire embarquée comporte deux couches : la couche par défaut et la couche FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche par défaut :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Appuyez directement sur la touche pour envoyer le code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche FN1 :</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Choisissez une touche et définissez-la comme FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Envoyez le code en combinaison avec la touche FN1 personnalisée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couches :</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche par défaut.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche FN – fonctions FN d&apos;usine.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche FN1 – personnalisable.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Non réassignable</translation>
+        <translation>Non réassignable</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exporter</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importer</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Renommer</translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la couche</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Profil zum Wechseln</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichteffekt konnte nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht konnte nicht eingeschaltet werden</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht konnte nicht ausgeschaltet werden</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen konnten nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsname existiert bereits</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Tastenkonfiguration</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Tastatur sperren</translation>
+        <translation>Tastatur sperren</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Durchschalten</translation>
+        <translation>Durchschalten</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 Tasten</translation>
+        <translation>6 Tasten</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Alle Tasten</translation>
+        <translation>Alle Tasten</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Win sperren</translation>
+        <translation>Win sperren</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Win entsperren</translation>
+        <translation>Win entsperren</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzfunktion</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckdauer (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Makrotasten aktivieren</translation>
+        <translation>Makrotasten aktivieren</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Standardebene</translation>
+        <translation>Standardebene</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">FN-Ebene</translation>
+        <translation>FN-Ebene</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">FN1-Ebene</translation>
+        <translation>FN1-Ebene</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Akkustand abfragen</translation>
+        <translation>Akkustand abfragen</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Zu USB wechseln</translation>
+        <translation>Zu USB wechseln</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Zu 2.4G wechseln</translation>
+        <translation>Zu 2.4G wechseln</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Bluetooth wechseln</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Kanal 1</translation>
+        <translation>Kanal 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Kanal 2</translation>
+        <translation>Kanal 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Kanal 3</translation>
+        <translation>Kanal 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">F1~F12 sperren</translation>
+        <translation>F1~F12 sperren</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD an/aus</translation>
+        <translation>LCD an/aus</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD Start/Ansicht</translation>
+        <translation>LCD Start/Ansicht</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo-Gesamtlicht</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbruch</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Gesamtlicht</translation>
+        <translation>Gesamtlicht</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Tastenlicht</translation>
+        <translation>Tastenlicht</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Gesamtlicht</translation>
+        <translation>Gesamtlicht</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Interaktionslicht</translation>
+        <translation>Interaktionslicht</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Alle Lichter</translation>
+        <translation>Alle Lichter</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Statisch</translation>
+        <translation>Statisch</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Helligkeit +</translation>
+        <translation>Helligkeit +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Helligkeit -</translation>
+        <translation>Helligkeit -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Tempo +</translation>
+        <translation>Tempo +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Tempo -</translation>
+        <translation>Tempo -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Richtung +1</translation>
+        <translation>Richtung +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Richtung -1</translation>
+        <translation>Richtung -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Richtung wechseln</translation>
+        <translation>Richtung wechseln</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Zu allen Farben</translation>
+        <translation>Zu allen Farben</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Obere Farbe geändert</translation>
+        <translation>Obere Farbe geändert</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Untere Farbe geändert</translation>
+        <translation>Untere Farbe geändert</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Alles aus</translation>
+        <translation>Alles aus</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Hintergrundlicht aus</translation>
+        <translation>Hintergrundlicht aus</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Hintergrundlicht anhalten</translation>
+        <translation>Hintergrundlicht anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Lichtaufnahme</translation>
+        <translation>Lichtaufnahme</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Eigenes 1</translation>
+        <translation>Eigenes 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Eigenes 2</translation>
+        <translation>Eigenes 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbruch</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Anzahl der Wiedergaben eingeben</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Makro existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Umbelegen</translation>
+        <translation>Umbelegen</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Makro</translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Tastenkombination</translation>
+        <translation>Tastenkombination</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimedia</translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Maus</translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Deaktivieren</translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Profil wechseln</translation>
+        <translation>Profil wechseln</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Programm starten</translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Tastenkürzel</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Unbekannt</translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Tastenkonfiguration</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Tastenlicht</translation>
+        <translation>Tastenlicht</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Ambientelicht</translation>
+        <translation>Ambientelicht</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Leer</translation>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Ambientelicht</translation>
+        <translation>Ambientelicht</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Gesamtlicht</translation>
+        <translation>Gesamtlicht</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Interaktionslicht</translation>
+        <translation>Interaktionslicht</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Alle Lichter</translation>
+        <translation>Alle Lichter</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Helligkeit +</translation>
+        <translation>Helligkeit +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Helligkeit -</translation>
+        <translation>Helligkeit -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Tempo +</translation>
+        <translation>Tempo +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Tempo -</translation>
+        <translation>Tempo -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Zu allen Farben</translation>
+        <translation>Zu allen Farben</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Obere Farbe geändert</translation>
+        <translation>Obere Farbe geändert</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Untere Farbe geändert</translation>
+        <translation>Untere Farbe geändert</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Seitenlicht aus</translation>
+        <translation>Seitenlicht aus</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Seitenlicht anhalten</translation>
+        <translation>Seitenlicht anhalten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbruch</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Modus:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Im App-Modus ist die Tastenanpassung nur bei geöffneter App verfügbar. Die Anpassungen werden nur auf dem Computer gespeichert und können nicht auf die Tastatur übertragen werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onboard-Editor:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Onboard-Modus ist das Interaktionslicht nicht verfügbar.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die angepassten Tasten werden auf die Tastatur übertragen und dort gespeichert. Der Onboard-Speicher hat zwei Ebenen: die Standardebene und die FN1-Ebene.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardebene:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Taste direkt drücken, um den Code zu senden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1-Ebene:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Eine Taste wählen und auf FN1 setzen.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Den Code zusammen mit der eigenen FN1-Taste senden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardebene.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN-Ebene – werkseitige FN-Funktionen.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1-Ebene – frei anpassbar.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Nicht umbelegbar</translation>
+        <translation>Nicht umbelegbar</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erstellen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene leeren</translation>
     </message>
 </context>
 <context>
