@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo a cui passare</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare l&apos;effetto luce</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile accendere la luce</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spegnere la luce</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione non riuscita</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare le impostazioni di fabbrica</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della configurazione già esistente</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. tasti</translation>
+        <translation>Config. tasti</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Blocca tastiera</translation>
+        <translation>Blocca tastiera</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Alterna</translation>
+        <translation>Alterna</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 tasti</translation>
+        <translation>6 tasti</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Tutti i tasti</translation>
+        <translation>Tutti i tasti</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Blocca Win</translation>
+        <translation>Blocca Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Sblocca Win</translation>
+        <translation>Sblocca Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione di reset</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata pressione (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Abilita tasti macro</translation>
+        <translation>Abilita tasti macro</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Livello predefinito</translation>
+        <translation>Livello predefinito</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Livello FN</translation>
+        <translation>Livello FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Livello FN1</translation>
+        <translation>Livello FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Livello batteria</translation>
+        <translation>Livello batteria</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Passa a USB</translation>
+        <translation>Passa a USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Passa a 2.4G</translation>
+        <translation>Passa a 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Canale 1</translation>
+        <translation>Canale 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Canale 2</translation>
+        <translation>Canale 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Canale 3</translation>
+        <translation>Canale 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Blocca F1~F12</translation>
+        <translation>Blocca F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD on/off</translation>
+        <translation>LCD on/off</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD home/vista</translation>
+        <translation>LCD home/vista</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce generale logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luce generale</translation>
+        <translation>Luce generale</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroilluminazione</translation>
+        <translation>Retroilluminazione</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luce generale</translation>
+        <translation>Luce generale</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luce interattiva</translation>
+        <translation>Luce interattiva</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Tutte le luci</translation>
+        <translation>Tutte le luci</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Statico</translation>
+        <translation>Statico</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Luminosità +</translation>
+        <translation>Luminosità +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Luminosità -</translation>
+        <translation>Luminosità -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocità +</translation>
+        <translation>Velocità +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocità -</translation>
+        <translation>Velocità -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Direzione +1</translation>
+        <translation>Direzione +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Direzione -1</translation>
+        <translation>Direzione -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Alterna direzione</translation>
+        <translation>Alterna direzione</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passa a multicolore</translation>
+        <translation>Passa a multicolore</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Colore superiore cambiato</translation>
+        <translation>Colore superiore cambiato</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Colore inferiore cambiato</translation>
+        <translation>Colore inferiore cambiato</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Spegni tutto</translation>
+        <translation>Spegni tutto</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Spegni retroilluminazione</translation>
+        <translation>Spegni retroilluminazione</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Ferma retroilluminazione</translation>
+        <translation>Ferma retroilluminazione</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Registrazione luci</translation>
+        <translation>Registrazione luci</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Personale 1</translation>
+        <translation>Personale 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Personale 2</translation>
+        <translation>Personale 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero di ripetizioni</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro non esiste</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Riassegna</translation>
+        <translation>Riassegna</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Macro</translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Combinazione</translation>
+        <translation>Combinazione</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimedia</translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Mouse</translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Disattiva</translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Cambia profilo</translation>
+        <translation>Cambia profilo</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Avvia applicazione</translation>
+        <translation>Avvia applicazione</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Scorciatoie</translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Sconosciuto</translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. tasti</translation>
+        <translation>Config. tasti</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroilluminazione</translation>
+        <translation>Retroilluminazione</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luce ambientale</translation>
+        <translation>Luce ambientale</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Predefinito</translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Vuoto</translation>
+        <translation>Vuoto</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luce ambientale</translation>
+        <translation>Luce ambientale</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luce generale</translation>
+        <translation>Luce generale</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luce interattiva</translation>
+        <translation>Luce interattiva</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Tutte le luci</translation>
+        <translation>Tutte le luci</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Luminosità +</translation>
+        <translation>Luminosità +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Luminosità -</translation>
+        <translation>Luminosità -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocità +</translation>
+        <translation>Velocità +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocità -</translation>
+        <translation>Velocità -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passa a multicolore</translation>
+        <translation>Passa a multicolore</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Colore superiore cambiato</translation>
+        <translation>Colore superiore cambiato</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Colore inferiore cambiato</translation>
+        <translation>Colore inferiore cambiato</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Spegni luce laterale</translation>
+        <translation>Spegni luce laterale</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Ferma luce laterale</translation>
+        <translation>Ferma luce laterale</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità app:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In modalità app la personalizzazione dei tasti funziona solo con l&apos;app aperta. Le modifiche vengono salvate solo sul computer e non possono essere trasferite alla tastiera.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor integrato:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella modalità di modifica integrata la luce interattiva non è disponibile.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I tasti personalizzati possono essere trasferiti e salvati sulla tastiera. La memoria integrata ha due livelli: il livello predefinito e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello predefinito:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Premi direttamente il tasto per inviare il codice.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Seleziona un tasto e impostalo come FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Invia il codice in combinazione con il tasto FN1 personalizzato.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello predefinito.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello FN – funzioni FN di fabbrica.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello FN1 – personalizzabile.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Non riassegnabile</translation>
+        <translation>Non riassegnabile</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Esporta</translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importa</translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Rinomina</translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota livello</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum perfil para onde mudar</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao definir o efeito de luz</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ligar a luz</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao desligar a luz</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação falhou</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao repor as definições de fábrica</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma configuração com esse nome</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. teclas</translation>
+        <translation>Config. teclas</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Bloquear teclado</translation>
+        <translation>Bloquear teclado</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Alternar</translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 teclas</translation>
+        <translation>6 teclas</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Todas as teclas</translation>
+        <translation>Todas as teclas</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Bloquear Win</translation>
+        <translation>Bloquear Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Desbloquear Win</translation>
+        <translation>Desbloquear Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função de reposição</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de pressão (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Ativar teclas macro</translation>
+        <translation>Ativar teclas macro</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Camada predefinida</translation>
+        <translation>Camada predefinida</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Camada FN</translation>
+        <translation>Camada FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Camada FN1</translation>
+        <translation>Camada FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Consultar bateria</translation>
+        <translation>Consultar bateria</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Mudar para USB</translation>
+        <translation>Mudar para USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Mudar para 2.4G</translation>
+        <translation>Mudar para 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Canal 1</translation>
+        <translation>Canal 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Canal 2</translation>
+        <translation>Canal 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Canal 3</translation>
+        <translation>Canal 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Bloquear F1~F12</translation>
+        <translation>Bloquear F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD lig./deslig.</translation>
+        <translation>LCD lig./deslig.</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD início/vista</translation>
+        <translation>LCD início/vista</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz geral do logótipo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz geral</translation>
+        <translation>Luz geral</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroiluminação</translation>
+        <translation>Retroiluminação</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz geral</translation>
+        <translation>Luz geral</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luz interativa</translation>
+        <translation>Luz interativa</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Todas as luzes</translation>
+        <translation>Todas as luzes</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Estático</translation>
+        <translation>Estático</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Brilho +</translation>
+        <translation>Brilho +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Brilho -</translation>
+        <translation>Brilho -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocidade +</translation>
+        <translation>Velocidade +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocidade -</translation>
+        <translation>Velocidade -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Direção +1</translation>
+        <translation>Direção +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Direção -1</translation>
+        <translation>Direção -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Alternar direção</translation>
+        <translation>Alternar direção</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passar a multicor</translation>
+        <translation>Passar a multicor</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Cor superior alterada</translation>
+        <translation>Cor superior alterada</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Cor inferior alterada</translation>
+        <translation>Cor inferior alterada</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Desligar tudo</translation>
+        <translation>Desligar tudo</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Desligar retroiluminação</translation>
+        <translation>Desligar retroiluminação</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Parar retroiluminação</translation>
+        <translation>Parar retroiluminação</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Gravação de luz</translation>
+        <translation>Gravação de luz</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Pessoal 1</translation>
+        <translation>Pessoal 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Pessoal 2</translation>
+        <translation>Pessoal 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o número de repetições</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A macro não existe</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Reatribuir</translation>
+        <translation>Reatribuir</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Macro</translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Combinação</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimédia</translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Rato</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Desativar</translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Mudar de perfil</translation>
+        <translation>Mudar de perfil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Abrir aplicação</translation>
+        <translation>Abrir aplicação</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Atalhos</translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Desconhecido</translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. teclas</translation>
+        <translation>Config. teclas</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroiluminação</translation>
+        <translation>Retroiluminação</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luz ambiente</translation>
+        <translation>Luz ambiente</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Predefinido</translation>
+        <translation>Predefinido</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Vazio</translation>
+        <translation>Vazio</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luz ambiente</translation>
+        <translation>Luz ambiente</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz geral</translation>
+        <translation>Luz geral</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luz interativa</translation>
+        <translation>Luz interativa</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Todas as luzes</translation>
+        <translation>Todas as luzes</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Brilho +</translation>
+        <translation>Brilho +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Brilho -</translation>
+        <translation>Brilho -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocidade +</translation>
+        <translation>Velocidade +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocidade -</translation>
+        <translation>Velocidade -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Passar a multicor</translation>
+        <translation>Passar a multicor</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Cor superior alterada</translation>
+        <translation>Cor superior alterada</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Cor inferior alterada</translation>
+        <translation>Cor inferior alterada</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Desligar luz lateral</translation>
+        <translation>Desligar luz lateral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Parar luz lateral</translation>
+        <translation>Parar luz lateral</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo app:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No modo app, a personalização das teclas só funciona com a aplicação aberta. As alterações só são guardadas no computador e não podem ser transferidas para o teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor integrado:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>No modo de edição integrada, a luz interativa não está disponível.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser transferidas e guardadas no teclado. A memória integrada tem duas camadas: a camada predefinida e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada predefinida:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prima a tecla diretamente para enviar o código.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Selecione uma tecla e defina-a como FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Envie o código em combinação com a tecla FN1 personalizada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada predefinida.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada FN – funções FN de fábrica.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada FN1 – personalizável.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Não reatribuível</translation>
+        <translation>Não reatribuível</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Mudar nome</translation>
+        <translation>Mudar nome</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar camada</translation>
     </message>
 </context>
 <context>

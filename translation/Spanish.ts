@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún perfil al que cambiar</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo aplicar el efecto de luz</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo encender la luz</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apagar la luz</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación ha fallado</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron restaurar los ajustes de fábrica</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una configuración con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. teclas</translation>
+        <translation>Config. teclas</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Bloquear teclado</translation>
+        <translation>Bloquear teclado</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Alternar</translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 teclas</translation>
+        <translation>6 teclas</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Todas las teclas</translation>
+        <translation>Todas las teclas</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Bloquear Win</translation>
+        <translation>Bloquear Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Desbloquear Win</translation>
+        <translation>Desbloquear Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Función de reinicio</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de pulsación (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Activar teclas macro</translation>
+        <translation>Activar teclas macro</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Capa predeterminada</translation>
+        <translation>Capa predeterminada</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Capa FN</translation>
+        <translation>Capa FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Capa FN1</translation>
+        <translation>Capa FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Consultar batería</translation>
+        <translation>Consultar batería</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Cambiar a USB</translation>
+        <translation>Cambiar a USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Cambiar a 2.4G</translation>
+        <translation>Cambiar a 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Canal 1</translation>
+        <translation>Canal 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Canal 2</translation>
+        <translation>Canal 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Canal 3</translation>
+        <translation>Canal 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Bloquear F1~F12</translation>
+        <translation>Bloquear F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD sí/no</translation>
+        <translation>LCD sí/no</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD inicio/vista</translation>
+        <translation>LCD inicio/vista</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz general del logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz general</translation>
+        <translation>Luz general</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroiluminación</translation>
+        <translation>Retroiluminación</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz general</translation>
+        <translation>Luz general</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luz interactiva</translation>
+        <translation>Luz interactiva</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Todas las luces</translation>
+        <translation>Todas las luces</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Estática</translation>
+        <translation>Estática</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Brillo +</translation>
+        <translation>Brillo +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Brillo -</translation>
+        <translation>Brillo -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocidad +</translation>
+        <translation>Velocidad +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocidad -</translation>
+        <translation>Velocidad -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Dirección +1</translation>
+        <translation>Dirección +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Dirección -1</translation>
+        <translation>Dirección -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Alternar dirección</translation>
+        <translation>Alternar dirección</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Pasar a multicolor</translation>
+        <translation>Pasar a multicolor</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Color superior cambiado</translation>
+        <translation>Color superior cambiado</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Color inferior cambiado</translation>
+        <translation>Color inferior cambiado</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Apagar todo</translation>
+        <translation>Apagar todo</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Apagar retroiluminación</translation>
+        <translation>Apagar retroiluminación</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Detener retroiluminación</translation>
+        <translation>Detener retroiluminación</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Grabación de luz</translation>
+        <translation>Grabación de luz</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Personal 1</translation>
+        <translation>Personal 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Personal 2</translation>
+        <translation>Personal 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el número de repeticiones</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La macro no existe</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Reasignar</translation>
+        <translation>Reasignar</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Macro</translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Combinación</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimedia</translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Ratón</translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Desactivar</translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Cambiar perfil</translation>
+        <translation>Cambiar perfil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Abrir aplicación</translation>
+        <translation>Abrir aplicación</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Atajos</translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Desconocido</translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Config. teclas</translation>
+        <translation>Config. teclas</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Retroiluminación</translation>
+        <translation>Retroiluminación</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luz ambiental</translation>
+        <translation>Luz ambiental</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Predeterminado</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Vacío</translation>
+        <translation>Vacío</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Luz ambiental</translation>
+        <translation>Luz ambiental</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Luz general</translation>
+        <translation>Luz general</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Luz interactiva</translation>
+        <translation>Luz interactiva</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Todas las luces</translation>
+        <translation>Todas las luces</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Brillo +</translation>
+        <translation>Brillo +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Brillo -</translation>
+        <translation>Brillo -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Velocidad +</translation>
+        <translation>Velocidad +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Velocidad -</translation>
+        <translation>Velocidad -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Pasar a multicolor</translation>
+        <translation>Pasar a multicolor</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Color superior cambiado</translation>
+        <translation>Color superior cambiado</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Color inferior cambiado</translation>
+        <translation>Color inferior cambiado</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Apagar luz lateral</translation>
+        <translation>Apagar luz lateral</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Detener luz lateral</translation>
+        <translation>Detener luz lateral</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo app:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En el modo app, la personalización de teclas solo funciona con la aplicación abierta. Los cambios solo se guardan en el ordenador y no se pueden transferir al teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor integrado:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo de edición integrada, la luz interactiva no está disponible.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Las teclas personalizadas se pueden transferir y guardar en el teclado. La memoria integrada tiene dos capas: la capa predeterminada y la capa FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa predeterminada:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pulse la tecla directamente para enviar el código.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Seleccione una tecla y asígnele FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Envíe el código combinándolo con la tecla FN1 personalizada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa predeterminada.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa FN – funciones FN de fábrica.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa FN1 – personalizable.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">No reasignable</translation>
+        <translation>No reasignable</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importar</translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Eliminar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Renombrar</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar capa</translation>
     </message>
 </context>
 <context>
