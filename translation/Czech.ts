@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Není na jaký profil přepnout</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Světelný efekt se nepodařilo nastavit</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo se nepodařilo zapnout</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo se nepodařilo vypnout</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operace se nezdařila</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovární nastavení se nepodařilo obnovit</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace s tímto názvem již existuje</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Nastavení kláves</translation>
+        <translation>Nastavení kláves</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Zamknout klávesnici</translation>
+        <translation>Zamknout klávesnici</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Přepínání</translation>
+        <translation>Přepínání</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 kláves</translation>
+        <translation>6 kláves</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Všechny klávesy</translation>
+        <translation>Všechny klávesy</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Zamknout Win</translation>
+        <translation>Zamknout Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Odemknout Win</translation>
+        <translation>Odemknout Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce resetu</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba stisku (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Uložit</translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Povolit makro klávesy</translation>
+        <translation>Povolit makro klávesy</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Výchozí vrstva</translation>
+        <translation>Výchozí vrstva</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Vrstva FN</translation>
+        <translation>Vrstva FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Vrstva FN1</translation>
+        <translation>Vrstva FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Stav baterie</translation>
+        <translation>Stav baterie</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Přepnout na USB</translation>
+        <translation>Přepnout na USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Přepnout na 2.4G</translation>
+        <translation>Přepnout na 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout na Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Kanál 1</translation>
+        <translation>Kanál 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Kanál 2</translation>
+        <translation>Kanál 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Kanál 3</translation>
+        <translation>Kanál 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Zamknout F1~F12</translation>
+        <translation>Zamknout F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD zap./vyp.</translation>
+        <translation>LCD zap./vyp.</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD domů/zobrazení</translation>
+        <translation>LCD domů/zobrazení</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové světlo loga</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Celkové světlo</translation>
+        <translation>Celkové světlo</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Podsvícení kláves</translation>
+        <translation>Podsvícení kláves</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Celkové světlo</translation>
+        <translation>Celkové světlo</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Interaktivní světlo</translation>
+        <translation>Interaktivní světlo</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Všechna světla</translation>
+        <translation>Všechna světla</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Statický</translation>
+        <translation>Statický</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Jas +</translation>
+        <translation>Jas +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Jas -</translation>
+        <translation>Jas -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Rychlost +</translation>
+        <translation>Rychlost +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Rychlost -</translation>
+        <translation>Rychlost -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Směr +1</translation>
+        <translation>Směr +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Směr -1</translation>
+        <translation>Směr -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Změna směru</translation>
+        <translation>Změna směru</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Režim všech barev</translation>
+        <translation>Režim všech barev</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Horní barva změněna</translation>
+        <translation>Horní barva změněna</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Dolní barva změněna</translation>
+        <translation>Dolní barva změněna</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Vypnout vše</translation>
+        <translation>Vypnout vše</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Vypnout podsvícení</translation>
+        <translation>Vypnout podsvícení</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Zastavit podsvícení</translation>
+        <translation>Zastavit podsvícení</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Nahrávání světla</translation>
+        <translation>Nahrávání světla</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Vlastní 1</translation>
+        <translation>Vlastní 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Vlastní 2</translation>
+        <translation>Vlastní 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte počet opakování</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro neexistuje</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Přemapovat</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Makro</translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Kombinace kláves</translation>
+        <translation>Kombinace kláves</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimédia</translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Myš</translation>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Vypnout</translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Přepnout profil</translation>
+        <translation>Přepnout profil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Spustit aplikaci</translation>
+        <translation>Spustit aplikaci</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Zkratky</translation>
+        <translation>Zkratky</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Neznámé</translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Nastavení kláves</translation>
+        <translation>Nastavení kláves</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Podsvícení kláves</translation>
+        <translation>Podsvícení kláves</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Ambientní světlo</translation>
+        <translation>Ambientní světlo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Výchozí</translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Prázdné</translation>
+        <translation>Prázdné</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Ambientní světlo</translation>
+        <translation>Ambientní světlo</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Celkové světlo</translation>
+        <translation>Celkové světlo</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Interaktivní světlo</translation>
+        <translation>Interaktivní světlo</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Všechna světla</translation>
+        <translation>Všechna světla</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Jas +</translation>
+        <translation>Jas +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Jas -</translation>
+        <translation>Jas -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Rychlost +</translation>
+        <translation>Rychlost +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Rychlost -</translation>
+        <translation>Rychlost -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Režim všech barev</translation>
+        <translation>Režim všech barev</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Horní barva změněna</translation>
+        <translation>Horní barva změněna</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Dolní barva změněna</translation>
+        <translation>Dolní barva změněna</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Vypnout boční světlo</translation>
+        <translation>Vypnout boční světlo</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Zastavit boční světlo</translation>
+        <translation>Zastavit boční světlo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim aplikace:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V režimu aplikace funguje přizpůsobení kláves jen při otevřené aplikaci. Nastavení se ukládá pouze do počítače a nelze ho nahrát do klávesnice.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor paměti:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>V režimu úprav paměti klávesnice nefunguje interaktivní světlo.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Přizpůsobené klávesy lze nahrát a uložit do klávesnice. Paměť klávesnice má dvě vrstvy: výchozí vrstvu a vrstvu FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí vrstva:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stiskem klávesy se přímo odešle kód.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstva FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vyberte klávesu a nastavte ji jako FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Kód se odešle v kombinaci s vlastní klávesou FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí vrstva.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstva FN – tovární funkce FN.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstva FN1 – lze přizpůsobit.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Nelze přemapovat</translation>
+        <translation>Nelze přemapovat</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nový</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportovat</translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importovat</translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Smazat</translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Přejmenovat</translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyprázdnit vrstvu</translation>
     </message>
 </context>
 <context>

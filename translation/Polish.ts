@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak profilu do przełączenia</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustawić efektu świetlnego</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się włączyć podświetlenia</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyłączyć podświetlenia</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nie powiodła się</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja o tej nazwie już istnieje</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Konfiguracja klawiszy</translation>
+        <translation>Konfiguracja klawiszy</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Zablokuj klawiaturę</translation>
+        <translation>Zablokuj klawiaturę</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Przełączanie</translation>
+        <translation>Przełączanie</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 klawiszy</translation>
+        <translation>6 klawiszy</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Wszystkie klawisze</translation>
+        <translation>Wszystkie klawisze</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Zablokuj Win</translation>
+        <translation>Zablokuj Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Odblokuj Win</translation>
+        <translation>Odblokuj Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja resetu</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wciśnięcia (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Włącz klawisze makr</translation>
+        <translation>Włącz klawisze makr</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Warstwa domyślna</translation>
+        <translation>Warstwa domyślna</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Warstwa FN</translation>
+        <translation>Warstwa FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Warstwa FN1</translation>
+        <translation>Warstwa FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Stan baterii</translation>
+        <translation>Stan baterii</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Przełącz na USB</translation>
+        <translation>Przełącz na USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Przełącz na 2.4G</translation>
+        <translation>Przełącz na 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Kanał 1</translation>
+        <translation>Kanał 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Kanał 2</translation>
+        <translation>Kanał 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Kanał 3</translation>
+        <translation>Kanał 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Zablokuj F1~F12</translation>
+        <translation>Zablokuj F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD wł./wył.</translation>
+        <translation>LCD wł./wył.</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD start/widok</translation>
+        <translation>LCD start/widok</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Światło ogólne logo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Światło ogólne</translation>
+        <translation>Światło ogólne</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Podświetlenie klawiszy</translation>
+        <translation>Podświetlenie klawiszy</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Światło ogólne</translation>
+        <translation>Światło ogólne</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Światło interaktywne</translation>
+        <translation>Światło interaktywne</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Całe oświetlenie</translation>
+        <translation>Całe oświetlenie</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Statyczny</translation>
+        <translation>Statyczny</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Jasność +</translation>
+        <translation>Jasność +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Jasność -</translation>
+        <translation>Jasność -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Szybkość +</translation>
+        <translation>Szybkość +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Szybkość -</translation>
+        <translation>Szybkość -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Kierunek +1</translation>
+        <translation>Kierunek +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Kierunek -1</translation>
+        <translation>Kierunek -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Zmiana kierunku</translation>
+        <translation>Zmiana kierunku</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Tryb wszystkich kolorów</translation>
+        <translation>Tryb wszystkich kolorów</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Zmieniono kolor górny</translation>
+        <translation>Zmieniono kolor górny</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Zmieniono kolor dolny</translation>
+        <translation>Zmieniono kolor dolny</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Wyłącz wszystko</translation>
+        <translation>Wyłącz wszystko</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Wyłącz podświetlenie</translation>
+        <translation>Wyłącz podświetlenie</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Zatrzymaj podświetlenie</translation>
+        <translation>Zatrzymaj podświetlenie</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Nagrywanie światła</translation>
+        <translation>Nagrywanie światła</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Własny 1</translation>
+        <translation>Własny 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Własny 2</translation>
+        <translation>Własny 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj liczbę powtórzeń</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Przypisz</translation>
+        <translation>Przypisz</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Makro</translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Kombinacja klawiszy</translation>
+        <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Multimedia</translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Mysz</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Wyłącz</translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Tekst</translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Zmień profil</translation>
+        <translation>Zmień profil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Uruchom aplikację</translation>
+        <translation>Uruchom aplikację</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Skróty</translation>
+        <translation>Skróty</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Nieznane</translation>
+        <translation>Nieznane</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Konfiguracja klawiszy</translation>
+        <translation>Konfiguracja klawiszy</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Podświetlenie klawiszy</translation>
+        <translation>Podświetlenie klawiszy</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Światło otoczenia</translation>
+        <translation>Światło otoczenia</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Domyślne</translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Pusty</translation>
+        <translation>Pusty</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Światło otoczenia</translation>
+        <translation>Światło otoczenia</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Światło ogólne</translation>
+        <translation>Światło ogólne</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Światło interaktywne</translation>
+        <translation>Światło interaktywne</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Całe oświetlenie</translation>
+        <translation>Całe oświetlenie</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Jasność +</translation>
+        <translation>Jasność +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Jasność -</translation>
+        <translation>Jasność -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Szybkość +</translation>
+        <translation>Szybkość +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Szybkość -</translation>
+        <translation>Szybkość -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Tryb wszystkich kolorów</translation>
+        <translation>Tryb wszystkich kolorów</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Zmieniono kolor górny</translation>
+        <translation>Zmieniono kolor górny</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Zmieniono kolor dolny</translation>
+        <translation>Zmieniono kolor dolny</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Wyłącz światło boczne</translation>
+        <translation>Wyłącz światło boczne</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Zatrzymaj światło boczne</translation>
+        <translation>Zatrzymaj światło boczne</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb aplikacji:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich przesłać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor pamięci:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>W trybie edycji pamięci wbudowanej światło interaktywne nie działa.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można przesłać i zapisać w klawiaturze. Pamięć wbudowana ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa domyślna:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Naciśnij klawisz, aby wysłać kod.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wybierz klawisz i ustaw go jako FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Kod jest wysyłany w połączeniu z przypisanym klawiszem FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa domyślna.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwa FN1 – do dostosowania.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Nie można przypisać</translation>
+        <translation>Nie można przypisać</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Eksportuj</translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Importuj</translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Zmień nazwę</translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść warstwę</translation>
     </message>
 </context>
 <context>

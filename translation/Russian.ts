@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет профиля для переключения</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать эффект подсветки</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить подсветку</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выключить подсветку</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить операцию</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить заводские настройки</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация с таким именем уже существует</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Настройка клавиш</translation>
+        <translation>Настройка клавиш</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Блокировка клавиатуры</translation>
+        <translation>Блокировка клавиатуры</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Переключение</translation>
+        <translation>Переключение</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 клавиш</translation>
+        <translation>6 клавиш</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Все клавиши</translation>
+        <translation>Все клавиши</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Блокировать Win</translation>
+        <translation>Блокировать Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Разблокировать Win</translation>
+        <translation>Разблокировать Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция сброса</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время нажатия (мс)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Включить макроклавиши</translation>
+        <translation>Включить макроклавиши</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Основной слой</translation>
+        <translation>Основной слой</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Слой FN</translation>
+        <translation>Слой FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Слой FN1</translation>
+        <translation>Слой FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Запрос заряда</translation>
+        <translation>Запрос заряда</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Переключить на USB</translation>
+        <translation>Переключить на USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Переключить на 2.4G</translation>
+        <translation>Переключить на 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить на Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Канал 1</translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Канал 2</translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Канал 3</translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Блокировка F1~F12</translation>
+        <translation>Блокировка F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD вкл./выкл.</translation>
+        <translation>LCD вкл./выкл.</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD главный/вид</translation>
+        <translation>LCD главный/вид</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая подсветка логотипа</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Общая подсветка</translation>
+        <translation>Общая подсветка</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Подсветка клавиш</translation>
+        <translation>Подсветка клавиш</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Общая подсветка</translation>
+        <translation>Общая подсветка</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Интерактивная подсветка</translation>
+        <translation>Интерактивная подсветка</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Вся подсветка</translation>
+        <translation>Вся подсветка</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Статичный</translation>
+        <translation>Статичный</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Яркость +</translation>
+        <translation>Яркость +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Яркость -</translation>
+        <translation>Яркость -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Скорость +</translation>
+        <translation>Скорость +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Скорость -</translation>
+        <translation>Скорость -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Направление +1</translation>
+        <translation>Направление +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Направление -1</translation>
+        <translation>Направление -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Смена направления</translation>
+        <translation>Смена направления</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Режим всех цветов</translation>
+        <translation>Режим всех цветов</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Верхний цвет изменён</translation>
+        <translation>Верхний цвет изменён</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Нижний цвет изменён</translation>
+        <translation>Нижний цвет изменён</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Выключить всё</translation>
+        <translation>Выключить всё</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Выключить подсветку</translation>
+        <translation>Выключить подсветку</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Остановить подсветку</translation>
+        <translation>Остановить подсветку</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Запись подсветки</translation>
+        <translation>Запись подсветки</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Свой 1</translation>
+        <translation>Свой 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Свой 2</translation>
+        <translation>Свой 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число повторов</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос не существует</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Переназначить</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Макрос</translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Сочетание клавиш</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Мультимедиа</translation>
+        <translation>Мультимедиа</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Мышь</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Отключить</translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Сменить профиль</translation>
+        <translation>Сменить профиль</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Запуск программы</translation>
+        <translation>Запуск программы</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Горячие клавиши</translation>
+        <translation>Горячие клавиши</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Неизвестно</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Настройка клавиш</translation>
+        <translation>Настройка клавиш</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Подсветка клавиш</translation>
+        <translation>Подсветка клавиш</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Фоновая подсветка</translation>
+        <translation>Фоновая подсветка</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">По умолчанию</translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Пусто</translation>
+        <translation>Пусто</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Фоновая подсветка</translation>
+        <translation>Фоновая подсветка</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Общая подсветка</translation>
+        <translation>Общая подсветка</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Интерактивная подсветка</translation>
+        <translation>Интерактивная подсветка</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Вся подсветка</translation>
+        <translation>Вся подсветка</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Яркость +</translation>
+        <translation>Яркость +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Яркость -</translation>
+        <translation>Яркость -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Скорость +</translation>
+        <translation>Скорость +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Скорость -</translation>
+        <translation>Скорость -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Режим всех цветов</translation>
+        <translation>Режим всех цветов</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Верхний цвет изменён</translation>
+        <translation>Верхний цвет изменён</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Нижний цвет изменён</translation>
+        <translation>Нижний цвет изменён</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Выключить боковую</translation>
+        <translation>Выключить боковую</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Остановить боковую</translation>
+        <translation>Остановить боковую</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим приложения:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;В режиме приложения настройка клавиш работает, только пока приложение открыто. Настройки сохраняются только на компьютере, записать их в клавиатуру нельзя.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенная память:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>В режиме редактирования встроенной памяти интерактивная подсветка не работает.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Настроенные клавиши можно записать и сохранить в клавиатуре. Встроенная память содержит два слоя: основной слой и слой FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной слой:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Нажмите клавишу, чтобы отправить код.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Выберите клавишу и назначьте ей FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Код отправляется вместе с назначенной клавишей FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной слой.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой FN – заводские функции FN.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой FN1 – настраиваемый.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Нельзя переназначить</translation>
+        <translation>Нельзя переназначить</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Экспорт</translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Импорт</translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Удалить</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Переименовать</translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить слой</translation>
     </message>
 </context>
 <context>

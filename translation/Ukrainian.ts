@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає профілю для перемикання</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося задати ефект підсвічування</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося увімкнути підсвічування</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вимкнути підсвічування</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося виконати операцію</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відновити заводські налаштування</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфігурація з такою назвою вже існує</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Налаштування клавіш</translation>
+        <translation>Налаштування клавіш</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">Блокування клавіатури</translation>
+        <translation>Блокування клавіатури</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">Перемикання</translation>
+        <translation>Перемикання</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 клавіш</translation>
+        <translation>6 клавіш</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">Усі клавіші</translation>
+        <translation>Усі клавіші</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Блокувати Win</translation>
+        <translation>Блокувати Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Розблокувати Win</translation>
+        <translation>Розблокувати Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функція скидання</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Час натискання (мс)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">Увімкнути макроклавіші</translation>
+        <translation>Увімкнути макроклавіші</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">Основний шар</translation>
+        <translation>Основний шар</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">Шар FN</translation>
+        <translation>Шар FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">Шар FN1</translation>
+        <translation>Шар FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">Запит заряду</translation>
+        <translation>Запит заряду</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">Перемкнути на USB</translation>
+        <translation>Перемкнути на USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">Перемкнути на 2.4G</translation>
+        <translation>Перемкнути на 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути на Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">Канал 1</translation>
+        <translation>Канал 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">Канал 2</translation>
+        <translation>Канал 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">Канал 3</translation>
+        <translation>Канал 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">Блокування F1~F12</translation>
+        <translation>Блокування F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD увімк./вимк.</translation>
+        <translation>LCD увімк./вимк.</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD головний/вигляд</translation>
+        <translation>LCD головний/вигляд</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальне підсвічування логотипа</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Відміна</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Загальне підсвічування</translation>
+        <translation>Загальне підсвічування</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Підсвічування клавіш</translation>
+        <translation>Підсвічування клавіш</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Загальне підсвічування</translation>
+        <translation>Загальне підсвічування</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Інтерактивне підсвічування</translation>
+        <translation>Інтерактивне підсвічування</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Усе підсвічування</translation>
+        <translation>Усе підсвічування</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">Статичний</translation>
+        <translation>Статичний</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Яскравість +</translation>
+        <translation>Яскравість +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Яскравість -</translation>
+        <translation>Яскравість -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Швидкість +</translation>
+        <translation>Швидкість +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Швидкість -</translation>
+        <translation>Швидкість -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">Напрямок +1</translation>
+        <translation>Напрямок +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">Напрямок -1</translation>
+        <translation>Напрямок -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">Зміна напрямку</translation>
+        <translation>Зміна напрямку</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Режим усіх кольорів</translation>
+        <translation>Режим усіх кольорів</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Верхній колір змінено</translation>
+        <translation>Верхній колір змінено</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Нижній колір змінено</translation>
+        <translation>Нижній колір змінено</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">Вимкнути все</translation>
+        <translation>Вимкнути все</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">Вимкнути підсвічування</translation>
+        <translation>Вимкнути підсвічування</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">Зупинити підсвічування</translation>
+        <translation>Зупинити підсвічування</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">Запис підсвічування</translation>
+        <translation>Запис підсвічування</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">Власний 1</translation>
+        <translation>Власний 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">Власний 2</translation>
+        <translation>Власний 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Відміна</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть кількість повторів</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Макрос не існує</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">Перепризначити</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">Макрос</translation>
+        <translation>Макрос</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">Комбінація клавіш</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">Мультимедіа</translation>
+        <translation>Мультимедіа</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">Миша</translation>
+        <translation>Миша</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">Вимкнути</translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">Змінити профіль</translation>
+        <translation>Змінити профіль</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">Запуск програми</translation>
+        <translation>Запуск програми</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">Гарячі клавіші</translation>
+        <translation>Гарячі клавіші</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">Невідомо</translation>
+        <translation>Невідомо</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">Налаштування клавіш</translation>
+        <translation>Налаштування клавіш</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">Підсвічування клавіш</translation>
+        <translation>Підсвічування клавіш</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Фонове підсвічування</translation>
+        <translation>Фонове підсвічування</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">Типово</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">Порожньо</translation>
+        <translation>Порожньо</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">Фонове підсвічування</translation>
+        <translation>Фонове підсвічування</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">Загальне підсвічування</translation>
+        <translation>Загальне підсвічування</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">Інтерактивне підсвічування</translation>
+        <translation>Інтерактивне підсвічування</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">Усе підсвічування</translation>
+        <translation>Усе підсвічування</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">Яскравість +</translation>
+        <translation>Яскравість +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">Яскравість -</translation>
+        <translation>Яскравість -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">Швидкість +</translation>
+        <translation>Швидкість +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">Швидкість -</translation>
+        <translation>Швидкість -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">Режим усіх кольорів</translation>
+        <translation>Режим усіх кольорів</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">Верхній колір змінено</translation>
+        <translation>Верхній колір змінено</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">Нижній колір змінено</translation>
+        <translation>Нижній колір змінено</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">Вимкнути бічне</translation>
+        <translation>Вимкнути бічне</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">Зупинити бічне</translation>
+        <translation>Зупинити бічне</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Відміна</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим програми:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі програми налаштування клавіш працює, лише поки програма відкрита. Налаштування зберігаються лише на комп&apos;ютері, записати їх у клавіатуру не можна.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудована пам&apos;ять:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>У режимі редагування вбудованої пам&apos;яті інтерактивне підсвічування не працює.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Вбудована пам&apos;ять містить два шари: основний шар і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний шар:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Натисніть клавішу, щоб надіслати код.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Виберіть клавішу й призначте їй FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. Код надсилається разом із призначеною клавішею FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шари:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основний шар.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар FN – заводські функції FN.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шар FN1 – налаштовуваний.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">Не можна перепризначити</translation>
+        <translation>Не можна перепризначити</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Експорт</translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">Імпорт</translation>
+        <translation>Імпорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Видалити</translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">Перейменувати</translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити шар</translation>
     </message>
 </context>
 <context>
