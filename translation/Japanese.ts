@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替え先のプロファイルがありません</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト効果の設定に失敗しました</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトの点灯に失敗しました</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトの消灯に失敗しました</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>操作に失敗しました</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時設定に戻せませんでした</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>構成名はすでに存在します</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">キー設定</translation>
+        <translation>キー設定</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">キーボードをロック</translation>
+        <translation>キーボードをロック</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">切り替え</translation>
+        <translation>切り替え</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6キー</translation>
+        <translation>6キー</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">全キー</translation>
+        <translation>全キー</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Winをロック</translation>
+        <translation>Winをロック</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Winのロック解除</translation>
+        <translation>Winのロック解除</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット機能</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>押下時間 (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">マクロキー有効</translation>
+        <translation>マクロキー有効</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">デフォルトレイヤー</translation>
+        <translation>デフォルトレイヤー</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">FNレイヤー</translation>
+        <translation>FNレイヤー</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">FN1レイヤー</translation>
+        <translation>FN1レイヤー</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">バッテリー残量確認</translation>
+        <translation>バッテリー残量確認</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">USBに切替</translation>
+        <translation>USBに切替</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">2.4Gに切替</translation>
+        <translation>2.4Gに切替</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetoothに切替</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">チャンネル1</translation>
+        <translation>チャンネル1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">チャンネル2</translation>
+        <translation>チャンネル2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">チャンネル3</translation>
+        <translation>チャンネル3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">F1~F12をロック</translation>
+        <translation>F1~F12をロック</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCDオン/オフ</translation>
+        <translation>LCDオン/オフ</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCDホーム/表示</translation>
+        <translation>LCDホーム/表示</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>ロゴ全体ライト</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">全体ライト</translation>
+        <translation>全体ライト</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">キーライト</translation>
+        <translation>キーライト</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">全体ライト</translation>
+        <translation>全体ライト</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">インタラクションライト</translation>
+        <translation>インタラクションライト</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全ライト</translation>
+        <translation>全ライト</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">固定</translation>
+        <translation>固定</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">明るさ +</translation>
+        <translation>明るさ +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">明るさ -</translation>
+        <translation>明るさ -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度 +</translation>
+        <translation>速度 +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度 -</translation>
+        <translation>速度 -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">方向 +1</translation>
+        <translation>方向 +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">方向 -1</translation>
+        <translation>方向 -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">方向切替</translation>
+        <translation>方向切替</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">フルカラーへ</translation>
+        <translation>フルカラーへ</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">上部の色を変更</translation>
+        <translation>上部の色を変更</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">下部の色を変更</translation>
+        <translation>下部の色を変更</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">すべてオフ</translation>
+        <translation>すべてオフ</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">バックライトオフ</translation>
+        <translation>バックライトオフ</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">バックライト停止</translation>
+        <translation>バックライト停止</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">ライト記録</translation>
+        <translation>ライト記録</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">カスタム1</translation>
+        <translation>カスタム1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">カスタム2</translation>
+        <translation>カスタム2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>再生回数を入力してください</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>マクロが存在しません</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">キー再割り当て</translation>
+        <translation>キー再割り当て</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">マクロ</translation>
+        <translation>マクロ</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">キーの組み合わせ</translation>
+        <translation>キーの組み合わせ</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">マルチメディア</translation>
+        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">マウス</translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">無効</translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">テキスト</translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">プロファイル切替</translation>
+        <translation>プロファイル切替</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">アプリを起動</translation>
+        <translation>アプリを起動</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">ショートカット</translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">不明</translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">キー設定</translation>
+        <translation>キー設定</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">キーライト</translation>
+        <translation>キーライト</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">アンビエントライト</translation>
+        <translation>アンビエントライト</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">デフォルト</translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">空</translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">アンビエントライト</translation>
+        <translation>アンビエントライト</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">全体ライト</translation>
+        <translation>全体ライト</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">インタラクションライト</translation>
+        <translation>インタラクションライト</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全ライト</translation>
+        <translation>全ライト</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">明るさ +</translation>
+        <translation>明るさ +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">明るさ -</translation>
+        <translation>明るさ -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度 +</translation>
+        <translation>速度 +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度 -</translation>
+        <translation>速度 -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">フルカラーへ</translation>
+        <translation>フルカラーへ</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">上部の色を変更</translation>
+        <translation>上部の色を変更</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">下部の色を変更</translation>
+        <translation>下部の色を変更</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">サイドライトオフ</translation>
+        <translation>サイドライトオフ</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">サイドライト停止</translation>
+        <translation>サイドライト停止</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリモード:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間のみ使用できます。設定はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>オンボード編集:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンボード編集モードでは、インタラクションライトは無効です。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。オンボードにはデフォルトレイヤーとFN1レイヤーの2つのレイヤーがあります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトレイヤー:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;キーを押すと、そのままコードを送信します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1レイヤー:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.キーを選択してFN1に設定します。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.設定したFN1キーと組み合わせてコードを送信します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトレイヤー。</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1レイヤー – カスタマイズ可能。</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">再割り当てできません</translation>
+        <translation>再割り当てできません</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">エクスポート</translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">インポート</translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">名前を変更</translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを消去</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>전환할 프로필이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>조명 효과를 설정하지 못했습니다</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>조명을 켜지 못했습니다</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>조명을 끄지 못했습니다</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>작업에 실패했습니다</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>공장 설정으로 복원하지 못했습니다</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>구성 이름이 이미 있습니다</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">키 구성</translation>
+        <translation>키 구성</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">키보드 잠금</translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">전환</translation>
+        <translation>전환</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6키</translation>
+        <translation>6키</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">전체 키</translation>
+        <translation>전체 키</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">Win 잠금</translation>
+        <translation>Win 잠금</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">Win 잠금 해제</translation>
+        <translation>Win 잠금 해제</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>리셋 기능</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>누름 시간 (ms)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">저장</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">매크로 키 사용</translation>
+        <translation>매크로 키 사용</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">기본 레이어</translation>
+        <translation>기본 레이어</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">FN 레이어</translation>
+        <translation>FN 레이어</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">FN1 레이어</translation>
+        <translation>FN1 레이어</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">배터리 확인</translation>
+        <translation>배터리 확인</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">USB로 전환</translation>
+        <translation>USB로 전환</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">2.4G로 전환</translation>
+        <translation>2.4G로 전환</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>블루투스로 전환</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">채널 1</translation>
+        <translation>채널 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">채널 2</translation>
+        <translation>채널 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">채널 3</translation>
+        <translation>채널 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">F1~F12 잠금</translation>
+        <translation>F1~F12 잠금</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD 켜기/끄기</translation>
+        <translation>LCD 켜기/끄기</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD 홈/보기</translation>
+        <translation>LCD 홈/보기</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>로고 전체 조명</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">전체 조명</translation>
+        <translation>전체 조명</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">키 조명</translation>
+        <translation>키 조명</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">전체 조명</translation>
+        <translation>전체 조명</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">반응 조명</translation>
+        <translation>반응 조명</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">모든 조명</translation>
+        <translation>모든 조명</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">고정</translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">밝기 +</translation>
+        <translation>밝기 +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">밝기 -</translation>
+        <translation>밝기 -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">속도 +</translation>
+        <translation>속도 +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">속도 -</translation>
+        <translation>속도 -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">방향 +1</translation>
+        <translation>방향 +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">방향 -1</translation>
+        <translation>방향 -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">방향 순환</translation>
+        <translation>방향 순환</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">풀 컬러로</translation>
+        <translation>풀 컬러로</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">위쪽 색상 변경</translation>
+        <translation>위쪽 색상 변경</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">아래쪽 색상 변경</translation>
+        <translation>아래쪽 색상 변경</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">모두 끄기</translation>
+        <translation>모두 끄기</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">백라이트 끄기</translation>
+        <translation>백라이트 끄기</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">백라이트 정지</translation>
+        <translation>백라이트 정지</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">조명 녹화</translation>
+        <translation>조명 녹화</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">사용자 1</translation>
+        <translation>사용자 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">사용자 2</translation>
+        <translation>사용자 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 횟수를 입력하세요</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>매크로가 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">키 재지정</translation>
+        <translation>키 재지정</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">매크로</translation>
+        <translation>매크로</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">키 조합</translation>
+        <translation>키 조합</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">멀티미디어</translation>
+        <translation>멀티미디어</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">마우스</translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">사용 안 함</translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">텍스트</translation>
+        <translation>텍스트</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">프로필 전환</translation>
+        <translation>프로필 전환</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">앱 실행</translation>
+        <translation>앱 실행</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">단축키</translation>
+        <translation>단축키</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">알 수 없음</translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">키 구성</translation>
+        <translation>키 구성</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">키 조명</translation>
+        <translation>키 조명</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">무드 조명</translation>
+        <translation>무드 조명</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">기본값</translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">비어 있음</translation>
+        <translation>비어 있음</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">무드 조명</translation>
+        <translation>무드 조명</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">전체 조명</translation>
+        <translation>전체 조명</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">반응 조명</translation>
+        <translation>반응 조명</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">모든 조명</translation>
+        <translation>모든 조명</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">밝기 +</translation>
+        <translation>밝기 +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">밝기 -</translation>
+        <translation>밝기 -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">속도 +</translation>
+        <translation>속도 +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">속도 -</translation>
+        <translation>속도 -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">풀 컬러로</translation>
+        <translation>풀 컬러로</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">위쪽 색상 변경</translation>
+        <translation>위쪽 색상 변경</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">아래쪽 색상 변경</translation>
+        <translation>아래쪽 색상 변경</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">측면 조명 끄기</translation>
+        <translation>측면 조명 끄기</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">측면 조명 정지</translation>
+        <translation>측면 조명 정지</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">확인</translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 모드:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;앱 모드에서는 앱이 열려 있을 때만 키 사용자 지정을 사용할 수 있습니다. 설정은 컴퓨터에만 저장되며 키보드에 기록할 수 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>온보드 편집:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>온보드 편집 모드에서는 반응 조명이 작동하지 않습니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용자 지정한 키를 키보드에 기록하고 저장할 수 있습니다. 온보드에는 기본 레이어와 FN1 레이어의 두 레이어가 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 레이어:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;키를 누르면 바로 코드를 보냅니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1 레이어:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 키를 선택하고 FN1으로 설정합니다.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. 설정한 FN1 키와 함께 눌러 코드를 보냅니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>레이어:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 레이어.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN 레이어 – 공장 기본 FN 기능.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1 레이어 – 사용자 지정 가능.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">재지정할 수 없음</translation>
+        <translation>재지정할 수 없음</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">내보내기</translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">가져오기</translation>
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">이름 변경</translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>레이어 비우기</translation>
     </message>
 </context>
 <context>

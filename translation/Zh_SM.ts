@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可切换的配置文件</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>灯效设置失败</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>开灯失败</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>关灯失败</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失败</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置失败</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名称已存在</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">按键配置</translation>
+        <translation>按键配置</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">锁定键盘</translation>
+        <translation>锁定键盘</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">循环切换</translation>
+        <translation>循环切换</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">六键无冲</translation>
+        <translation>六键无冲</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">全键无冲</translation>
+        <translation>全键无冲</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">锁定Win</translation>
+        <translation>锁定Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">解锁Win</translation>
+        <translation>解锁Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>复位功能</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>按下时间(MS)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">启用宏按键</translation>
+        <translation>启用宏按键</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">默认层</translation>
+        <translation>默认层</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">FN层</translation>
+        <translation>FN层</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">FN1层</translation>
+        <translation>FN1层</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">电量查询</translation>
+        <translation>电量查询</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">切换USB</translation>
+        <translation>切换USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">切换2.4G</translation>
+        <translation>切换2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>切换蓝牙</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">通道1</translation>
+        <translation>通道1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">通道2</translation>
+        <translation>通道2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">通道3</translation>
+        <translation>通道3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">锁定F1~F12</translation>
+        <translation>锁定F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD开/关</translation>
+        <translation>LCD开/关</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD主页/视图</translation>
+        <translation>LCD主页/视图</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo整体灯光</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整体灯光</translation>
+        <translation>整体灯光</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">键盘灯</translation>
+        <translation>键盘灯</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整体灯光</translation>
+        <translation>整体灯光</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">交互灯光</translation>
+        <translation>交互灯光</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全部灯光</translation>
+        <translation>全部灯光</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">常亮</translation>
+        <translation>常亮</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">亮度+</translation>
+        <translation>亮度+</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">亮度-</translation>
+        <translation>亮度-</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度+</translation>
+        <translation>速度+</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度-</translation>
+        <translation>速度-</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">方向+1</translation>
+        <translation>方向+1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">方向-1</translation>
+        <translation>方向-1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">方向循环</translation>
+        <translation>方向循环</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">进入全彩</translation>
+        <translation>进入全彩</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">顶部颜色已更改</translation>
+        <translation>顶部颜色已更改</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">底部颜色已更改</translation>
+        <translation>底部颜色已更改</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">全部关闭</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">关闭背光</translation>
+        <translation>关闭背光</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">暂停背光</translation>
+        <translation>暂停背光</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">灯光录制</translation>
+        <translation>灯光录制</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">自定义1</translation>
+        <translation>自定义1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">自定义2</translation>
+        <translation>自定义2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入播放次数</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>该宏不存在</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">按键映射</translation>
+        <translation>按键映射</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">宏</translation>
+        <translation>宏</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">组合键</translation>
+        <translation>组合键</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">多媒体</translation>
+        <translation>多媒体</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">鼠标</translation>
+        <translation>鼠标</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">文本</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">切换配置文件</translation>
+        <translation>切换配置文件</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">启动应用程序</translation>
+        <translation>启动应用程序</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">快捷键</translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">按键配置</translation>
+        <translation>按键配置</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">键盘灯</translation>
+        <translation>键盘灯</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">氛围灯</translation>
+        <translation>氛围灯</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">默认</translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">空</translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">氛围灯</translation>
+        <translation>氛围灯</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整体灯光</translation>
+        <translation>整体灯光</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">交互灯光</translation>
+        <translation>交互灯光</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全部灯光</translation>
+        <translation>全部灯光</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">亮度+</translation>
+        <translation>亮度+</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">亮度-</translation>
+        <translation>亮度-</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度+</translation>
+        <translation>速度+</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度-</translation>
+        <translation>速度-</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">进入全彩</translation>
+        <translation>进入全彩</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">顶部颜色已更改</translation>
+        <translation>顶部颜色已更改</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">底部颜色已更改</translation>
+        <translation>底部颜色已更改</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">关闭侧灯</translation>
+        <translation>关闭侧灯</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">暂停侧灯</translation>
+        <translation>暂停侧灯</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>APP模式：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;APP模式下，按键自定义功能仅在打开APP时可用。自定义内容只能保存在电脑上，不支持下载到键盘。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>板载编辑：</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>板载编辑模式下，交互灯效无效。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按键可按自定义内容下载并保存到键盘。板载分为两层：默认层和FN1层。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认层：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直接按下按键即可发送键码。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1层：</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.选择一个按键并将其设为FN1。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.与自定义的FN1键组合发送键码。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>层：</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认层。</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN层 – 出厂预设的FN功能。</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1层 – 可自定义。</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">不可映射</translation>
+        <translation>不可映射</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">导入</translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">修改名称</translation>
+        <translation>修改名称</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>清空层</translation>
     </message>
 </context>
 <context>

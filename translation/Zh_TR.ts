@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可切換的設定檔</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>燈效設定失敗</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>開燈失敗</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>關燈失敗</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>操作失敗</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復原廠設定失敗</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>配置名稱已存在</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">按鍵配置</translation>
+        <translation>按鍵配置</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">鎖定鍵盤</translation>
+        <translation>鎖定鍵盤</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">循環切換</translation>
+        <translation>循環切換</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">六鍵無衝</translation>
+        <translation>六鍵無衝</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">全鍵無衝</translation>
+        <translation>全鍵無衝</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">鎖定Win</translation>
+        <translation>鎖定Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">解鎖Win</translation>
+        <translation>解鎖Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>重設功能</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>按壓時間(MS)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">儲存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">啟用巨集按鍵</translation>
+        <translation>啟用巨集按鍵</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">預設層</translation>
+        <translation>預設層</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">FN層</translation>
+        <translation>FN層</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">FN1層</translation>
+        <translation>FN1層</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">電量查詢</translation>
+        <translation>電量查詢</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">切換USB</translation>
+        <translation>切換USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">切換2.4G</translation>
+        <translation>切換2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>切換藍牙</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">通道1</translation>
+        <translation>通道1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">通道2</translation>
+        <translation>通道2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">通道3</translation>
+        <translation>通道3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">鎖定F1~F12</translation>
+        <translation>鎖定F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">LCD開/關</translation>
+        <translation>LCD開/關</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD主頁/檢視</translation>
+        <translation>LCD主頁/檢視</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo整體燈光</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整體燈光</translation>
+        <translation>整體燈光</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">鍵盤燈</translation>
+        <translation>鍵盤燈</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整體燈光</translation>
+        <translation>整體燈光</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">互動燈光</translation>
+        <translation>互動燈光</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全部燈光</translation>
+        <translation>全部燈光</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">恆亮</translation>
+        <translation>恆亮</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">亮度+</translation>
+        <translation>亮度+</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">亮度-</translation>
+        <translation>亮度-</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度+</translation>
+        <translation>速度+</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度-</translation>
+        <translation>速度-</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">方向+1</translation>
+        <translation>方向+1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">方向-1</translation>
+        <translation>方向-1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">方向循環</translation>
+        <translation>方向循環</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">進入全彩</translation>
+        <translation>進入全彩</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">頂部顏色已變更</translation>
+        <translation>頂部顏色已變更</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">底部顏色已變更</translation>
+        <translation>底部顏色已變更</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">全部關閉</translation>
+        <translation>全部關閉</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">關閉背光</translation>
+        <translation>關閉背光</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">暫停背光</translation>
+        <translation>暫停背光</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">燈光錄製</translation>
+        <translation>燈光錄製</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">自訂1</translation>
+        <translation>自訂1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">自訂2</translation>
+        <translation>自訂2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入播放次數</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>此巨集不存在</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">按鍵對應</translation>
+        <translation>按鍵對應</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">巨集</translation>
+        <translation>巨集</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">組合鍵</translation>
+        <translation>組合鍵</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">多媒體</translation>
+        <translation>多媒體</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">滑鼠</translation>
+        <translation>滑鼠</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">停用</translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">文字</translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">切換設定檔</translation>
+        <translation>切換設定檔</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">啟動應用程式</translation>
+        <translation>啟動應用程式</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">快速鍵</translation>
+        <translation>快速鍵</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">按鍵配置</translation>
+        <translation>按鍵配置</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">鍵盤燈</translation>
+        <translation>鍵盤燈</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">氛圍燈</translation>
+        <translation>氛圍燈</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">預設</translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">空</translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">氛圍燈</translation>
+        <translation>氛圍燈</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">整體燈光</translation>
+        <translation>整體燈光</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">互動燈光</translation>
+        <translation>互動燈光</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">全部燈光</translation>
+        <translation>全部燈光</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">亮度+</translation>
+        <translation>亮度+</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">亮度-</translation>
+        <translation>亮度-</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">速度+</translation>
+        <translation>速度+</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">速度-</translation>
+        <translation>速度-</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">進入全彩</translation>
+        <translation>進入全彩</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">頂部顏色已變更</translation>
+        <translation>頂部顏色已變更</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">底部顏色已變更</translation>
+        <translation>底部顏色已變更</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">關閉側燈</translation>
+        <translation>關閉側燈</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">暫停側燈</translation>
+        <translation>暫停側燈</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>APP模式：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在APP模式下，按鍵自訂功能僅在開啟APP時可用。自訂內容只能儲存在電腦上，不支援下載到鍵盤。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>板載編輯：</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>在板載編輯模式下，互動燈效無效。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按鍵可依自訂內容下載並儲存到鍵盤。板載分為兩層：預設層與FN1層。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>預設層：</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;直接按下按鍵即可傳送鍵碼。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1層：</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.選擇一個按鍵並將其設為FN1。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.搭配自訂的FN1鍵傳送鍵碼。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>層：</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>預設層。</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN層 – 原廠預設的FN功能。</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>FN1層 – 可自訂。</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">無法對應</translation>
+        <translation>無法對應</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">匯出</translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">匯入</translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">刪除</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">修改名稱</translation>
+        <translation>修改名稱</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>清空層</translation>
     </message>
 </context>
 <context>
