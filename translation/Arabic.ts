@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>No profile to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف تعريف للتبديل إليه</translation>
     </message>
 </context>
 <context>
@@ -1216,27 +1216,27 @@
     </message>
     <message>
         <source>Set light effect failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضبط تأثير الإضاءة</translation>
     </message>
     <message>
         <source>Open light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الإضاءة</translation>
     </message>
     <message>
         <source>Close light failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إيقاف الإضاءة</translation>
     </message>
     <message>
         <source>Operate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنفيذ العملية</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت استعادة إعدادات المصنع</translation>
     </message>
     <message>
         <source>Config name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم التهيئة موجود بالفعل</translation>
     </message>
 </context>
 <context>
@@ -1418,135 +1418,135 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">تهيئة المفاتيح</translation>
+        <translation>تهيئة المفاتيح</translation>
     </message>
     <message>
         <source>Lock keyboard</source>
-        <translation type="unfinished">قفل لوحة المفاتيح</translation>
+        <translation>قفل لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Switch loop</source>
-        <translation type="unfinished">تبديل دوري</translation>
+        <translation>تبديل دوري</translation>
     </message>
     <message>
         <source>Six key</source>
-        <translation type="unfinished">6 مفاتيح</translation>
+        <translation>6 مفاتيح</translation>
     </message>
     <message>
         <source>Full key</source>
-        <translation type="unfinished">كل المفاتيح</translation>
+        <translation>كل المفاتيح</translation>
     </message>
     <message>
         <source>Lock win</source>
-        <translation type="unfinished">قفل Win</translation>
+        <translation>قفل Win</translation>
     </message>
     <message>
         <source>Unlock win</source>
-        <translation type="unfinished">إلغاء قفل Win</translation>
+        <translation>إلغاء قفل Win</translation>
     </message>
     <message>
         <source>Reset function</source>
-        <translation type="unfinished"></translation>
+        <translation>وظيفة إعادة الضبط</translation>
     </message>
     <message>
         <source>Pressing time (MS)</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الضغط (مللي ثانية)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">حفظ</translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Macro key enable</source>
-        <translation type="unfinished">تفعيل مفاتيح الماكرو</translation>
+        <translation>تفعيل مفاتيح الماكرو</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation type="unfinished">الطبقة الافتراضية</translation>
+        <translation>الطبقة الافتراضية</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation type="unfinished">طبقة FN</translation>
+        <translation>طبقة FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
-        <translation type="unfinished">طبقة FN1</translation>
+        <translation>طبقة FN1</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished">Windows</translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>Mac OS</source>
-        <translation type="unfinished">Mac OS</translation>
+        <translation>Mac OS</translation>
     </message>
     <message>
         <source>IOS</source>
-        <translation type="unfinished">iOS</translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <source>Android</source>
-        <translation type="unfinished">Android</translation>
+        <translation>Android</translation>
     </message>
     <message>
         <source>Power query</source>
-        <translation type="unfinished">الاستعلام عن البطارية</translation>
+        <translation>الاستعلام عن البطارية</translation>
     </message>
     <message>
         <source>USB switching</source>
-        <translation type="unfinished">التبديل إلى USB</translation>
+        <translation>التبديل إلى USB</translation>
     </message>
     <message>
         <source>2.4G switching</source>
-        <translation type="unfinished">التبديل إلى 2.4G</translation>
+        <translation>التبديل إلى 2.4G</translation>
     </message>
     <message>
         <source>Bluetooth switching</source>
-        <translation type="unfinished"></translation>
+        <translation>التبديل إلى Bluetooth</translation>
     </message>
     <message>
         <source>Pattern 1</source>
-        <translation type="unfinished">القناة 1</translation>
+        <translation>القناة 1</translation>
     </message>
     <message>
         <source>Pattern 2</source>
-        <translation type="unfinished">القناة 2</translation>
+        <translation>القناة 2</translation>
     </message>
     <message>
         <source>Pattern 3</source>
-        <translation type="unfinished">القناة 3</translation>
+        <translation>القناة 3</translation>
     </message>
     <message>
         <source>Lock F1~F12</source>
-        <translation type="unfinished">قفل F1~F12</translation>
+        <translation>قفل F1~F12</translation>
     </message>
     <message>
         <source>Lcd Open/Close</source>
-        <translation type="unfinished">تشغيل/إيقاف LCD</translation>
+        <translation>تشغيل/إيقاف LCD</translation>
     </message>
     <message>
         <source>Lcd Home/View</source>
-        <translation type="unfinished">LCD الرئيسية/العرض</translation>
+        <translation>LCD الرئيسية/العرض</translation>
     </message>
     <message>
         <source>Logo Overall light</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءة العامة للشعار</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">الإضاءة العامة</translation>
+        <translation>الإضاءة العامة</translation>
     </message>
 </context>
 <context>
@@ -1638,99 +1638,99 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">إضاءة المفاتيح</translation>
+        <translation>إضاءة المفاتيح</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">الإضاءة العامة</translation>
+        <translation>الإضاءة العامة</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">الإضاءة التفاعلية</translation>
+        <translation>الإضاءة التفاعلية</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">كل الإضاءة</translation>
+        <translation>كل الإضاءة</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished">ثابت</translation>
+        <translation>ثابت</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">السطوع +</translation>
+        <translation>السطوع +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">السطوع -</translation>
+        <translation>السطوع -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">السرعة +</translation>
+        <translation>السرعة +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">السرعة -</translation>
+        <translation>السرعة -</translation>
     </message>
     <message>
         <source>Direction +1</source>
-        <translation type="unfinished">الاتجاه +1</translation>
+        <translation>الاتجاه +1</translation>
     </message>
     <message>
         <source>Direction -1</source>
-        <translation type="unfinished">الاتجاه -1</translation>
+        <translation>الاتجاه -1</translation>
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation type="unfinished">تبديل الاتجاه</translation>
+        <translation>تبديل الاتجاه</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">إلى كل الألوان</translation>
+        <translation>إلى كل الألوان</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">تم تغيير اللون العلوي</translation>
+        <translation>تم تغيير اللون العلوي</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">تم تغيير اللون السفلي</translation>
+        <translation>تم تغيير اللون السفلي</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished">إيقاف الكل</translation>
+        <translation>إيقاف الكل</translation>
     </message>
     <message>
         <source>Close back light</source>
-        <translation type="unfinished">إيقاف الإضاءة الخلفية</translation>
+        <translation>إيقاف الإضاءة الخلفية</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation type="unfinished">تثبيت الإضاءة الخلفية</translation>
+        <translation>تثبيت الإضاءة الخلفية</translation>
     </message>
     <message>
         <source>Light recording</source>
-        <translation type="unfinished">تسجيل الإضاءة</translation>
+        <translation>تسجيل الإضاءة</translation>
     </message>
     <message>
         <source>Custom 1</source>
-        <translation type="unfinished">مخصص 1</translation>
+        <translation>مخصص 1</translation>
     </message>
     <message>
         <source>Custom 2</source>
-        <translation type="unfinished">مخصص 2</translation>
+        <translation>مخصص 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1998,11 +1998,11 @@
     </message>
     <message>
         <source>Please enter the play number</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال عدد مرات التشغيل</translation>
     </message>
     <message>
         <source>The macro does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الماكرو غير موجود</translation>
     </message>
 </context>
 <context>
@@ -2697,71 +2697,71 @@
     <name>DOnboardPage</name>
     <message>
         <source>DOnboardPage</source>
-        <translation type="unfinished"></translation>
+        <translation>DOnboardPage</translation>
     </message>
     <message>
         <source>Remap key</source>
-        <translation type="unfinished">إعادة تعيين</translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished">ماكرو</translation>
+        <translation>ماكرو</translation>
     </message>
     <message>
         <source>key combination</source>
-        <translation type="unfinished">مجموعة مفاتيح</translation>
+        <translation>مجموعة مفاتيح</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation type="unfinished">الوسائط المتعددة</translation>
+        <translation>الوسائط المتعددة</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished">الماوس</translation>
+        <translation>الماوس</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">تعطيل</translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">نص</translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation type="unfinished">تبديل ملف التعريف</translation>
+        <translation>تبديل ملف التعريف</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation type="unfinished">تشغيل تطبيق</translation>
+        <translation>تشغيل تطبيق</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished">الاختصارات</translation>
+        <translation>الاختصارات</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation type="unfinished">غير معروف</translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Key config</source>
-        <translation type="unfinished">تهيئة المفاتيح</translation>
+        <translation>تهيئة المفاتيح</translation>
     </message>
     <message>
         <source>KB light</source>
-        <translation type="unfinished">إضاءة المفاتيح</translation>
+        <translation>إضاءة المفاتيح</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">الإضاءة المحيطة</translation>
+        <translation>الإضاءة المحيطة</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">افتراضي</translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished">فارغ</translation>
+        <translation>فارغ</translation>
     </message>
 </context>
 <context>
@@ -3000,67 +3000,67 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Atmosphere light</source>
-        <translation type="unfinished">الإضاءة المحيطة</translation>
+        <translation>الإضاءة المحيطة</translation>
     </message>
     <message>
         <source>Overall light</source>
-        <translation type="unfinished">الإضاءة العامة</translation>
+        <translation>الإضاءة العامة</translation>
     </message>
     <message>
         <source>Interaction light</source>
-        <translation type="unfinished">الإضاءة التفاعلية</translation>
+        <translation>الإضاءة التفاعلية</translation>
     </message>
     <message>
         <source>All light</source>
-        <translation type="unfinished">كل الإضاءة</translation>
+        <translation>كل الإضاءة</translation>
     </message>
     <message>
         <source>Brightness +</source>
-        <translation type="unfinished">السطوع +</translation>
+        <translation>السطوع +</translation>
     </message>
     <message>
         <source>Brightness -</source>
-        <translation type="unfinished">السطوع -</translation>
+        <translation>السطوع -</translation>
     </message>
     <message>
         <source>Speed +</source>
-        <translation type="unfinished">السرعة +</translation>
+        <translation>السرعة +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation type="unfinished">السرعة -</translation>
+        <translation>السرعة -</translation>
     </message>
     <message>
         <source>Into full color</source>
-        <translation type="unfinished">إلى كل الألوان</translation>
+        <translation>إلى كل الألوان</translation>
     </message>
     <message>
         <source>Top color changed</source>
-        <translation type="unfinished">تم تغيير اللون العلوي</translation>
+        <translation>تم تغيير اللون العلوي</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation type="unfinished">تم تغيير اللون السفلي</translation>
+        <translation>تم تغيير اللون السفلي</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation type="unfinished">إيقاف الإضاءة الجانبية</translation>
+        <translation>إيقاف الإضاءة الجانبية</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation type="unfinished">تثبيت الإضاءة الجانبية</translation>
+        <translation>تثبيت الإضاءة الجانبية</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -3482,125 +3482,125 @@
     <name>onboardExplainDia</name>
     <message>
         <source>onboardExplainDia</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardExplainDia</translation>
     </message>
     <message>
         <source>APP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التطبيق:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق، لا يمكن تخصيص المفاتيح إلا عندما يكون التطبيق مفتوحًا. تُحفظ الإعدادات على الكمبيوتر فقط، ولا يمكن نقلها إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر الذاكرة المدمجة:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>في وضع تحرير الذاكرة المدمجة، لا تعمل الإضاءة التفاعلية.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن نقل المفاتيح المخصصة وحفظها في لوحة المفاتيح. تحتوي الذاكرة المدمجة على طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Default layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الافتراضية:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Press the key directly to send the code.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;اضغط على المفتاح مباشرة لإرسال الرمز.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>FN1 layer:</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة FN1:</translation>
     </message>
     <message>
         <source>1.Select a key and set it to FN1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. اختر مفتاحًا واضبطه على FN1.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2.Send the code by combining with the custom FN1 key.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;2. أرسل الرمز بالضغط عليه مع مفتاح FN1 المخصص.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقات:</translation>
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة الافتراضية.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة FN – وظائف FN المعدّة في المصنع.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
     </message>
 </context>
 <context>
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>onboardKeyboardKeyTool</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardKeyboardKeyTool</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation type="unfinished">لا يمكن إعادة تعيينه</translation>
+        <translation>لا يمكن إعادة تعيينه</translation>
     </message>
 </context>
 <context>
     <name>onboardProfileMenuToolWidget</name>
     <message>
         <source>onboardProfileMenuToolWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>onboardProfileMenuToolWidget</translation>
     </message>
     <message>
         <source>Create New</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء جديد</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">تصدير</translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">استيراد</translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">حذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Modify Name</source>
-        <translation type="unfinished">تعديل الاسم</translation>
+        <translation>تعديل الاسم</translation>
     </message>
     <message>
         <source>QWERTY</source>
-        <translation type="unfinished"></translation>
+        <translation>QWERTY</translation>
     </message>
     <message>
         <source>Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Dvorak</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvorak</translation>
     </message>
     <message>
         <source>FN</source>
-        <translation type="unfinished"></translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Clean layer</source>
-        <translation type="unfinished"></translation>
+        <translation>إفراغ الطبقة</translation>
     </message>
 </context>
 <context>
