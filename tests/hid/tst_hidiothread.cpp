@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("listed keyboard KBD155BTRGB") << "KBD155BTRGB" << 0 << 11;
         QTest::newRow("listed keyboard KBD157BTRGB") << "KBD157BTRGB" << 0 << 11;
         QTest::newRow("other keyboard KBD101RGB") << "KBD101RGB" << 0 << 10;
-        QTest::newRow("other keyboard KBD156BTRGB") << "KBD156BTRGB" << 0 << 10;
+        QTest::newRow("side light of 45 LEDs KBD156BTRGB") << "KBD156BTRGB" << 0 << 11;
         QTest::newRow("receiver") << "Dongle" << 0 << 10;
         QTest::newRow("mouse") << "MSD001" << 1 << 2;
         QTest::newRow("mouse type wins over the name") << "KBD100RGB" << 1 << 2;

@@ -183,6 +183,7 @@ void setFaults(int deviceId, const Faults &faults)
     std::lock_guard<std::mutex> lock(s.mutex);
     if (auto device = find(s, deviceId))
         device->faults() = faults;
+    s.changed.notify_all(); // a garbage read is due at once
 }
 
 Faults faults(int deviceId)
