@@ -81,8 +81,10 @@ void keyboardButCustom::setKeyCustomized(bool customized)
 
 void keyboardButCustom::setCustomLightColor(const QColor &color)
 {
+    // The preview repaints only keys whose colour changed on screen.
+    const bool shown = color == m_customLightColor && color == m_paintedLightColor;
     m_customLightColor = color;
-    if (m_isCustomLight || m_isLightRepaint)
+    if ((m_isCustomLight || m_isLightRepaint) && !shown)
         update();
 }
 
@@ -116,6 +118,7 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPainterPath shape = keyShape();
     const bool circle = m_keyDec == 8889;
+    m_paintedLightColor = m_isAssignMode ? QColor() : m_customLightColor;
     if (m_isAssignMode) {
         QColor outline;
         if (m_isSelected)

@@ -58,6 +58,8 @@ public:
     bool m_isCustomLight = false;
     // A new light colour repaints the key at once (set while the lighting panel is shown).
     bool m_isLightRepaint = false;
+    // The light colour of the last paint (invalid when it showed the function).
+    QColor m_paintedLightColor;
     bool keyAssignMode() const { return m_isAssignMode; }
     bool isHovered() const { return m_isHovered; }
     QColor clickedColor() const { return m_clickedColor; }

@@ -59,12 +59,14 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
     SimState &s = hidsim::state();
     std::unique_lock<std::mutex> lock(s.mutex);
     ++dev->readers;
+    ++s.activeReads;
     struct Leave
     {
         hid_device *dev;
         SimState &s;
         ~Leave()
         {
+            --s.activeReads;
             if (--dev->readers == 0 && dev->closing)
                 s.changed.notify_all();
         }

@@ -239,6 +239,13 @@ int openHandleCount()
     return s.openHandles;
 }
 
+int activeReads()
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.activeReads;
+}
+
 void setInitFails(bool fails)
 {
     SimState &s = state();
