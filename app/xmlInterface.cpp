@@ -18,6 +18,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <vector>
 
 void XmlElementDeleter::operator()(TiXmlElement *element) const { delete element; }
 
@@ -30,6 +32,54 @@ std::mutex &storeLock()
     static std::mutex lock;
     return lock;
 }
+
+// Live instances; each announces every write.
+std::recursive_mutex &instancesLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+std::set<xmlInterface *> &instances()
+{
+    static std::set<xmlInterface *> set;
+    return set;
+}
+
+// Files written under the store's lock by this thread, announced when the lock
+// is released (a receiver may read the file again at once).
+thread_local std::vector<std::string> t_writtenPaths;
+
+void announceWrites()
+{
+    std::vector<std::string> written;
+    written.swap(t_writtenPaths);
+    if (written.empty())
+        return;
+    std::lock_guard<std::recursive_mutex> guard(instancesLock());
+    for (const std::string &path : written) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+        const std::set<xmlInterface *> current = instances();
+        for (xmlInterface *store : current) {
+            if (instances().count(store))
+                emit store->sigFileWritten(name);
+        }
+    }
+}
+
+// Holds the store's lock for one operation, then announces what it wrote.
+class StoreGuard
+{
+public:
+    StoreGuard() { storeLock().lock(); }
+    ~StoreGuard()
+    {
+        storeLock().unlock();
+        announceWrites();
+    }
+    StoreGuard(const StoreGuard &) = delete;
+    StoreGuard &operator=(const StoreGuard &) = delete;
+};
 
 const char *text(const char *value) { return value ? value : ""; }
 
@@ -144,6 +194,7 @@ bool saveDocument(const TiXmlDocument &doc, const std::string &path)
         qWarning() << "xmlInterface: cannot save" << path.c_str() << ":" << file.errorString();
         return false;
     }
+    t_writtenPaths.push_back(path);
     return true;
 }
 
@@ -419,16 +470,23 @@ template <typename Read> auto readProfileByIndex(const std::string &path, const 
 
 xmlInterface::xmlInterface(QObject *)
     : QObject(nullptr)
-{ }
+{
+    std::lock_guard<std::recursive_mutex> guard(instancesLock());
+    instances().insert(this);
+}
 
-xmlInterface::~xmlInterface() = default;
+xmlInterface::~xmlInterface()
+{
+    std::lock_guard<std::recursive_mutex> guard(instancesLock());
+    instances().erase(this);
+}
 
 // ---------------------------------------------------------------------------
 // Whole files and root entries
 
 bool xmlInterface::createXmlFile(const std::string &path)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     TiXmlDocument doc;
     doc.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
     TiXmlElement root("Parameters");
@@ -439,14 +497,14 @@ bool xmlInterface::createXmlFile(const std::string &path)
 
 int xmlInterface::getProfileIndex(const std::string &path)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     return intAttribute(doc.root(), "profileIndex", 1);
 }
 
 bool xmlInterface::setProfileIndex(const std::string &path, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -456,7 +514,7 @@ bool xmlInterface::setProfileIndex(const std::string &path, int value)
 
 XmlElementPtr xmlInterface::findElement(const std::string &path, const char *key)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     TiXmlElement *entry = entryByKey(doc.root(), key);
     if (!entry)
@@ -466,7 +524,7 @@ XmlElementPtr xmlInterface::findElement(const std::string &path, const char *key
 
 bool xmlInterface::removeElement(const std::string &path, const char *key)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -477,7 +535,7 @@ bool xmlInterface::removeElement(const std::string &path, const char *key)
 
 bool xmlInterface::renameElement(const std::string &path, const char *key, const char *name)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -489,13 +547,13 @@ bool xmlInterface::renameElement(const std::string &path, const char *key, const
 bool xmlInterface::importElement(
     const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return importEntry(srcPath, dstPath, key, setIndex, index);
 }
 
 bool xmlInterface::importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     IndexNameList existing;
     listEntries(dstPath, existing);
     int index = 0;
@@ -513,25 +571,25 @@ bool xmlInterface::importElementAsNew(const std::string &dstPath, const std::str
 bool xmlInterface::importElementWithIndex(
     const std::string &dstPath, int index, const std::string &srcPath, const char *key)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return importEntry(srcPath, dstPath, key, true, index);
 }
 
 bool xmlInterface::copyElement(const std::string &dstPath, const std::string &srcPath, const char *key)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return importEntry(srcPath, dstPath, key, false, 0);
 }
 
 void xmlInterface::readMacroList(const std::string &path, IndexNameList &list)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     listEntries(path, list);
 }
 
 void xmlInterface::readProfileList(const std::string &path, IndexNameList &list)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     listEntries(path, list);
 }
 
@@ -541,7 +599,7 @@ void xmlInterface::readProfileList(const std::string &path, IndexNameList &list)
 bool xmlInterface::addProfile(const std::string &path, const char *index, const char *name, const char *appPath,
     const char *appIcon, int deviceKind)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -586,7 +644,7 @@ bool xmlInterface::addProfile(const std::string &path, const char *index, const 
 
 bool xmlInterface::readProfileInfo(const std::string &path, const char *profileKey, ProfileInfo &info)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (!profile)
             return false;
@@ -601,7 +659,7 @@ bool xmlInterface::readProfileInfo(const std::string &path, const char *profileK
 bool xmlInterface::modifyProfileInfo(
     const std::string &path, const char *profileKey, const char *name, const char *appPath, const char *appIcon)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         setText(profile, "name", name);
         setText(profile, "proFileAppName", appPath);
@@ -612,7 +670,7 @@ bool xmlInterface::modifyProfileInfo(
 bool xmlInterface::addKeyItem(const std::string &path, const char *profileKey, const char *keyCode, const char *keyChar,
     const char *operateType, const char *repeatNum, const char *mode, const char *Value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *keys = child(profile, "macro");
         if (!keys)
@@ -630,7 +688,7 @@ bool xmlInterface::addKeyItem(const std::string &path, const char *profileKey, c
 
 bool xmlInterface::removeKeyItem(const std::string &path, const char *profileKey, const char *keyCode)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *keys = child(profile, "macro");
         if (TiXmlElement *item = childByAttribute(keys, "keyCode", keyCode))
@@ -641,7 +699,7 @@ bool xmlInterface::removeKeyItem(const std::string &path, const char *profileKey
 bool xmlInterface::readKeyItem(
     const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         const TiXmlElement *item = childByAttribute(child(profile, "macro"), "keyCode", keyCode);
         if (!item)
@@ -658,7 +716,7 @@ bool xmlInterface::readKeyItem(
 
 void xmlInterface::readKeyCodeList(const std::string &path, const char *profileKey, std::list<std::string> &keyCodes)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *keys = child(profile, "macro");
         if (!keys)
@@ -672,7 +730,7 @@ void xmlInterface::readKeyCodeList(const std::string &path, const char *profileK
 
 bool xmlInterface::keyItemExists(const std::string &path, const char *profileKey, const char *keyCode)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         return childByAttribute(child(profile, "macro"), "keyCode", keyCode) != nullptr;
     });
@@ -680,7 +738,7 @@ bool xmlInterface::keyItemExists(const std::string &path, const char *profileKey
 
 int xmlInterface::countMacroBindings(const std::string &path, const char *profileKey, const char *macroValue)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (!profile)
             return -1;
@@ -699,7 +757,7 @@ int xmlInterface::countMacroBindings(const std::string &path, const char *profil
 bool xmlInterface::addBindMacro(const std::string &path, const char *profileKey,
     const std::list<macroEventInfo> &events, const char *macroIndex, const char *macroName)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *bound = child(profile, "bindMacro");
         if (!bound)
@@ -714,7 +772,7 @@ bool xmlInterface::addBindMacro(const std::string &path, const char *profileKey,
 
 bool xmlInterface::removeBindMacro(const std::string &path, const char *profileKey, const char *macroKey)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *bound = child(profile, "bindMacro");
         if (TiXmlElement *macro = entryByKey(bound, macroKey))
@@ -725,17 +783,65 @@ bool xmlInterface::removeBindMacro(const std::string &path, const char *profileK
 void xmlInterface::readBindMacroItems(
     const std::string &path, const char *profileKey, const char *macroKey, std::list<macroEventInfo> &events)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (TiXmlElement *macro = entryByKey(child(profile, "bindMacro"), macroKey))
             readEvents(macro, events);
     });
 }
 
+bool xmlInterface::readProfileKeyData(const std::string &path, const char *profileKey, ProfileKeyData &data)
+{
+    StoreGuard guard;
+    return readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        if (!profile)
+            return false;
+        ProfileKeyData read;
+        read.found = true;
+        if (TiXmlElement *keys = child(profile, "macro")) {
+            for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                const char *code = e->Attribute("keyCode");
+                if (!code)
+                    continue;
+                ProfileKeyData::KeyItem item;
+                item.keyCode = code;
+                item.hasOperateType = e->Attribute("operateType") != nullptr;
+                item.operateType = fittingText(e->Attribute("operateType"), sizeof(customKeyInfo::operateType));
+                item.repeatNum = fittingText(e->Attribute("repeatNum"), sizeof(customKeyInfo::repeatNum));
+                item.mode = fittingText(e->Attribute("mode"), sizeof(customKeyInfo::mode));
+                item.value = fittingText(e->Attribute("Value"), sizeof(customKeyInfo::Value));
+                read.keyItems.push_back(std::move(item));
+            }
+        }
+        if (TiXmlElement *bound = child(profile, "bindMacro")) {
+            for (TiXmlElement *e = bound->FirstChildElement(); e; e = e->NextSiblingElement()) {
+                ProfileKeyData::BoundMacro macro;
+                for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next())
+                    macro.attributeValues.push_back(text(a->Value()));
+                if (const char *index = e->Attribute("index")) {
+                    macro.hasIndex = true;
+                    macro.index = index;
+                }
+                for (TiXmlElement *event = e->FirstChildElement(); event; event = event->NextSiblingElement())
+                    macro.events.push_back(readEvent(event));
+                read.boundMacros.push_back(std::move(macro));
+            }
+        }
+        if (const TiXmlElement *setting = child(child(profile, "function"), "Setting")) {
+            read.hasFeatures = true;
+            const char *const names[] = { "feature1", "feature2", "feature3", "feature4" };
+            for (int i = 0; i < 4; ++i)
+                read.features[i] = fittingText(setting->Attribute(names[i]), 8);
+        }
+        data = std::move(read);
+        return true;
+    });
+}
+
 bool xmlInterface::setFeatures(const std::string &path, const char *profileKey, const char *feature1,
     const char *feature2, const char *feature3, const char *feature4)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *function = child(profile, "function");
         if (!function)
@@ -756,7 +862,7 @@ bool xmlInterface::setFeatures(const std::string &path, const char *profileKey, 
 void xmlInterface::readFeatures(const std::string &path, const char *profileKey, char (&feature1)[8],
     char (&feature2)[8], char (&feature3)[8], char (&feature4)[8])
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         const TiXmlElement *setting = child(child(profile, "function"), "Setting");
         if (!setting)
@@ -784,7 +890,7 @@ TiXmlElement *featureHolder(TiXmlElement *function, int n, std::string &name)
 
 int xmlInterface::getFeature(const std::string &path, const char *profileKey, int n)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         std::string name;
         TiXmlElement *holder = featureHolder(child(profile, "function"), n, name);
@@ -794,7 +900,7 @@ int xmlInterface::getFeature(const std::string &path, const char *profileKey, in
 
 bool xmlInterface::setFeature(const std::string &path, const char *profileKey, int n, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *function = child(profile, "function");
         if (!function)
@@ -808,7 +914,7 @@ bool xmlInterface::setFeature(const std::string &path, const char *profileKey, i
 
 bool xmlInterface::setSleepTime(const std::string &path, const char *profileKey, int lightSeconds, int keyboardMinutes)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *function = child(profile, "function");
         if (!function)
@@ -827,7 +933,7 @@ bool xmlInterface::setSleepTime(const std::string &path, const char *profileKey,
 void xmlInterface::readSleepTime(
     const std::string &path, const char *profileKey, int32_t &lightSeconds, int32_t &keyboardMinutes)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         const TiXmlElement *sleep = child(child(profile, "function"), "SleepTime");
         if (!sleep)
@@ -842,7 +948,7 @@ void xmlInterface::readSleepTime(
 
 bool xmlInterface::addLightItem(const std::string &path, const char *profileKey, colorInfoData data)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *zone = zoneElement(profile, data.ledKeyboardOrSide);
         if (!zone)
@@ -856,7 +962,7 @@ bool xmlInterface::addLightItem(const std::string &path, const char *profileKey,
 bool xmlInterface::readLightItem(
     const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData &data)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey, [&](TiXmlElement *profile) {
         const TiXmlElement *item = lightItem(profile, zone, ledType);
         if (!item)
@@ -874,7 +980,7 @@ bool xmlInterface::readLightItem(
 bool xmlInterface::updateLightItem(
     const std::string &path, const char *profileKey, int zone, int ledType, colorInfoData data)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (TiXmlElement *item = lightItem(profile, zone, ledType))
             writeLightItem(item, data);
@@ -883,14 +989,14 @@ bool xmlInterface::updateLightItem(
 
 bool xmlInterface::lightItemExists(const std::string &path, const char *profileKey, int zone, int ledType)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(
         path, profileKey, [&](TiXmlElement *profile) { return lightItem(profile, zone, ledType) != nullptr; });
 }
 
 int xmlInterface::readLightItemOpenOrClose(const std::string &path, const char *profileKey, int zone, int ledType)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(path, profileKey,
         [&](TiXmlElement *profile) { return intAttribute(lightItem(profile, zone, ledType), "ledOpenOrClose", 0); });
 }
@@ -898,7 +1004,7 @@ int xmlInterface::readLightItemOpenOrClose(const std::string &path, const char *
 bool xmlInterface::setLightItemOpenOrClose(
     const std::string &path, const char *profileKey, int zone, int ledType, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByKey, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *item = lightItem(profile, zone, ledType);
         if (!item)
@@ -926,49 +1032,49 @@ bool setZoneAttribute(const std::string &path, const char *profileKey, int zone,
 
 int xmlInterface::getLightOpenOrClose(const std::string &path, const char *profileKey)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return zoneAttribute(path, profileKey, 0, "ledOpenOrClose", 0);
 }
 
 bool xmlInterface::setLightOpenOrClose(const std::string &path, const char *profileKey, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return setZoneAttribute(path, profileKey, 0, "ledOpenOrClose", value);
 }
 
 int xmlInterface::getSynchronizeStatus(const std::string &path, const char *profileKey)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return zoneAttribute(path, profileKey, 0, "SynchronizeStatus", 0);
 }
 
 bool xmlInterface::setSynchronizeStatus(const std::string &path, const char *profileKey, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return setZoneAttribute(path, profileKey, 0, "SynchronizeStatus", value);
 }
 
 int xmlInterface::getLightUsingIndex(const std::string &path, const char *profileKey, int zone)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return zoneAttribute(path, profileKey, zone, "usingIndex", 1);
 }
 
 bool xmlInterface::setLightUsingIndex(const std::string &path, const char *profileKey, int zone, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return setZoneAttribute(path, profileKey, zone, "usingIndex", value);
 }
 
 int xmlInterface::getLightLinkStatus(const std::string &path, const char *profileKey, int zone)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return zoneAttribute(path, profileKey, zone, "linkStatus", 0);
 }
 
 bool xmlInterface::setLightLinkStatus(const std::string &path, const char *profileKey, int zone, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return setZoneAttribute(path, profileKey, zone, "linkStatus", value);
 }
 
@@ -977,7 +1083,7 @@ bool xmlInterface::setLightLinkStatus(const std::string &path, const char *profi
 
 bool xmlInterface::addCustomColor(const std::string &path, const char *profileKey, CustomColorItem item)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *swatches = child(profile, "customColor");
         if (!swatches)
@@ -995,7 +1101,7 @@ bool xmlInterface::addCustomColor(const std::string &path, const char *profileKe
 
 void xmlInterface::readCustomColors(const std::string &path, const char *profileKey, std::list<CustomColorItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *swatches = child(profile, "customColor");
         if (!swatches)
@@ -1015,7 +1121,7 @@ void xmlInterface::readCustomColors(const std::string &path, const char *profile
 
 bool xmlInterface::removeCustomColor(const std::string &path, const char *profileKey, const char *swatchIndex)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *swatches = child(profile, "customColor");
         if (TiXmlElement *swatch = childByAttribute(swatches, "index", swatchIndex))
@@ -1036,7 +1142,7 @@ TiXmlElement *scheme(TiXmlElement *profile, const char *schemeIndex)
 bool xmlInterface::addCustomLed(const std::string &path, const char *profileIndex, const char *schemeIndex,
     const char *name, const char *isUsing, int usingFlagIndex)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         if (TiXmlElement *schemes = child(profile, "customLight")) {
             TiXmlElement led("customLed");
@@ -1053,7 +1159,7 @@ bool xmlInterface::addCustomLed(const std::string &path, const char *profileInde
 bool xmlInterface::addCustomLedKey(
     const std::string &path, const char *profileIndex, const char *schemeIndex, CustomLedKeyItem item)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         if (!child(profile, "customLight"))
             return false;
@@ -1076,7 +1182,7 @@ bool xmlInterface::addCustomLedKey(
 bool xmlInterface::addCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex,
     const std::list<CustomLedKeyItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         if (!child(profile, "customLight"))
             return false;
@@ -1101,7 +1207,7 @@ bool xmlInterface::addCustomLedKeys(const std::string &path, const char *profile
 void xmlInterface::readCustomLedList(
     const std::string &path, const char *profileIndex, std::list<CustomLedInfo> &schemes)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
         TiXmlElement *all = child(profile, "customLight");
         if (!all)
@@ -1120,7 +1226,7 @@ void xmlInterface::readCustomLedList(
 void xmlInterface::readCustomLedKeys(
     const std::string &path, const char *profileIndex, const char *schemeIndex, std::list<CustomLedKeyItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
         if (TiXmlElement *led = scheme(profile, schemeIndex))
             readLedKeys(led, items);
@@ -1130,7 +1236,7 @@ void xmlInterface::readCustomLedKeys(
 void xmlInterface::readCustomLedKeysByFlag(
     const std::string &path, const char *profileIndex, const char *slot, std::list<CustomLedKeyItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
         if (TiXmlElement *led = childByAttribute(child(profile, "customLight"), "usingFlagIndex", slot))
             readLedKeys(led, items);
@@ -1140,7 +1246,7 @@ void xmlInterface::readCustomLedKeysByFlag(
 bool xmlInterface::renameCustomLed(
     const std::string &path, const char *profileIndex, const char *schemeIndex, const char *name)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         TiXmlElement *led = scheme(profile, schemeIndex);
         if (!led)
@@ -1153,7 +1259,7 @@ bool xmlInterface::renameCustomLed(
 bool xmlInterface::setCustomLedUsing(
     const std::string &path, const char *profileIndex, const char *schemeIndex, const char *isUsing, int usingFlagIndex)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         TiXmlElement *led = scheme(profile, schemeIndex);
         if (!led)
@@ -1166,7 +1272,7 @@ bool xmlInterface::setCustomLedUsing(
 
 int xmlInterface::findUsingCustomLed(const std::string &path, const char *profileIndex)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfileByIndex(path, profileIndex, [&](TiXmlElement *profile) {
         TiXmlElement *all = child(profile, "customLight");
         if (!all)
@@ -1182,7 +1288,7 @@ int xmlInterface::findUsingCustomLed(const std::string &path, const char *profil
 
 bool xmlInterface::clearCustomLedKeys(const std::string &path, const char *profileIndex, const char *schemeIndex)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfileIf(path, entryByIndex, profileIndex, [&](TiXmlElement *profile) {
         if (!child(profile, "customLight"))
             return false;
@@ -1197,14 +1303,14 @@ bool xmlInterface::clearCustomLedKeys(const std::string &path, const char *profi
 
 int xmlInterface::getDpiUsingIndex(const std::string &path, const char *profileKey)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return readProfile(
         path, profileKey, [&](TiXmlElement *profile) { return intAttribute(child(profile, "dpi"), "usingIndex", 1); });
 }
 
 bool xmlInterface::setDpiUsingIndex(const std::string &path, const char *profileKey, int value)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (TiXmlElement *dpi = child(profile, "dpi"))
             setInt(dpi, "usingIndex", value);
@@ -1232,7 +1338,7 @@ void writeDpiItem(TiXmlElement *item, const dpiInfoData &data)
 
 bool xmlInterface::addDpiItem(const std::string &path, const char *profileKey, dpiInfoData data)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *dpi = child(profile, "dpi");
         if (!dpi)
@@ -1245,7 +1351,7 @@ bool xmlInterface::addDpiItem(const std::string &path, const char *profileKey, d
 
 void xmlInterface::readDpiItems(const std::string &path, const char *profileKey, std::list<dpiInfoData> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     readProfile(path, profileKey, [&](TiXmlElement *profile) {
         TiXmlElement *dpi = child(profile, "dpi");
         if (!dpi)
@@ -1267,7 +1373,7 @@ void xmlInterface::readDpiItems(const std::string &path, const char *profileKey,
 
 bool xmlInterface::updateDpiItem(const std::string &path, const char *profileKey, int level, dpiInfoData data)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     return editProfile(path, profileKey, [&](TiXmlElement *profile) {
         if (TiXmlElement *item = childByNumber(child(profile, "dpi"), "index", level))
             writeDpiItem(item, data);
@@ -1279,7 +1385,7 @@ bool xmlInterface::updateDpiItem(const std::string &path, const char *profileKey
 
 bool xmlInterface::addMacro(const std::string &path, const char *index, const char *name)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1293,7 +1399,7 @@ bool xmlInterface::addMacro(const std::string &path, const char *index, const ch
 bool xmlInterface::rewriteMacro(
     const std::string &path, const char *index, const char *name, const std::list<macroEventInfo> &events)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1309,7 +1415,7 @@ bool xmlInterface::rewriteMacro(
 
 bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroEventInfo> &events, const char *macroKey)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1320,7 +1426,7 @@ bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroE
 
 void xmlInterface::readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (TiXmlElement *macro = entryByKey(doc.root(), macroKey))
         readEvents(macro, events);
@@ -1328,7 +1434,7 @@ void xmlInterface::readMacroItems(const std::string &path, const char *macroKey,
 
 bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     TiXmlElement *macro = entryByKey(doc.root(), macroKey);
     if (!macro)
@@ -1349,7 +1455,7 @@ bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macr
 
 void xmlInterface::readMacroInfo(const std::string &path, const char *key, MacroInfo &info)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     const TiXmlElement *macro = entryByKey(doc.root(), key);
     if (!macro)
@@ -1360,7 +1466,7 @@ void xmlInterface::readMacroInfo(const std::string &path, const char *key, Macro
 
 bool xmlInterface::removeMacroItemsByMark(const std::string &path, const char *macroKey, const char *mark)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1379,7 +1485,7 @@ bool xmlInterface::removeMacroItemsByMark(const std::string &path, const char *m
 bool xmlInterface::modifyMacroItem(
     const std::string &path, const char *macroKey, const char *mark, int which, const macroEventInfo &event)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1395,7 +1501,7 @@ bool xmlInterface::modifyMacroItem(
 bool xmlInterface::insertMacroItem(
     const std::string &path, const char *macroKey, const char *mark, int after, const macroEventInfo &event)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1414,7 +1520,7 @@ bool xmlInterface::insertMacroItem(
 bool xmlInterface::moveMacroItem(
     const std::string &path, const char *macroKey, const char *mark, int direction, int which)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return false;
@@ -1438,7 +1544,7 @@ bool xmlInterface::moveMacroItem(
 
 void xmlInterface::readHidList(const std::string &path, std::list<HidListItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return;
@@ -1460,7 +1566,7 @@ void xmlInterface::readHidList(const std::string &path, std::list<HidListItem> &
 
 void xmlInterface::readHidListSupport(const std::string &path, std::list<HidSupportItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (!doc.root())
         return;
@@ -1479,7 +1585,7 @@ void xmlInterface::readHidListSupport(const std::string &path, std::list<HidSupp
 void xmlInterface::readCustomLightDefaultKeys(
     const std::string &path, const char *schemeIndex, std::list<CustomLedKeyItem> &items)
 {
-    std::lock_guard<std::mutex> guard(storeLock());
+    StoreGuard guard;
     Document doc(path);
     if (TiXmlElement *led = entryByIndex(doc.root(), schemeIndex))
         readLedKeys(led, items);

@@ -8,6 +8,7 @@
 #include "IndexNameList.h"
 #include "MacroInfo.h"
 #include "ProfileInfo.h"
+#include "ProfileKeyData.h"
 #include "colorInfoData.h"
 #include "customKeyInfo.h"
 #include "dpiInfoData.h"
@@ -50,6 +51,10 @@ using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
 // cut at a UTF-8 character boundary. readProfileInfo and readKeyItem return
 // true when they found their entry; readProfileInfo refuses (empties) a linked
 // program path or icon path that does not fit its field and then returns false.
+//
+// Every instance announces every file that any instance has written, with
+// sigFileWritten, once the write succeeded and the store's lock is released;
+// the signal comes on the thread that wrote.
 class xmlInterface : public QObject
 {
     Q_OBJECT
@@ -91,6 +96,9 @@ public:
     bool removeBindMacro(const std::string &path, const char *profileKey, const char *macroKey);
     void readBindMacroItems(
         const std::string &path, const char *profileKey, const char *macroKey, std::list<macroEventInfo> &events);
+    // Key items, bound macros and feature switches of a profile in one load;
+    // false (data untouched) when the profile is not found.
+    bool readProfileKeyData(const std::string &path, const char *profileKey, ProfileKeyData &data);
     bool setFeatures(const std::string &path, const char *profileKey, const char *feature1, const char *feature2,
         const char *feature3, const char *feature4);
     void readFeatures(const std::string &path, const char *profileKey, char (&feature1)[8], char (&feature2)[8],
@@ -174,4 +182,8 @@ public:
     void readHidListSupport(const std::string &path, std::list<HidSupportItem> &items);
     void readCustomLightDefaultKeys(
         const std::string &path, const char *schemeIndex, std::list<CustomLedKeyItem> &items);
+
+signals:
+    // A file of the store was written (path in the local 8-bit encoding, decoded).
+    void sigFileWritten(const QString &path);
 };

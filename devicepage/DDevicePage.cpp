@@ -860,8 +860,13 @@ void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
         return;
     QPointer<DDeviceKeyboardLink> guard(link);
     m_waitTimer.start();
+    // Sleeps until an event comes (the device's replies are events); the
+    // timer ends the wait at the deadline.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(m_linkReadyTimeoutMs);
     while (guard && !guard->m_isReady && m_waitTimer.elapsed() < m_linkReadyTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void DDevicePage::republishList()

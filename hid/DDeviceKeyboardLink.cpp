@@ -2,6 +2,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
+#include "DProfileKeyCache.h"
 #include "MainHidInterFace.h"
 #include "hidReportFrame.h"
 #include "keyboardButCustom.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QStringList>
@@ -156,6 +159,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent)
     , m_linkIndex(linkIndex)
     , m_profilePath(new char[PathBufferSize])
+    , m_keyCache(std::make_unique<DProfileKeyCache>())
 {
     std::memset(m_profilePath, 0, PathBufferSize);
     const QList<int> bits { 1, 2, 4, 8, 16, 32, 64, 128 };
@@ -201,19 +205,60 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 
 void DDeviceKeyboardLink::setXml(xmlInterface *xml, const char *profilePath)
 {
+    if (m_xml != xml) {
+        if (m_xml)
+            disconnect(m_xml, &xmlInterface::sigFileWritten, this, &DDeviceKeyboardLink::onStoreFileWritten);
+        if (xml)
+            connect(xml, &xmlInterface::sigFileWritten, this, &DDeviceKeyboardLink::onStoreFileWritten);
+    }
     m_xml = xml;
     std::memset(m_profilePath, 0, PathBufferSize);
-    if (!profilePath)
-        return;
-    // A cut path would name another file: a path that does not fit is not taken.
-    if (strnlen(profilePath, PathBufferSize) >= PathBufferSize) {
-        qDebug().noquote() << "Profile path too long, not used:" << QString::fromLocal8Bit(profilePath);
-        return;
+    if (profilePath) {
+        // A cut path would name another file: a path that does not fit is not taken.
+        if (strnlen(profilePath, PathBufferSize) >= PathBufferSize)
+            qDebug().noquote() << "Profile path too long, not used:" << QString::fromLocal8Bit(profilePath);
+        else
+            std::strncpy(m_profilePath, profilePath, PathBufferSize - 1);
     }
-    std::strncpy(m_profilePath, profilePath, PathBufferSize - 1);
+    m_profileFileName = QDir::cleanPath(QFile::decodeName(QByteArray(m_profilePath)));
+    reloadKeyCache();
 }
 
-void DDeviceKeyboardLink::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
+{
+    m_currentProfileIndex = index;
+    reloadKeyCache();
+}
+
+// ---------------------------------------------------------------------------
+// The profile's key items in memory
+
+void DDeviceKeyboardLink::reloadKeyCache()
+{
+    m_keyCacheStale = false;
+    if (hasProfile())
+        m_keyCache->load(m_xml, profilePath(), profileKey());
+    else
+        m_keyCache->clear();
+}
+
+void DDeviceKeyboardLink::ensureKeyCacheFresh()
+{
+    // Only when a key comes between a write and the reload queued for it.
+    if (m_keyCacheStale)
+        reloadKeyCache();
+}
+
+void DDeviceKeyboardLink::onStoreFileWritten(const QString &path)
+{
+    if (!hasProfile() || QDir::cleanPath(path) != m_profileFileName)
+        return;
+    // Several writes in a row are read back once, before any later report.
+    if (m_keyCacheStale)
+        return;
+    m_keyCacheStale = true;
+    QMetaObject::invokeMethod(this, &DDeviceKeyboardLink::ensureKeyCacheFresh, Qt::QueuedConnection);
+}
 
 void DDeviceKeyboardLink::openDevice(hidStructInfo info)
 {
@@ -391,26 +436,14 @@ DDeviceKeyboardLink::KeyAction DDeviceKeyboardLink::lookUpKeyAction(int code)
     KeyAction action;
     if (!hasProfile())
         return action; // no store yet: the key keeps its own function
-
-    auto info = std::make_unique<customKeyInfo>();
-    std::memset(info.get(), 0, sizeof(customKeyInfo));
-    std::strcpy(info->keyCode, "-1");
-    std::strcpy(info->keyChar, "-1");
-    std::strcpy(info->operateType, "-1");
-    std::strcpy(info->repeatNum, "-1");
-    std::strcpy(info->mode, "-1");
-    std::strcpy(info->Value, "-1");
-    const QByteArray code_text = QByteArray::number(code);
-    m_xml->readKeyItem(profilePath(), profileKey().constData(), code_text.constData(), *info);
-    info->operateType[sizeof(info->operateType) - 1] = 0;
-    info->repeatNum[sizeof(info->repeatNum) - 1] = 0;
-    info->mode[sizeof(info->mode) - 1] = 0;
-    info->Value[sizeof(info->Value) - 1] = 0;
-
-    action.operateType = std::atoi(info->operateType);
-    action.value = QByteArray(info->Value);
-    action.mode = std::atoi(info->mode);
-    action.repeatNum = std::atoi(info->repeatNum);
+    ensureKeyCacheFresh();
+    const ProfileKeyData::KeyItem *item = m_keyCache->keyItem(code);
+    if (!item)
+        return action; // no item: the key keeps its own function
+    action.operateType = std::atoi(item->operateType.c_str());
+    action.value = QByteArray::fromStdString(item->value);
+    action.mode = std::atoi(item->mode.c_str());
+    action.repeatNum = std::atoi(item->repeatNum.c_str());
     return action;
 }
 
@@ -570,10 +603,12 @@ void DDeviceKeyboardLink::filterEchoByFeatures()
 {
     if (!hasProfile())
         return;
-    char feature1[8] = {}, feature2[8] = {}, feature3[8] = {}, feature4[8] = {};
-    m_xml->readFeatures(profilePath(), profileKey().constData(), feature1, feature2, feature3, feature4);
-    feature1[7] = feature2[7] = feature3[7] = feature4[7] = 0;
-    auto on = [](const char *feature) { return std::strcmp(feature, "1") == 0; };
+    ensureKeyCacheFresh();
+    const std::string feature1 = m_keyCache->feature(1);
+    const std::string feature2 = m_keyCache->feature(2);
+    const std::string feature3 = m_keyCache->feature(3);
+    const std::string feature4 = m_keyCache->feature(4);
+    auto on = [](const std::string &feature) { return feature == "1"; };
 
     auto removeAll = [this](unsigned char usage) {
         QMutexLocker locker(&m_keyReportMutex);
@@ -1171,7 +1206,7 @@ void DDeviceKeyboardLink::sendMultimediaReport()
 // ---------------------------------------------------------------------------
 // Macro playback
 
-playMacroThread *DDeviceKeyboardLink::createMacroThread(bool reportOver)
+playMacroThread *DDeviceKeyboardLink::createMacroThread(bool reportOver, int macroIndex)
 {
     auto *thread = new playMacroThread(this);
     connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend,
@@ -1184,6 +1219,10 @@ playMacroThread *DDeviceKeyboardLink::createMacroThread(bool reportOver)
             Qt::QueuedConnection);
     }
     thread->setup(m_xml, m_profilePath, m_currentProfileIndex);
+    if (hasProfile()) {
+        ensureKeyCacheFresh();
+        thread->setEvents(m_keyCache->boundMacro(QByteArray::number(macroIndex)));
+    }
     m_macroHeld.insert(thread, MacroHeld());
     return thread;
 }
@@ -1191,20 +1230,20 @@ playMacroThread *DDeviceKeyboardLink::createMacroThread(bool reportOver)
 void DDeviceKeyboardLink::startKeyMacro(int mode, int repeatNum, int macroIndex, int keyCode, int pressed)
 {
     if (pressed && (mode == playMacroThread::PlayOnce || mode == playMacroThread::PlayRepeat)) {
-        playMacroThread *thread = createMacroThread(true);
+        playMacroThread *thread = createMacroThread(true, macroIndex);
         thread->control(mode, repeatNum, macroIndex, 1);
         m_runningMacroThreads.append(thread);
     } else if (pressed && mode == playMacroThread::PlayWhileHeld) {
         if (playMacroThread *previous = m_keyMacroThreads.take(keyCode))
             previous->requestStop();
-        playMacroThread *thread = createMacroThread(false);
+        playMacroThread *thread = createMacroThread(false, macroIndex);
         thread->control(mode, repeatNum, macroIndex, 1);
         m_keyMacroThreads.insert(keyCode, thread);
     } else if (pressed && mode == playMacroThread::PlayToggle) {
         if (playMacroThread *running = m_keyMacroThreads.take(keyCode)) {
             running->control(mode, repeatNum, macroIndex, 1); // switches it off
         } else {
-            playMacroThread *thread = createMacroThread(false);
+            playMacroThread *thread = createMacroThread(false, macroIndex);
             thread->control(mode, repeatNum, macroIndex, 1);
             m_keyMacroThreads.insert(keyCode, thread);
         }

@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class DDeviceHidCmdSend;
+class DProfileKeyCache;
 class MainHidInterFace;
 class keyboardButCustom;
 class lightDealMain;
@@ -166,7 +168,18 @@ public slots:
     void onThreadFinished();
     void onPlayMacroThreadOver();
 
+private slots:
+    // The store wrote a file: when it is this link's profile file, its key
+    // items are read again before the next report is handled.
+    void onStoreFileWritten(const QString &path);
+
 private:
+    void reloadKeyCache();
+    void ensureKeyCacheFresh();
+    // The current profile's key items, bound macros and feature switches.
+    std::unique_ptr<DProfileKeyCache> m_keyCache;
+    bool m_keyCacheStale = false;
+    QString m_profileFileName; // m_profilePath decoded and cleaned
     // What a key press did, kept until the key's release undoes exactly that.
     struct KeyAction
     {
@@ -216,6 +229,6 @@ private:
     void sendMouseKeyReport();
     void applyMouseFunction(int value, int pressed);
     void sendMultimediaReport();
-    playMacroThread *createMacroThread(bool reportOver);
+    playMacroThread *createMacroThread(bool reportOver, int macroIndex);
     void forgetMacroThread(playMacroThread *thread);
 };

@@ -4,6 +4,7 @@
 #include "HidLibrary.h"
 #include "HidPlatform.h"
 #include "hidReportFrame.h"
+#include "lightDealMain.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 
 #include <cstring>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -27,10 +29,6 @@ const int kOpenRetryPauseMs = 100;
 const int kIdentityWaitMs = 500;
 const int kBuildDateWaitMs = 100;
 const int kIdentityReasks = 3;
-
-// Keyboards whose light frame is 11 reports instead of 10.
-const char *const kElevenReportModels[] = { "KBD105RGB", "KBD135RGB", "KBD134RGB", "KBD009RGB", "KBD100RGB",
-    "KBD109RGB", "KBD111RGB", "KBD155BTRGB", "KBD157BTRGB" };
 
 unsigned char *copyReport(const unsigned char *report)
 {
@@ -141,6 +139,13 @@ QString nameOfIdentity(const QString &text, int *commaBeforeName)
 
 } // namespace
 
+HidWakeFlag &HidWakeFlag::operator=(bool value)
+{
+    m_value = value;
+    m_owner->wakeWriter();
+    return *this;
+}
+
 MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *parent)
     : QThread(parent)
     , m_threadIndex(threadIndex)
@@ -159,6 +164,11 @@ MainHidInterFace::~MainHidInterFace()
     qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     hidClose();
     wait();
+    closeHandle();
+    if (m_identifyThread) {
+        m_identifyThread->wait();
+        delete m_identifyThread;
+    }
     {
         QMutexLocker locker(&m_cmdQueueMutex);
         clearQueue(m_cmdQueue);
@@ -174,6 +184,23 @@ void MainHidInterFace::clearQueue(QList<unsigned char *> &queue)
     queue.clear();
 }
 
+void MainHidInterFace::wakeWriter()
+{
+    {
+        QMutexLocker locker(&m_wakeMutex);
+        m_wakePending = true;
+    }
+    m_wakeCondition.wakeAll();
+}
+
+void MainHidInterFace::closeHandle()
+{
+    QMutexLocker locker(&m_handleMutex);
+    if (m_hidDevice)
+        hid_close(m_hidDevice);
+    m_hidDevice = nullptr;
+}
+
 int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 {
     Q_UNUSED(vid)
@@ -182,6 +209,7 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     hidClose();
     if (isRunning() && QThread::currentThread() != this)
         wait();
+    closeHandle();
     m_strHidPath = path;
     qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
 
@@ -196,13 +224,14 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
         return -1;
     }
     qDebug() << "Open device success\n";
-    hid_set_nonblocking(device, 1);
     {
-        QMutexLocker readLock(&m_readPhaseMutex);
-        QMutexLocker writeLock(&m_writePhaseMutex);
+        QMutexLocker locker(&m_handleMutex);
         m_hidDevice = device;
     }
-    m_isReadPhase = false;
+    {
+        QMutexLocker locker(&m_wakeMutex);
+        m_wakePending = false;
+    }
     m_isOpen = true;
 
     hidReportFrame inquiry(HidCmd::SerialNumber);
@@ -228,21 +257,25 @@ int MainHidInterFace::hidWriteData(unsigned char *data, int length)
     unsigned char *copy = copyReport(data);
     if (!copy)
         return 0;
-    QMutexLocker locker(&m_cmdQueueMutex);
-    m_cmdQueue.append(copy);
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        m_cmdQueue.append(copy);
+    }
+    wakeWriter();
     return 0;
 }
 
-int MainHidInterFace::lightFrameLimit() const
+int MainHidInterFace::lightFrameReports() const
 {
     if (m_hidType == 1)
-        return 1;
-    QMutexLocker locker(&m_nameMutex);
-    for (const char *model : kElevenReportModels) {
-        if (m_strHidName == QLatin1String(model))
-            return 10;
+        return 2;
+    QString name;
+    {
+        QMutexLocker locker(&m_nameMutex);
+        name = m_strHidName;
     }
-    return 9;
+    // The gate lets exactly one frame of the lighting engine through.
+    return lightDealMain::colorFrameReports(name);
 }
 
 int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
@@ -252,19 +285,29 @@ int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
         return -1;
     if (m_strHidPath.contains(QLatin1String("col06")))
         data[0] = 0x06;
-    const int limit = lightFrameLimit();
+    const int limit = lightFrameReports() - 1;
 
-    QMutexLocker locker(&m_lightQueueMutex);
-    const int queued = m_lightQueue.size();
-    if (queued == 0)
-        m_lightFrameOpen = true;
-    if (!m_isLightStreaming || !m_lightFrameOpen)
-        return queued;
-    if (queued >= limit)
-        m_lightFrameOpen = false; // this report completes the frame
-    unsigned char *copy = copyReport(data);
-    if (copy)
-        m_lightQueue.append(copy);
+    bool frameComplete = false;
+    {
+        QMutexLocker locker(&m_lightQueueMutex);
+        // A light-mode change drops whatever of the old stream still waits.
+        if (m_clearLightQueue.exchange(false))
+            clearQueue(m_lightQueue);
+        const int queued = m_lightQueue.size();
+        if (queued == 0)
+            m_lightFrameOpen = true;
+        if (!m_isLightStreaming || !m_lightFrameOpen)
+            return queued;
+        if (queued >= limit) {
+            m_lightFrameOpen = false; // this report completes the frame
+            frameComplete = true;
+        }
+        unsigned char *copy = copyReport(data);
+        if (copy)
+            m_lightQueue.append(copy);
+    }
+    if (frameComplete)
+        wakeWriter();
     return 0;
 }
 
@@ -279,14 +322,11 @@ int MainHidInterFace::hidClose()
     if (!m_isOpen)
         return 0;
     m_isOpen = false;
-    {
-        // The run loop never holds the handle outside these two locks.
-        QMutexLocker readLock(&m_readPhaseMutex);
-        QMutexLocker writeLock(&m_writePhaseMutex);
-        if (m_hidDevice)
-            hid_close(m_hidDevice);
-        m_hidDevice = nullptr;
-    }
+    wakeWriter();
+    // A running I/O thread closes the handle once its reader has left the
+    // library; without one nobody else holds it.
+    if (!isRunning())
+        closeHandle();
     if (m_shakeHandsTimer && m_shakeHandsTimer->isActive())
         m_shakeHandsTimer->stop();
     m_ShakeHandsRunNum = 0;
@@ -295,26 +335,35 @@ int MainHidInterFace::hidClose()
 
 void MainHidInterFace::run()
 {
-    if (!m_isOpen)
-        return;
-    unsigned char buffer[kFrameSize];
-    while (m_isOpen) {
-        if (m_isReadPhase)
-            readPhase(buffer);
-        else
-            writePhase();
-        QThread::usleep(100);
+    hid_device *device = nullptr;
+    {
+        QMutexLocker locker(&m_handleMutex);
+        device = m_hidDevice;
     }
+    if (m_isOpen && device) {
+        std::thread reader([this, device] { readLoop(device); });
+        writeLoop(device);
+        reader.join();
+    }
+    if (!m_isOpen)
+        closeHandle();
 }
 
-void MainHidInterFace::readPhase(unsigned char *buffer)
+void MainHidInterFace::readLoop(hid_device *device)
 {
-    QMutexLocker locker(&m_readPhaseMutex);
-    std::memset(buffer, 0, kFrameSize);
-    int n = 0;
-    if (m_isOpen && m_hidDevice)
-        n = hid_read(m_hidDevice, buffer, kFrameSize);
-    if (n > 0) {
+    unsigned char buffer[kFrameSize];
+    while (m_isOpen) {
+        std::memset(buffer, 0, kFrameSize);
+        // Waits in the kernel until a report comes; the time limit only
+        // bounds how long a close waits for this thread.
+        const int n = hid_read_timeout(device, buffer, kFrameSize, kReadWaitMs);
+        if (n < 0) {
+            // The device is gone: nothing more will come.
+            qDebug() << "hid_read ERROR: the device stopped answering; reading ends";
+            return;
+        }
+        if (n == 0)
+            continue;
         // The copies belong to the receivers; make none that nobody would free.
         if (buffer[1] == HidCmd::SerialNumber
             && isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidSnGetOver))) {
@@ -334,65 +383,69 @@ void MainHidInterFace::readPhase(unsigned char *buffer)
                 emit sigHidDataArrived(copy, n, m_threadIndex);
         }
     }
-    m_isReadPhase = false;
 }
 
-void MainHidInterFace::writePhase()
+void MainHidInterFace::writeLoop(hid_device *device)
 {
-    bool commandsWaiting;
-    {
-        QMutexLocker locker(&m_cmdQueueMutex);
-        commandsWaiting = !m_cmdQueue.isEmpty();
-    }
-    bool lightWaiting;
-    {
-        QMutexLocker locker(&m_lightQueueMutex);
-        lightWaiting = !m_lightQueue.isEmpty();
-    }
-
-    if (commandsWaiting || lightWaiting) {
-        QMutexLocker phaseLock(&m_writePhaseMutex);
-        unsigned char *report = nullptr;
+    for (;;) {
         {
-            QMutexLocker locker(&m_cmdQueueMutex);
-            if (!m_cmdQueue.isEmpty())
-                report = m_cmdQueue.takeFirst();
+            QMutexLocker locker(&m_wakeMutex);
+            while (m_isOpen && !m_wakePending)
+                m_wakeCondition.wait(&m_wakeMutex);
+            m_wakePending = false;
         }
-        if (report) {
-            if (m_isOpen && m_hidDevice)
-                hid_write(m_hidDevice, report, kFrameSize);
-            delete[] report;
-        } else {
-            {
-                QMutexLocker locker(&m_lightQueueMutex);
-                // Only complete frames leave: the gate is closed once the last report is queued.
-                if (!m_lightQueue.isEmpty() && m_isLightStreaming && !m_lightFrameOpen)
-                    report = m_lightQueue.takeFirst();
-            }
-            if (report) {
-                int result = -1;
-                if (m_isOpen && m_hidDevice)
-                    result = hid_write(m_hidDevice, report, kFrameSize);
-                delete[] report;
-                {
-                    QMutexLocker locker(&m_lightQueueMutex);
-                    if (m_lightQueue.size() > kLightBacklogLimit)
-                        clearQueue(m_lightQueue);
-                }
-                if (result < 0 && m_hidDevice) {
-                    const QString error = wideText(hid_error(m_hidDevice));
-                    emit sigHidWriteErrorInfo(
-                        QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(error));
-                }
-            }
-        }
+        if (!m_isOpen)
+            return;
+        dropLightQueueWhenAsked();
+        while (m_isOpen && writeOne(device))
+            dropLightQueueWhenAsked();
     }
-    // A light-mode change drops whatever of the old stream is still waiting.
+}
+
+void MainHidInterFace::dropLightQueueWhenAsked()
+{
     if (m_clearLightQueue.exchange(false)) {
         QMutexLocker locker(&m_lightQueueMutex);
         clearQueue(m_lightQueue);
     }
-    m_isReadPhase = true;
+}
+
+// Writes one report: the first command, else the next report of a complete
+// light frame. False when there is nothing to write.
+bool MainHidInterFace::writeOne(hid_device *device)
+{
+    unsigned char *report = nullptr;
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        if (!m_cmdQueue.isEmpty())
+            report = m_cmdQueue.takeFirst();
+    }
+    if (report) {
+        hid_write(device, report, kFrameSize);
+        delete[] report;
+        return true;
+    }
+
+    {
+        QMutexLocker locker(&m_lightQueueMutex);
+        // Only complete frames leave: the gate is closed once the last report is queued.
+        if (!m_lightQueue.isEmpty() && m_isLightStreaming && !m_lightFrameOpen)
+            report = m_lightQueue.takeFirst();
+    }
+    if (!report)
+        return false;
+    const int result = hid_write(device, report, kFrameSize);
+    delete[] report;
+    {
+        QMutexLocker locker(&m_lightQueueMutex);
+        if (m_lightQueue.size() > kLightBacklogLimit)
+            clearQueue(m_lightQueue);
+    }
+    if (result < 0) {
+        const QString error = wideText(hid_error(device));
+        emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(error));
+    }
+    return true;
 }
 
 void MainHidInterFace::onShakeHandsRuning()
@@ -438,6 +491,7 @@ void MainHidInterFace::getHidList(int mode)
         m_hidInfoMap.clear();
         m_buildInfoMap.clear();
         m_versionInfoMap.clear();
+        m_unsupportedPaths.clear(); // a full rebuild asks every device
     }
 
     const QList<HidSupportItem> supportList = DDataManager::instance()->m_hidSupportList;
@@ -480,13 +534,21 @@ void MainHidInterFace::getHidList(int mode)
     }
     hid_free_enumeration(devices);
 
+    // Paths whose device named an unsupported model stay out until they go away.
+    const QSet<QString> present(paths.begin(), paths.end());
+    for (auto it = m_unsupportedPaths.begin(); it != m_unsupportedPaths.end();) {
+        if (present.contains(*it))
+            ++it;
+        else
+            it = m_unsupportedPaths.erase(it);
+    }
+
     QStringList toIdentify;
     if (mode == 10) {
         toIdentify = paths;
     } else if (mode == 11 || mode == 12) {
         // Compare path sets: every vanished path leaves, every new one is
         // identified, however many changed since the last rebuild.
-        const QSet<QString> present(paths.begin(), paths.end());
         for (const QString &known : qAsConst(m_hidPathList)) {
             if (!present.contains(known))
                 forgetPath(known);
@@ -496,17 +558,74 @@ void MainHidInterFace::getHidList(int mode)
                 toIdentify.append(path);
         }
     }
+    for (const QString &path : qAsConst(m_unsupportedPaths)) {
+        toIdentify.removeAll(path);
+        paths.removeAll(path);
+    }
+
+    m_identifyQueue.clear();
+    m_identifyResults.clear();
     for (const QString &path : qAsConst(toIdentify)) {
         m_hidInfoMap.insert(path, records.value(path));
-        ++m_infoQueryCount;
-        const QString name = getHidDeviceInfo(0, 0, path);
-        if (!m_supportNameList.contains(name)) {
+        m_identifyQueue.append(qMakePair(path, ++m_infoQueryCount));
+    }
+    m_identifyPaths = paths;
+    if (m_identifyQueue.isEmpty()) {
+        finishHidList(paths, QStringList());
+        return;
+    }
+
+    // Identification waits for each device's answer: it runs on a thread of
+    // its own so that the GUI stays responsive, and the tables are completed
+    // on the GUI thread when it is done.
+    const QList<QPair<QString, int>> queue = m_identifyQueue;
+    if (m_identifyThread) {
+        m_identifyThread->wait();
+        delete m_identifyThread;
+    }
+    m_identifyThread = QThread::create([this, queue] {
+        QList<QPair<QString, Identity>> results;
+        for (const auto &entry : queue)
+            results.append(qMakePair(entry.first, identify(entry.first, entry.second)));
+        QMutexLocker locker(&m_handleMutex);
+        m_identifyResults = results;
+    });
+    connect(m_identifyThread, &QThread::finished, this, &MainHidInterFace::onIdentifyFinished, Qt::QueuedConnection);
+    m_identifyThread->start();
+}
+
+void MainHidInterFace::onIdentifyFinished()
+{
+    QList<QPair<QString, Identity>> results;
+    {
+        QMutexLocker locker(&m_handleMutex);
+        results = m_identifyResults;
+        m_identifyResults.clear();
+    }
+    QStringList paths = m_identifyPaths;
+    QStringList identified;
+    for (const auto &result : qAsConst(results)) {
+        const QString &path = result.first;
+        const Identity &identity = result.second;
+        storeIdentity(path, identity);
+        if (!m_supportNameList.contains(identity.name)) {
+            // A device that named its model is not asked again while it stays;
+            // one that did not answer is asked on the next change.
+            if (identity.answered)
+                m_unsupportedPaths.insert(path);
             forgetPath(path);
             paths.removeAll(path);
             continue;
         }
+        identified.append(path);
+    }
+    finishHidList(paths, identified);
+}
+
+void MainHidInterFace::finishHidList(QStringList paths, const QStringList &identified)
+{
+    for (const QString &path : identified) {
         hidStructInfo record = m_hidInfoMap.value(path);
-        copyText(record.hidName, sizeof(record.hidName), name);
         QString chip;
         const auto build = m_buildInfoMap.constFind(path);
         if (build != m_buildInfoMap.constEnd()) {
@@ -552,7 +671,32 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
 {
     Q_UNUSED(vid)
     Q_UNUSED(pid)
-    QString name = QStringLiteral("Keyboard Name");
+    const Identity identity = identify(path, m_infoQueryCount);
+    storeIdentity(path, identity);
+    return identity.name;
+}
+
+// Keeps what identifying a path found: the name in its record, the version
+// and build records, the log lines.
+void MainHidInterFace::storeIdentity(const QString &path, const Identity &identity)
+{
+    for (const QString &line : identity.logLines)
+        DDataManager::instance()->writeLog(line);
+    if (identity.hasVersion)
+        m_versionInfoMap.insert(path, identity.version);
+    if (identity.hasBuild)
+        m_buildInfoMap.insert(path, identity.build);
+    auto record = m_hidInfoMap.find(path);
+    if (record != m_hidInfoMap.end())
+        copyText(record->hidName, sizeof(record->hidName), identity.name);
+}
+
+// Opens the path for a moment and asks the device who it is. Touches no
+// member: it runs on the identification thread.
+MainHidInterFace::Identity MainHidInterFace::identify(const QString &path, int queryNumber)
+{
+    Identity result;
+    result.name = QStringLiteral("Keyboard Name");
 
     hid_device *device = nullptr;
     if (!path.isEmpty()) {
@@ -566,9 +710,9 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
     }
     if (!device) {
         qDebug() << "\nUnable to open Hid\n";
-        DDataManager::instance()->writeLog(
-            QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
-        return QStringLiteral("Open error");
+        result.logLines << QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]");
+        result.name = QStringLiteral("Open error");
+        return result;
     }
 
     unsigned char buffer[kFrameSize];
@@ -583,17 +727,17 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
         if (n <= 0)
             break;
         const QString payload = payloadText(buffer, n);
-        const QString text = QString::number(m_infoQueryCount) + QLatin1Char('-') + payload;
+        const QString text = QString::number(queryNumber) + QLatin1Char('-') + payload;
         if (text.contains(QLatin1Char(':'))) {
-            DDataManager::instance()->writeLog(
-                QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]"));
+            result.logLines << QStringLiteral("Get hid device info start: [ReadFile 0x0d - Read_InfoError goto Loop]");
             continue;
         }
 
         int commaBeforeName = -1;
-        name = nameOfIdentity(text, &commaBeforeName);
+        result.name = nameOfIdentity(text, &commaBeforeName);
+        result.answered = true;
 
-        hidVersionInfo version;
+        hidVersionInfo &version = result.version;
         std::memset(&version, 0, sizeof(version));
         const QStringList sections = payload.split(QLatin1Char(','));
         char *const fields[] = { version.infoSection0, version.infoSection1, version.infoSection2, version.infoSection3,
@@ -603,7 +747,7 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
         for (int i = 0; i < 6; ++i)
             copyText(fields[i], sizes[i], sections.value(i));
         copyLatin1(version.hidPath, sizeof(version.hidPath), path);
-        m_versionInfoMap.insert(path, version);
+        result.hasVersion = true;
 
         const int dateLength
             = readMatching(device, buffer, kBuildDateWaitMs, [](unsigned char cmd) { return !isUnsolicited(cmd); });
@@ -612,19 +756,17 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
             const QString firmware = text.mid(text.lastIndexOf(QLatin1Char(',')) + 1);
             QString prefix = commaBeforeName >= 0 ? text.left(commaBeforeName) : QString();
             prefix.remove(QLatin1Char(','));
-            const QString infoKey = prefix + QLatin1Char(',') + name;
+            const QString infoKey = prefix + QLatin1Char(',') + result.name;
             const QString infoValue = firmware + QStringLiteral("---") + buildDate;
             qDebug() << "------------------------------- Key:" << infoKey << "  Value:" << infoValue;
-            hidBuildInfo build;
-            copyText(build.infoKey, sizeof(build.infoKey), infoKey);
-            copyText(build.infoValue, sizeof(build.infoValue), infoValue);
-            m_buildInfoMap.insert(path, build);
+            copyText(result.build.infoKey, sizeof(result.build.infoKey), infoKey);
+            copyText(result.build.infoValue, sizeof(result.build.infoValue), infoValue);
+            result.hasBuild = true;
         }
-        hid_close(device);
-        return name;
+        break;
     }
     hid_close(device);
-    return name;
+    return result;
 }
 
 void MainHidInterFace::updateInvalid24G_Hid(QString path, QString name)

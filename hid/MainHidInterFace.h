@@ -9,20 +9,47 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QPair>
+#include <QSet>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
 struct hid_device_;
+class MainHidInterFace;
 class QTimer;
+class QThread;
+
+// A flag that other threads set for the I/O thread: setting it wakes the
+// writer so that it acts on the new value at once.
+class HidWakeFlag
+{
+public:
+    explicit HidWakeFlag(MainHidInterFace *owner)
+        : m_owner(owner)
+    { }
+    HidWakeFlag(const HidWakeFlag &) = delete;
+    HidWakeFlag &operator=(const HidWakeFlag &) = delete;
+    HidWakeFlag &operator=(bool value);
+    operator bool() const { return m_value.load(); }
+    bool exchange(bool value) { return m_value.exchange(value); }
+
+private:
+    MainHidInterFace *m_owner;
+    std::atomic<bool> m_value { false };
+};
 
 // The only code that talks to an open device: one instance per device link
-// owns the device handle, a command queue and a light-stream queue, and runs a
-// thread that alternates between writing one queued report and reading one
-// input report. A 700 ms handshake keeps the device in the announced mode.
+// owns the device handle, a command queue and a light-stream queue. Its thread
+// writes: it sleeps until a report is queued and then writes the queue out,
+// commands before light reports. A reader thread beside it waits in the HID
+// library for input reports and hands each on the moment it arrives. A 700 ms
+// handshake keeps the device in the announced mode.
 //
-// One more instance named "mainThread" is never opened: it enumerates and
-// identifies devices on the GUI thread and keeps the device tables.
+// One more instance named "mainThread" is never opened: it enumerates devices
+// on the GUI thread, identifies new ones on a helper thread and keeps the
+// device tables.
 //
 // Report copies sent with sigHidDataArrived and sigHidSnGetOver are allocated
 // with new[] per signal and belong to the receiver, which frees them with delete[].
@@ -41,7 +68,8 @@ public:
     // Offers a 64-byte report of the light stream; -1 when not open, 0 when
     // queued, the number of reports already queued when the frame gate refuses it.
     int hidWriteLightData(unsigned char *data, int length);
-    // Closes the device; always 0.
+    // Closes the device; always 0. Returns at once: a running I/O thread
+    // lets go of the handle within one read wait (kReadWaitMs).
     int hidClose();
 
     // Enumeration instance: rebuilds the device tables. 10 everything, 11 after
@@ -55,7 +83,15 @@ public:
 
     // Number of reports waiting in the light queue.
     int lightQueueSize();
+    // Reports of one light frame: 2 for a mouse, the engine's frame for a keyboard.
+    int lightFrameReports() const;
     bool isOpen() const { return m_isOpen.load(); }
+    // Wakes the writer; the wake flags call it.
+    void wakeWriter();
+
+    // Longest time a read waits in the HID library before the reader looks
+    // at the stop flag again.
+    static const int kReadWaitMs = 100;
 
 public slots:
     void onShakeHandsRuning();
@@ -91,30 +127,58 @@ public:
     std::atomic<int> m_hidType { 0 };
     QString m_strSN;
     QStringList m_supportNameList;
-    std::atomic<bool> m_isLightStreaming { false };
+    HidWakeFlag m_isLightStreaming { this };
     QTimer *m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_isAppMode { true };
-    std::atomic<bool> m_clearLightQueue { false };
-    bool m_isReadPhase = false;
+    HidWakeFlag m_clearLightQueue { this };
     QMutex m_lightQueueMutex;
-    QMutex m_writePhaseMutex;
     QMutex m_cmdQueueMutex;
-    QMutex m_readPhaseMutex;
     QList<unsigned char *> m_cmdQueue;
     QList<unsigned char *> m_lightQueue;
     std::atomic<bool> m_lightFrameOpen { false };
     std::atomic<bool> m_isGettingHidList { false };
 
+private slots:
+    void onIdentifyFinished();
+
 private:
-    int lightFrameLimit() const;
-    void readPhase(unsigned char *buffer);
-    void writePhase();
-    void identifyPath(const QString &path);
+    // What identifying one path found; made off the GUI thread.
+    struct Identity
+    {
+        QString name;
+        bool answered = false; // the device sent an identity text
+        bool hasVersion = false;
+        hidVersionInfo version {};
+        bool hasBuild = false;
+        hidBuildInfo build {};
+        QStringList logLines; // daily log lines, written on the GUI thread
+    };
+    static Identity identify(const QString &path, int queryNumber);
+    void storeIdentity(const QString &path, const Identity &identity);
+    void finishHidList(QStringList paths, const QStringList &identified);
+    void readLoop(hid_device_ *device);
+    void writeLoop(hid_device_ *device);
+    bool writeOne(hid_device_ *device);
+    void dropLightQueueWhenAsked();
+    void closeHandle();
     void forgetPath(const QString &path);
     static void clearQueue(QList<unsigned char *> &queue);
 
     bool m_libraryReady = false;
     int m_pendingHidListMode = 0; // a rebuild asked for while one was running
     mutable QMutex m_nameMutex; // guards m_strHidName against the GUI thread's renames
+    QMutex m_handleMutex; // guards m_hidDevice between opening, the I/O thread and closing
+    QMutex m_wakeMutex;
+    QWaitCondition m_wakeCondition;
+    bool m_wakePending = false; // guarded by m_wakeMutex
+
+    // Identification of new paths, off the GUI thread.
+    QThread *m_identifyThread = nullptr;
+    QStringList m_identifyPaths; // the supported paths of the rebuild under way
+    QList<QPair<QString, int>> m_identifyQueue; // path and query number
+    QList<QPair<QString, Identity>> m_identifyResults; // in queue order
+    // Paths whose device named a model that is not supported; they are not
+    // asked again until they go away.
+    QSet<QString> m_unsupportedPaths;
 };

@@ -62,6 +62,11 @@ void playMacroThread::setup(xmlInterface *xml, const char *profilePath, int prof
     m_profileIndex = profileIndex;
 }
 
+void playMacroThread::setEvents(std::shared_ptr<const std::vector<macroEventInfo>> events)
+{
+    m_events = std::move(events);
+}
+
 void playMacroThread::control(int mode, int repeatNum, int macroIndex, int pressed)
 {
     // The play parameters belong to the running pass once the thread has
@@ -138,7 +143,9 @@ bool playMacroThread::waitUntil(qint64 dueNs)
 bool playMacroThread::playOnePass()
 {
     std::list<macroEventInfo> events;
-    if (m_xml && m_profilePath[0]) {
+    if (m_events) {
+        events.assign(m_events->begin(), m_events->end());
+    } else if (m_xml && m_profilePath[0]) {
         const QByteArray profileKey = QByteArray::number(m_profileIndex);
         const QByteArray macroKey = QByteArray::number(m_macroIndex);
         m_xml->readBindMacroItems(m_profilePath, profileKey.constData(), macroKey.constData(), events);

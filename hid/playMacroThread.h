@@ -6,14 +6,18 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
+#include <vector>
+
+struct macroEventInfo;
 
 class DDeviceKeyboardLink;
 class xmlInterface;
 
 // Plays the bound copy of one macro: sleeps between the recorded events and
 // hands every event to the owning link by a queued signal. The thread only
-// reads the profile file, sleeps and emits; the link changes its reports on
-// the GUI thread.
+// sleeps and emits (reading the profile file only when no events were given);
+// the link changes its reports on the GUI thread.
 class playMacroThread : public QThread
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ public:
 
     // Store, profile file (copied) and profile whose bound macro is played.
     void setup(xmlInterface *xml, const char *profilePath, int profileIndex);
+    // The macro's events, given by the link from memory; when set, playback
+    // reads no file.
+    void setEvents(std::shared_ptr<const std::vector<macroEventInfo>> events);
     // Starts, toggles or ends playback for a press or release of the key.
     void control(int mode, int repeatNum, int macroIndex, int pressed);
     // Ends playback at the next event boundary without waiting for it.
@@ -70,4 +77,5 @@ private:
     QMutex m_waitMutex;
     QWaitCondition m_waitCondition;
     QElapsedTimer m_clock;
+    std::shared_ptr<const std::vector<macroEventInfo>> m_events;
 };

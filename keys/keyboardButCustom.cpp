@@ -101,7 +101,8 @@ void keyboardButCustom::setCustomizedBorderColor(const QColor &color) { m_custom
 void keyboardButCustom::setCustomLightColor(const QColor &color)
 {
     m_customLightColor = color;
-    if (m_isLightRepaint)
+    // The preview repaints only keys whose colour changed on screen.
+    if (m_isLightRepaint && color != m_paintedLightColor)
         update();
 }
 
@@ -126,6 +127,8 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor none(0, 0, 0, 0);
+    const bool showsLight = m_isCustomLightMode || !m_isKeyAssignMode;
+    m_paintedLightColor = showsLight ? m_customLightColor : QColor();
 
     if (m_isCustomLightMode) {
         const bool black

@@ -75,6 +75,8 @@ public:
     QColor m_customizedFillColor { 255, 49, 53, 50 };
     QColor m_customizedBorderColor { 255, 49, 53 };
     QColor m_customLightColor { 0, 0, 0, 0 };
+    // The light colour of the last paint (invalid when it showed the function).
+    QColor m_paintedLightColor;
     QColor m_markColor { 255, 49, 53 };
     bool m_isDragSelected = false;
 

@@ -13,6 +13,8 @@ sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
 
 void sideLightButtonCustom::setColor(QColor color)
 {
+    if (color == m_color)
+        return; // nothing changes on screen
     m_color = color;
     update();
 }

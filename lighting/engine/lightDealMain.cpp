@@ -431,6 +431,13 @@ int lightDealMain::sideLightLedCount(const QString &deviceName)
     return 33;
 }
 
+int lightDealMain::colorFrameReports(const QString &deviceName)
+{
+    const int keyReports = (KeySlots + ColorsPerReport - 1) / ColorsPerReport;
+    const int sideReports = (sideLightLedCount(deviceName) + ColorsPerReport - 1) / ColorsPerReport;
+    return keyReports + sideReports;
+}
+
 void lightDealMain::setLightSynchronize(bool on)
 {
     if (on) {
@@ -501,7 +508,7 @@ void lightDealMain::sendKeyboardColorFrame()
     if (m_frameBusy)
         return;
     m_frameBusy = true;
-    uint8_t list[54];
+    uint8_t list[ColorsPerReport * 3];
     int used = 0;
     int packet = 0;
     auto append = [&](const QColor &c) {
@@ -511,7 +518,7 @@ void lightDealMain::sendKeyboardColorFrame()
     };
     for (int slot = 0; slot < KeySlots; ++slot) {
         append(keyLightFrame[slot]);
-        if (used == 54 || slot == KeySlots - 1) {
+        if (used == ColorsPerReport * 3 || slot == KeySlots - 1) {
             queueColorReport(0, packet++, list, used);
             used = 0;
         }
@@ -520,7 +527,7 @@ void lightDealMain::sendKeyboardColorFrame()
     packet = 0;
     for (int i = 0; i < n; ++i) {
         append(sideLightFrame[i]);
-        if (used == 54 || i == n - 1) {
+        if (used == ColorsPerReport * 3 || i == n - 1) {
             queueColorReport(1, packet++, list, used);
             used = 0;
         }

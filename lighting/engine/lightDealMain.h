@@ -38,7 +38,7 @@ class lightDealMain : public QObject
 {
     Q_OBJECT
 public:
-    enum { Rows = 6, Cols = 22, KeySlots = Rows * Cols, SideLeds = 60 };
+    enum { Rows = 6, Cols = 22, KeySlots = Rows * Cols, SideLeds = 60, ColorsPerReport = 18 };
 
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
@@ -77,6 +77,8 @@ public:
     void sendKeyboardColorFrame();
     void sendColorReport(int area, int packet, const QList<uint8_t> &bytes);
     static int sideLightLedCount(const QString &deviceName);
+    // Number of reports of one colour frame of the model (keys, then side light).
+    static int colorFrameReports(const QString &deviceName);
 
     // Custom colours and key presses.
     void loadCustomColorsFromKeys();

@@ -1,5 +1,9 @@
 #include "lightPacingThread.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 lightPacingThread::lightPacingThread(int tickMs, QObject *parent)
     : QThread(parent)
     , m_tick(tickMs)
@@ -32,8 +36,18 @@ void lightPacingThread::stopAndWait()
 
 void lightPacingThread::run()
 {
+    // Ticks keep to a fixed beat: each sleep ends at the next multiple of the
+    // tick, however long the emission took. After a stall (more than a tick
+    // late) the beat starts again from now instead of catching up in a burst.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next = Clock::now();
     while (m_running) {
-        msleep(static_cast<unsigned long>(m_tick.load()));
+        const auto tick = std::chrono::milliseconds(std::max(1, m_tick.load()));
+        next += tick;
+        const Clock::time_point now = Clock::now();
+        if (next + tick < now)
+            next = now + tick;
+        std::this_thread::sleep_until(next);
         if (!m_running)
             break;
         emitTick();

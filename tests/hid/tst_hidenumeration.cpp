@@ -33,6 +33,13 @@ class tst_HidEnumeration : public QObject
 
     std::unique_ptr<MainHidInterFace> m_enumeration;
 
+    // Rebuilds the tables and waits until the identification thread is done.
+    void rebuild(int mode)
+    {
+        m_enumeration->getHidList(mode);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_enumeration->m_isGettingHidList, 20000);
+    }
+
 private slots:
     void init()
     {
@@ -70,7 +77,7 @@ private slots:
         const hidsim::DeviceSpec shown = hidsim::model(expectedName.toStdString());
 
         QSignalSpy done(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful);
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(done.count(), 1);
         QVERIFY(!m_enumeration->m_isGettingHidList);
         QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(id) });
@@ -100,7 +107,7 @@ private slots:
         spec.identity = "CHIP,B,K,V,KBD100RGB,V1.2";
         spec.buildDate = "Jan  5 2023,10:11:12";
         hidsim::plug(spec);
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(m_enumeration->m_hidInfoList.size(), 1);
         QCOMPARE(QByteArray(m_enumeration->m_hidInfoList.front().hidName), QByteArray("KBD100RGB"));
         QCOMPARE(QByteArray(m_enumeration->m_hidInfoList.front().chipName), QByteArray("CHIPBKV"));
@@ -116,7 +123,7 @@ private slots:
         QCOMPARE(QByteArray(version.newVersion), QByteArray());
 
         // A second full rebuild numbers the query 2.
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(m_enumeration->m_firmwareInfoMap.keys(), QStringList { "2-CHIPBKV,KBD100RGB" });
     }
 
@@ -256,7 +263,7 @@ private slots:
         hidsim::DeviceSpec stranger = hidsim::model("KBD999RGB"); // known identity, unknown model
         const int other = hidsim::plug(stranger);
         const int mouse = hidsim::plug(hidsim::model("MSD001")); // not in the model list
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
         QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(good) });
         QCOMPARE(m_enumeration->m_versionInfoList.size(), 1);
@@ -266,7 +273,7 @@ private slots:
 
         // With the mouse model known, it is listed as a mouse.
         m_enumeration->m_supportNameList << "MSD001";
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "MSD001" }));
         for (const hidStructInfo &info : m_enumeration->m_hidInfoList)
             QCOMPARE(info.hidType, QByteArray(info.hidName) == "MSD001" ? 1 : 0);
@@ -282,7 +289,7 @@ private slots:
         foreign.vid = 0x1234;
         hidsim::plug(foreign);
         const int real = hidsim::plug(hidsim::model("KBD156BTRGB"));
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(real) });
         QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD156BTRGB" });
     }
@@ -290,25 +297,25 @@ private slots:
     void insertionAndRemoval()
     {
         const int first = hidsim::plug(hidsim::model("KBD100RGB"));
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
 
         // Two devices at once: both are identified.
         const std::vector<int> added
             = hidsim::replace({}, { hidsim::model("KBD101RGB"), hidsim::model("KBD157BTRGB") });
-        m_enumeration->getHidList(11);
+        rebuild(11);
         QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB", "KBD157BTRGB" }));
         QCOMPARE(identityQueries(first), 1); // the known device is not asked again
 
         // An insertion signal with nothing new identifies nothing.
-        m_enumeration->getHidList(11);
+        rebuild(11);
         QCOMPARE(identityQueries(first) + identityQueries(added[0]) + identityQueries(added[1]), 3);
         QCOMPARE(m_enumeration->m_hidInfoList.size(), 3);
 
         // Removing one keeps the others with their records.
         hidsim::unplug(added[0]);
         const QString gone = QString::fromStdString(hidsim::path(added[0]));
-        m_enumeration->getHidList(12);
+        rebuild(12);
         QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD157BTRGB" }));
         QCOMPARE(m_enumeration->m_versionInfoList.size(), 2);
         QCOMPARE(m_enumeration->m_firmwareInfoMap.size(), 2);
@@ -316,7 +323,7 @@ private slots:
 
         // Two removed at once.
         hidsim::replace({ first, added[1] }, {});
-        m_enumeration->getHidList(12);
+        rebuild(12);
         QVERIFY(m_enumeration->m_hidInfoList.isEmpty());
         QVERIFY(m_enumeration->m_versionInfoList.isEmpty());
         QVERIFY(m_enumeration->m_firmwareInfoMap.isEmpty());
@@ -334,9 +341,9 @@ private slots:
     {
         QFETCH(int, mode);
         const int old = hidsim::plug(hidsim::model("KBD100RGB"));
-        m_enumeration->getHidList(10);
+        rebuild(10);
         const std::vector<int> added = hidsim::replace({ old }, { hidsim::model("KBD156BTRGB") });
-        m_enumeration->getHidList(mode);
+        rebuild(mode);
         QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD156BTRGB" });
         QCOMPARE(m_enumeration->m_hidPathList, QStringList { simPath(added[0]) });
         QCOMPARE(m_enumeration->m_firmwareInfoMap.size(), 1);
@@ -347,8 +354,10 @@ private slots:
         hidsim::plug(hidsim::model("KBD100RGB"));
         bool pluggedMeanwhile = false;
         int rebuilds = 0;
+        QList<QStringList> listed;
         connect(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful, this, [&]() {
             ++rebuilds;
+            listed << listedNames(*m_enumeration);
             QVERIFY(m_enumeration->m_isGettingHidList);
             if (!pluggedMeanwhile) {
                 // A receiver of the signal processes events; a device arrives and
@@ -358,16 +367,72 @@ private slots:
                 m_enumeration->requestHidList(11);
             }
         });
-        m_enumeration->getHidList(10);
-        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        rebuild(10);
         QTRY_COMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB" }));
         QCOMPARE(rebuilds, 2);
+        QCOMPARE(listed.front(), QStringList { "KBD100RGB" });
+    }
+
+    void identificationLeavesTheGuiThreadFree()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults faults;
+        faults.replyDelayMs[HidCmd::Identity] = 300;
+        hidsim::setFaults(id, faults);
+        QSignalSpy done(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful);
+        QElapsedTimer clock;
+        clock.start();
+        m_enumeration->getHidList(10);
+        QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_enumeration->m_isGettingHidList);
+        QCOMPARE(done.count(), 0);
+        // The GUI thread keeps handling events while the device answers.
+        bool timerRan = false;
+        QTimer::singleShot(10, [&] { timerRan = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+        QVERIFY(!m_enumeration->m_isGettingHidList);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+    }
+
+    void unsupportedNameIsNotAskedAgain()
+    {
+        const int stranger = hidsim::plug(hidsim::model("KBD999XYZ"));
+        rebuild(10);
+        QVERIFY(listedNames(*m_enumeration).isEmpty());
+        QCOMPARE(identityQueries(stranger), 1);
+
+        // Later changes identify only the new device.
+        hidsim::plug(hidsim::model("KBD100RGB"));
+        rebuild(11);
+        const int removed = hidsim::plug(hidsim::model("KBD101RGB"));
+        rebuild(11);
+        hidsim::unplug(removed);
+        rebuild(12);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        QCOMPARE(identityQueries(stranger), 1);
+        QVERIFY(!m_enumeration->m_hidPathList.contains(simPath(stranger)));
+
+        // Plugged in again, it is a new arrival and is asked once more.
+        const int again = hidsim::replace({ stranger }, { hidsim::model("KBD999XYZ") }).front();
+        rebuild(11);
+        QCOMPARE(identityQueries(again), 1);
+
+        // A device that did not answer is asked again on the next change.
+        hidsim::Faults silent;
+        silent.replyDelayMs[HidCmd::Identity] = -1;
+        const int mute = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::setFaults(mute, silent);
+        rebuild(11);
+        hidsim::plug(hidsim::model("KBD157BTRGB"));
+        rebuild(11);
+        QCOMPARE(identityQueries(mute), 2);
     }
 
     void receiverRenames()
     {
         const int id = hidsim::plug(hidsim::model("Dongle"));
-        m_enumeration->getHidList(10);
+        rebuild(10);
         QCOMPARE(listedNames(*m_enumeration), QStringList { "Dongle" });
         m_enumeration->updateInvalid24G_Hid(simPath(id), "KBD155BTRGB");
         QCOMPARE(QByteArray(m_enumeration->m_hidInfoMap.value(simPath(id)).hidName), QByteArray("KBD155BTRGB"));

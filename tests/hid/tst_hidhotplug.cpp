@@ -180,7 +180,8 @@ private slots:
         enumeration.getHidList(10);
         m_poller->start();
         QVERIFY(passes.wait(5000)); // the first pass has seen the keyboard
-        QCOMPARE(names(), QStringList { "KBD100RGB" });
+        // Identification runs on its own thread; the table follows.
+        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD100RGB" }, 5000);
 
         const int receiver = hidsim::plug(hidsim::model("Dongle"));
         QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList { "Dongle", "KBD100RGB" }), 5000);

@@ -6,7 +6,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <hidapi/hidapi.h>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -71,7 +75,7 @@ private slots:
         QTest::newRow("listed keyboard KBD155BTRGB") << "KBD155BTRGB" << 0 << 11;
         QTest::newRow("listed keyboard KBD157BTRGB") << "KBD157BTRGB" << 0 << 11;
         QTest::newRow("other keyboard KBD101RGB") << "KBD101RGB" << 0 << 10;
-        QTest::newRow("other keyboard KBD156BTRGB") << "KBD156BTRGB" << 0 << 10;
+        QTest::newRow("side light of 45 LEDs KBD156BTRGB") << "KBD156BTRGB" << 0 << 11;
         QTest::newRow("receiver") << "Dongle" << 0 << 10;
         QTest::newRow("mouse") << "MSD001" << 1 << 2;
         QTest::newRow("mouse type wins over the name") << "KBD100RGB" << 1 << 2;
@@ -417,6 +421,118 @@ private slots:
         QCOMPARE(hidsim::exitCount(), 1);
         HidLibrary::shutdown();
         QCOMPARE(hidsim::exitCount(), 1);
+    }
+
+    // The writer wakes on its queue: a command goes out at once although the
+    // device sends nothing and the reader waits.
+    void queuedCommandIsWrittenWithoutInput()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hidsim::Faults silent;
+        silent.replyDelayMs[HidCmd::SerialNumber] = -1;
+        silent.replyDelayMs[HidCmd::LcdConfig] = -1;
+        hidsim::setFaults(id, silent);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        for (int round = 0; round < 3; ++round) {
+            const int64_t queuedAt = hidsim::nowNs();
+            hidReportFrame probe(HidCmd::LcdConfig);
+            QCOMPARE(hid->hidWriteData(probe.data(), 64), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), round + 1, 5000);
+            const int64_t latencyMs = (hidsim::written(id, HidCmd::LcdConfig).back().timeNs - queuedAt) / 1000000;
+            // Far below the reader's wait: the write did not wait for a read.
+            QVERIFY2(latencyMs < MainHidInterFace::kReadWaitMs / 2, qPrintable(QString::number(latencyMs)));
+        }
+        hid->hidClose();
+    }
+
+    // Closing returns at once and the I/O thread ends within one read wait;
+    // an unplugged device ends the read at once.
+    void closeAndUnplugEndBlockedRead_data()
+    {
+        QTest::addColumn<bool>("unplugFirst");
+        QTest::newRow("close") << false;
+        QTest::newRow("unplug, then close") << true;
+    }
+
+    void closeAndUnplugEndBlockedRead()
+    {
+        QFETCH(bool, unplugFirst);
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        QList<unsigned char *> copies;
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
+            [&](unsigned char *data, int, int) { copies << data; });
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(copies.size(), 1, 5000); // the 0x15 answer; the reader waits now
+        if (unplugFirst) {
+            hidsim::unplug(id);
+            QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(hid->wait(5000));
+        QVERIFY2(clock.elapsed() < MainHidInterFace::kReadWaitMs + 400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(hidsim::openHandleCount(), 0);
+        QCoreApplication::processEvents();
+        for (unsigned char *p : copies)
+            delete[] p;
+    }
+
+    // The simulator's reads mean what the library's mean: a blocking read
+    // waits for a report, its time or the end of the device.
+    void simulatorBlockingReads_data()
+    {
+        QTest::addColumn<int>("timeoutMs"); // -1 forever
+        QTest::addColumn<QString>("event"); // report, unplug, close, none
+        QTest::addColumn<int>("result");
+        QTest::newRow("report ends a read without limit") << -1 << "report" << 64;
+        QTest::newRow("report ends a long read") << 10000 << "report" << 64;
+        QTest::newRow("unplug ends a read without limit") << -1 << "unplug" << -1;
+        QTest::newRow("unplug ends a long read") << 10000 << "unplug" << -1;
+        QTest::newRow("close ends a read without limit") << -1 << "close" << -1;
+        QTest::newRow("a short read times out") << 50 << "none" << 0;
+    }
+
+    void simulatorBlockingReads()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, event);
+        QFETCH(int, result);
+        QVERIFY(HidLibrary::init());
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        hid_device *device = hid_open_path(hidsim::path(id).c_str());
+        QVERIFY(device);
+        std::atomic<int> got { -2 };
+        std::atomic<int64_t> endedAt { 0 };
+        std::thread reader([&] {
+            unsigned char buffer[64];
+            got = hid_read_timeout(device, buffer, 64, timeoutMs);
+            endedAt = hidsim::nowNs();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        const int64_t eventAt = hidsim::nowNs();
+        if (event == "report")
+            hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
+        else if (event == "unplug")
+            hidsim::unplug(id);
+        if (event == "close") {
+            hid_close(device); // waits until the read has left
+            device = nullptr;
+        }
+        reader.join();
+        QCOMPARE(got.load(), result);
+        const int64_t afterMs = (endedAt - eventAt) / 1000000;
+        if (event != "none")
+            QVERIFY2(afterMs < 200, qPrintable(QString::number(afterMs)));
+        if (device)
+            hid_close(device);
+        QCOMPARE(hidsim::openHandleCount(), 0);
     }
 
     void destroyedWhileRunning()

@@ -376,6 +376,77 @@ private slots:
         QCOMPARE(lastMultimedia(), four(1, 0, 0, 0));
     }
 
+    // The link answers keys from memory: an edit written through the store
+    // (by any instance) is seen by the next key press, and a key report reads
+    // no file.
+    void profileEditSeenByNextKeyPress()
+    {
+        auto pressA = [&](int expectedCount) {
+            hidsim::Report r {};
+            const std::vector<uint8_t> press = keyReport(0, { KeyA });
+            std::copy(press.begin(), press.end(), r.begin());
+            hidsim::injectInput(m_id, r);
+            if (!waitWritten(m_id, 0x04, expectedCount))
+                return QByteArray("no echo");
+            const QByteArray echo = bytes(lastWritten(m_id, 0x04), 6, 13);
+            hidsim::Report up {};
+            const std::vector<uint8_t> release = keyReport(0, {});
+            std::copy(release.begin(), release.end(), up.begin());
+            hidsim::injectInput(m_id, up);
+            if (!waitWritten(m_id, 0x04, expectedCount + 1))
+                return QByteArray("no release echo");
+            return echo;
+        };
+        QCOMPARE(pressA(1), keys(0, { KeyA }));
+        setKeyItem(m_xml, m_profile, 1, KeyA, 0, QString::number(KeyB));
+        QCOMPARE(pressA(3), keys(0, { KeyB }));
+
+        xmlInterface otherStore;
+        setKeyItem(otherStore, m_profile, 1, KeyA, 0, "7");
+        QCOMPARE(pressA(5), keys(0, { 7 }));
+        // A write to another profile of the file changes nothing for this one.
+        setKeyItem(m_xml, m_profile, 2, KeyA, 0, "8");
+        QCOMPARE(pressA(7), keys(0, { 7 }));
+
+        // With the file gone, keys still get their functions.
+        QVERIFY(QFile::remove(m_profile));
+        QCOMPARE(pressA(9), keys(0, { 7 }));
+        // Switching the profile reads the file again: nothing there now.
+        m_link->setCurrentProfileIndex(1);
+        QCOMPARE(pressA(11), keys(0, { KeyA }));
+    }
+
+    // A hand-edited or imported key item without operateType is no
+    // assignment: the key keeps its own function.
+    void itemWithoutOperateTypeCountsAsAbsent_data()
+    {
+        QTest::addColumn<QString>("strip"); // attribute text removed from the file
+        QTest::addColumn<QByteArray>("echo");
+        QTest::newRow("no operateType") << " operateType=\"0\"" << keys(0, { KeyA });
+        QTest::newRow("complete item") << QString() << keys(0, { KeyB });
+    }
+
+    void itemWithoutOperateTypeCountsAsAbsent()
+    {
+        QFETCH(QString, strip);
+        QFETCH(QByteArray, echo);
+        setKeyItem(m_xml, m_profile, 1, KeyA, 0, QString::number(KeyB));
+        QFile file(m_profile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        if (!strip.isEmpty()) {
+            QVERIFY(text.contains(strip.toUtf8()));
+            text.replace(strip.toUtf8(), QByteArray());
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        file.close();
+        m_link->setCurrentProfileIndex(1); // a hand edit is read on the next profile load
+        QCOMPARE(keyEcho(0, { KeyA }), echo);
+        QCOMPARE(keyEcho(0, {}), keys(0, {}));
+    }
+
     // A profile path that does not fit the link's buffer is not cut into
     // another path: the keys keep their own function.
     void overlongProfilePath()

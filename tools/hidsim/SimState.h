@@ -20,6 +20,7 @@ struct SimState
     int initCount = 0;
     int exitCount = 0;
     int openHandles = 0;
+    int activeReads = 0; // reads inside hid_read / hid_read_timeout
     bool initFails = false;
 };
 

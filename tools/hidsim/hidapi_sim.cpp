@@ -19,6 +19,10 @@ struct hid_device_
     int interfaceNumber = 0;
     bool nonblocking = false;
     std::wstring lastError;
+    // Set by hid_close: reads blocked on the handle return -1 at once, and
+    // the handle goes only when the last of them has left.
+    bool closing = false;
+    int readers = 0;
 };
 
 namespace {
@@ -54,12 +58,29 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
         return -1;
     SimState &s = hidsim::state();
     std::unique_lock<std::mutex> lock(s.mutex);
+    ++dev->readers;
+    ++s.activeReads;
+    struct Leave
+    {
+        hid_device *dev;
+        SimState &s;
+        ~Leave()
+        {
+            --s.activeReads;
+            if (--dev->readers == 0 && dev->closing)
+                s.changed.notify_all();
+        }
+    } leave { dev, s };
     const auto start = SimDevice::Clock::now();
     const bool forever = milliseconds < 0;
     const auto deadline = start + std::chrono::milliseconds(forever ? 0 : milliseconds);
     static uint32_t seed = 12345u;
     for (;;) {
         SimDevice &device = *dev->device;
+        if (dev->closing) {
+            dev->lastError = L"device closed";
+            return -1;
+        }
         if (!device.plugged) {
             dev->lastError = L"device disconnected";
             return -1;
@@ -88,10 +109,17 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
         const auto now = SimDevice::Clock::now();
         if (milliseconds == 0 || (!forever && now >= deadline))
             return 0;
-        auto wakeAt = forever ? now + std::chrono::seconds(1) : deadline;
-        if (isConfig(dev) && device.hasPending())
-            wakeAt = std::min(wakeAt, device.nextReadyAt());
-        s.changed.wait_until(lock, wakeAt);
+        // Sleeps until something changes (a write, an injected report, an
+        // unplug, a close), the next delayed report is due or the time is up.
+        const bool reportDue = isConfig(dev) && device.hasPending();
+        if (forever && !reportDue) {
+            s.changed.wait(lock);
+        } else {
+            auto wakeAt = reportDue ? device.nextReadyAt() : deadline;
+            if (!forever && reportDue)
+                wakeAt = std::min(wakeAt, deadline);
+            s.changed.wait_until(lock, wakeAt);
+        }
     }
 }
 
@@ -273,7 +301,10 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         return;
     {
         SimState &s = hidsim::state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::unique_lock<std::mutex> lock(s.mutex);
+        dev->closing = true;
+        s.changed.notify_all();
+        s.changed.wait(lock, [dev] { return dev->readers == 0; });
         --s.openHandles;
     }
     delete dev;

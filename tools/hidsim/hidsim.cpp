@@ -183,6 +183,7 @@ void setFaults(int deviceId, const Faults &faults)
     std::lock_guard<std::mutex> lock(s.mutex);
     if (auto device = find(s, deviceId))
         device->faults() = faults;
+    s.changed.notify_all(); // a garbage read is due at once
 }
 
 Faults faults(int deviceId)
@@ -236,6 +237,13 @@ int openHandleCount()
     SimState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.openHandles;
+}
+
+int activeReads()
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.activeReads;
 }
 
 void setInitFails(bool fails)

@@ -127,6 +127,8 @@ DeviceSpec spec(int deviceId);
 int initCount();
 int exitCount();
 int openHandleCount();
+// Reads that are inside hid_read or hid_read_timeout right now.
+int activeReads();
 // Makes hid_init fail while set.
 void setInitFails(bool fails);
 

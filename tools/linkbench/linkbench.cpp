@@ -2,22 +2,41 @@
 //  - latency from a key report (0x04) of the keyboard to the echoed key
 //    report, for an unassigned key, a remapped key and a key combination,
 //    with a profile file of ten fully populated profiles;
-//  - timing error of macro events for delays of 10, 50 and 250 ms.
+//  - the same latency for reports the keyboard sends at its own pace while
+//    the GUI thread runs its event loop: a report every 30 ms, and a burst of
+//    1000 reports per second for 5 s, with a check that no echo is lost or
+//    out of order;
+//  - timing error of macro events for delays of 10, 50 and 250 ms;
+//  - process CPU of the light preview of a drawn keyboard, alone and with
+//    light synchronisation streaming frames, and the period of the frames.
 //
-// Usage: linkbench [presses] (default 10000)
+// CPU is process CPU time over a wall interval, which other load on the
+// machine does not inflate.
+//
+// Usage: linkbench [presses] (default 10000) [typing reports] (default 500)
 
 #include "DDeviceKeyboardLink.h"
+#include "MainHidInterFace.h"
+#include "colorInfoData.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "lightDealMain.h"
 #include "xmlInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,7 +73,7 @@ void populateProfiles(xmlInterface &xml, const std::string &path)
         const QByteArray index = QByteArray::number(p);
         xml.addProfile(path, index.constData(), ("Profile " + index).constData(), "", "", 0);
         std::list<macroEventInfo> events;
-        for (int e = 0; e < 20; ++e) {
+        for (int e = 0; e < 100; ++e) {
             macroEventInfo info;
             std::memset(&info, 0, sizeof(info));
             std::snprintf(info.mark, sizeof(info.mark), "%d", e + 1);
@@ -219,6 +238,174 @@ void measureMacro(
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+
+double processCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The usage the populated profile gives a remapped key (operateType 0).
+int remappedUsage(int code) { return 0x04 + (code * 7) % 0x60; }
+
+// The keyboard sends reports at its own pace from another thread while the
+// GUI thread runs its event loop; each press of a remapped key and each
+// release must come back in order.
+void measurePaced(int id, const char *label, int periodUs, int reports)
+{
+    std::vector<int> codes;
+    for (int code = 0x05; code <= 0x73; code += 5)
+        codes.push_back(code);
+    std::vector<hidsim::Report> sent;
+    std::vector<int> expected; // usage at byte 8 of the echo, 0 for a release
+    for (int i = 0; i < reports; ++i) {
+        if (i % 2 == 0) {
+            const int code = codes[size_t(i / 2) % codes.size()];
+            sent.push_back(keyReport(uint8_t(code)));
+            expected.push_back(remappedUsage(code));
+        } else {
+            sent.push_back(keyReport(0));
+            expected.push_back(0);
+        }
+    }
+    std::vector<int64_t> injectedAt(size_t(reports), 0);
+    hidsim::clearWritten(id);
+    const double cpuStart = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    std::thread keyboard([&] {
+        auto next = std::chrono::steady_clock::now();
+        for (int i = 0; i < reports; ++i) {
+            next += std::chrono::microseconds(periodUs);
+            std::this_thread::sleep_until(next);
+            injectedAt[size_t(i)] = hidsim::nowNs();
+            hidsim::injectInput(id, sent[size_t(i)]);
+        }
+    });
+    const int totalMs = int(int64_t(periodUs) * reports / 1000);
+    runEventLoop(totalMs + 1000);
+    keyboard.join();
+    const double cpu = processCpuSeconds() - cpuStart;
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+
+    const std::vector<hidsim::WrittenReport> echoes = hidsim::written(id, 0x04);
+    std::vector<double> latenciesUs;
+    int wrong = 0;
+    for (size_t i = 0; i < echoes.size() && i < size_t(reports); ++i) {
+        latenciesUs.push_back((echoes[i].timeNs - injectedAt[i]) / 1000.0);
+        bool others = false;
+        for (int b = 9; b < 14; ++b)
+            others = others || echoes[i].bytes[size_t(b)] != 0;
+        if (echoes[i].bytes[8] != expected[i] || others || echoes[i].bytes[6] != 0)
+            ++wrong;
+    }
+    const int lost = reports - int(std::min(echoes.size(), size_t(reports)));
+    if (latenciesUs.empty()) {
+        std::printf("%-28s no echo\n", label);
+        return;
+    }
+    std::printf("%-28s reports %5d  p50 %7.1f us  p99 %7.1f us  max %8.1f us  lost %d  wrong or out of order %d  "
+                "extra %d  CPU %.1f%%\n",
+        label, reports, percentile(latenciesUs, 50), percentile(latenciesUs, 99),
+        *std::max_element(latenciesUs.begin(), latenciesUs.end()), lost, wrong,
+        int(echoes.size()) - int(std::min(echoes.size(), size_t(reports))), 100.0 * cpu / seconds);
+}
+
+// The light tab's preview on a drawn keyboard, with and without light
+// synchronisation streaming the frames to a simulated keyboard.
+void measureLight(int seconds)
+{
+    const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+    MainHidInterFace hid(7, QStringLiteral("KBD100RGB"));
+    QObject::connect(&hid, &MainHidInterFace::sigHidDataArrived, [](unsigned char *data, int, int) { delete[] data; });
+    QObject::connect(
+        &hid, &MainHidInterFace::sigHidSnGetOver, [](void *, unsigned char *data, QString) { delete[] data; });
+    if (hid.hidOpenPath(0, 0, QString::fromStdString(hidsim::path(id))) != 0) {
+        std::printf("light: cannot open the simulated keyboard\n");
+        return;
+    }
+    hid.start();
+
+    QWidget view;
+    view.resize(22 * 40, 6 * 40);
+    lightDealMain engine;
+    for (int row = 0; row < lightDealMain::Rows; ++row) {
+        for (int col = 0; col < lightDealMain::Cols; ++col) {
+            auto *key = new keyboardButCustom(&view);
+            key->setGeometry(col * 40, row * 40, 38, 38);
+            key->m_isLightRepaint = true;
+            engine.m_keyButtons[row * lightDealMain::Cols + col] = key;
+        }
+    }
+    view.show();
+    engine.m_deviceName = QStringLiteral("KBD100RGB");
+    engine.m_hidInterface = &hid;
+    engine.setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
+    colorInfoData wave {};
+    wave.ledKeyboardOrSide = 0;
+    wave.ledType = 2; // wave
+    wave.ledBrightness = 4;
+    wave.ledSpeed = 2;
+    wave.ledModeR = 255;
+    wave.ledModeType = 1;
+    engine.setKeyboardLightConfig(wave);
+    engine.startAllTickers();
+    runEventLoop(500);
+
+    auto cpuOver = [&](int ms) {
+        const double start = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoop(ms);
+        return 100.0 * (processCpuSeconds() - start) / (double(wall.nsecsElapsed()) / 1e9);
+    };
+    std::printf("light preview (wave, %d keys drawn): CPU %.1f%%\n", lightDealMain::KeySlots, cpuOver(seconds * 1000));
+
+    hid.m_isLightStreaming = true;
+    engine.setLightSynchronize(true);
+    engine.setSendThreadRunning(true);
+    runEventLoop(300);
+    hidsim::clearWritten(id);
+    const double streamingCpu = cpuOver(seconds * 1000);
+    engine.setSendThreadRunning(false);
+    engine.setLightSynchronize(false);
+    hid.m_isLightStreaming = false;
+
+    // A frame starts with the first key report (zone 0, packet 0).
+    std::vector<double> periodsMs;
+    int64_t previous = 0;
+    size_t frames = 0;
+    for (const hidsim::WrittenReport &w : hidsim::written(id, 0x0F)) {
+        if (w.bytes[2] != 0 || w.bytes[4] != 0)
+            continue;
+        ++frames;
+        if (previous)
+            periodsMs.push_back((w.timeNs - previous) / 1e6);
+        previous = w.timeNs;
+    }
+    const int reportsPerFrame = lightDealMain::colorFrameReports(engine.m_deviceName);
+    const size_t colourReports = hidsim::written(id, 0x0F).size();
+    if (periodsMs.empty()) {
+        std::printf("light synchronisation: no frames\n");
+    } else {
+        std::printf("light preview + synchronisation: CPU %.1f%%  frames %zu (%zu reports, %d per frame)  period p50 "
+                    "%.2f ms  p99 %.2f ms  max %.2f ms\n",
+            streamingCpu, frames, colourReports, reportsPerFrame, percentile(periodsMs, 50),
+            percentile(periodsMs, 99), *std::max_element(periodsMs.begin(), periodsMs.end()));
+    }
+    engine.stopAllThreads();
+    hid.hidClose();
+    hid.wait();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -257,11 +444,15 @@ int main(int argc, char **argv)
     link.setXml(&xml, profile.c_str());
     link.setCurrentProfileIndex(1);
 
+    const int typingReports = argc > 2 ? std::max(2, std::atoi(argv[2])) : 500;
+    measurePaced(id, "typing, a report every 30 ms", 30000, typingReports);
+    measurePaced(id, "burst, 1000 reports/s, 5 s", 1000, 5000);
     measureKey(link, id, "unassigned key", KeyUnassigned, presses);
     measureKey(link, id, "remapped key", KeyRemapped, presses);
     measureKey(link, id, "combination", KeyCombination, presses);
     measureMacro(xml, profile, link, id, 10, 200);
     measureMacro(xml, profile, link, id, 50, 100);
     measureMacro(xml, profile, link, id, 250, 40);
+    measureLight(5);
     return 0;
 }
