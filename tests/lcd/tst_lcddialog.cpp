@@ -1,12 +1,12 @@
 // The LCD dialog as a frame and its settings: start values, the close paths,
 // the download targets, the screen's configuration and the 0x20 settings
 // reports.
+#include "BasicColorArea.h"
 #include "DDataManager.h"
 #include "DLcdScreenAbout.h"
-#include "LcdColorSwatches.h"
-#include "LcdSliderArea.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "SliderToolArea.h"
 #include "WidgetImageOperate.h"
 #include "ui_DLcdScreenAbout.h"
 
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -64,8 +65,19 @@ private slots:
         QVERIFY(ui->radioButton_Picture->isChecked());
         QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_Picture);
         QCOMPARE(ui->label_DealImageShow->text(), QString("Image"));
-        QCOMPARE(dialog->m_speedSlider->value(), 2);
-        QCOMPARE(dialog->m_brightnessSlider->value(), 2);
+        QCOMPARE(dialog->m_speedSlider->m_slider->value(), 2);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->value(), 2);
+        // The sliders and swatches are the lighting editor's own widgets.
+        QCOMPARE(QStringList({ dialog->m_speedSlider->m_title, dialog->m_speedSlider->m_minText,
+                     dialog->m_speedSlider->m_maxText, dialog->m_brightnessSlider->m_title,
+                     dialog->m_brightnessSlider->m_minText, dialog->m_brightnessSlider->m_maxText }),
+            QStringList({ "Speed", "Slow", "Fast", "Brightness", "Dark", "Bright" }));
+        QCOMPARE(dialog->m_speedSlider->m_slider->maximum(), 4);
+        QCOMPARE(dialog->m_brightnessSlider->parentWidget(), ui->frame_SliderLcdBrightness);
+        QCOMPARE(ui->widget_BasicColor->m_showMode, 1);
+        QCOMPARE(ui->widget_BasicColor->m_presetItems.size(), 9);
+        for (QPushButton *add : qAsConst(ui->widget_BasicColor->m_addButtons))
+            QVERIFY(!add->isVisibleTo(dialog));
         QCOMPARE(
             ui->lineEdit_R->text() + "," + ui->lineEdit_G->text() + "," + ui->lineEdit_B->text(), QString("255,49,53"));
         QVERIFY(ui->label_ColorShow->styleSheet().contains("rgb(255, 49, 53)"));
@@ -153,10 +165,10 @@ private slots:
         QCOMPARE(dialog->ui->frame_DealImageView->width(), preview);
         QCOMPARE(dialog->m_imageOperate->cutSize(), frame);
         // Controls follow the device without sending anything back.
-        QCOMPARE(dialog->m_brightnessSlider->maxValue(), 5);
-        QCOMPARE(dialog->m_speedSlider->maxValue(), 4);
-        QCOMPARE(dialog->m_brightnessSlider->value(), 1);
-        QCOMPARE(dialog->m_speedSlider->value(), 3);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->maximum(), 5);
+        QCOMPARE(dialog->m_speedSlider->m_slider->maximum(), 4);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->value(), 1);
+        QCOMPARE(dialog->m_speedSlider->m_slider->value(), 3);
         QCOMPARE(dialog->ui->lineEdit_R->text() + "," + dialog->ui->lineEdit_G->text() + ","
                 + dialog->ui->lineEdit_B->text(),
             QString("10,20,30"));
@@ -177,12 +189,12 @@ private slots:
         hidsim::clearWritten(bench.deviceId);
 
         // A drag over a slider sends every position it passes.
-        dialog->m_speedSlider->slider()->setValue(0);
+        dialog->m_speedSlider->m_slider->setValue(0);
         QVERIFY(LinkTestSupport::waitWritten(bench.deviceId, 0x20, 1));
         hidsim::clearWritten(bench.deviceId);
         for (int v = 1; v <= 4; ++v)
-            dialog->m_speedSlider->slider()->setValue(v);
-        dialog->m_brightnessSlider->slider()->setValue(4);
+            dialog->m_speedSlider->m_slider->setValue(v);
+        dialog->m_brightnessSlider->m_slider->setValue(4);
         QVERIFY(bench.flushWrites());
         std::vector<hidsim::Report> reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
