@@ -105,7 +105,7 @@ private slots:
     {
         QFETCH(int, path);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
         for (const char *name : { "0.png", "7.png", "notes.txt", ".hidden" }) {
@@ -158,7 +158,7 @@ private slots:
         s.red = 10;
         s.green = 20;
         s.blue = 30;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", s)));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
         DLcdScreenAbout *dialog = bench.dialog;
         QCOMPARE(bench.configInquiries, 1);
         QCOMPARE(dialog->ui->frame_ImageView->size(), frame);
@@ -183,7 +183,7 @@ private slots:
     void settingsReports()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         hidsim::clearWritten(bench.deviceId);
@@ -236,6 +236,28 @@ private slots:
         QCOMPARE(int(reports[3][9]), 255);
         QCOMPARE(int(reports[4][9]), 255);
         QVERIFY(ui->label_ColorShow->styleSheet().contains("rgb(0, 200, 255)"));
+    }
+
+    void settingReplyStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("0 taken") << 0 << "Set config success";
+        QTest::newRow("1 refused") << 1 << "Set config failed";
+        QTest::newRow("3 refused") << 3 << "Set config failed";
+    }
+    void settingReplyStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, notice);
+        Bench bench;
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        DLcdScreenAbout *dialog = bench.dialog;
+        QCOMPARE(noticeText(dialog), QString());
+        hidsim::Report reply = hidsim::makeReport(0x20);
+        reply[2] = uint8_t(status);
+        hidsim::injectInput(bench.deviceId, reply);
+        QTRY_COMPARE(noticeText(dialog), notice);
     }
 };
 
