@@ -383,12 +383,12 @@ private slots:
             dialog->openGifFile(next);
             QVERIFY(dialog->m_gifMovie->state() == QMovie::Running);
         }
-        // The editor no longer shows the first GIF.
-        QVERIFY(!dialog->m_imageOperate->hasImage());
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
         QCOMPARE(noticeText(dialog), QString("Please load the image resource first"));
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x24), 0);
+        // The editor no longer shows the first GIF either.
+        QVERIFY(!dialog->m_imageOperate->hasImage());
     }
 
     void pictureOpenedDuringGifSplit()
