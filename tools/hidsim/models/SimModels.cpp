@@ -37,9 +37,9 @@ const std::vector<CatalogueEntry> &catalogue()
             "Nov 10 2022,18:45:09", "0C45B12B000000000000000000000156" },
         { "MSD001", 0x0C45, 0xA21C, "Gaming Mouse", 1, false, "MSD,M,O,V,MSD001,V1.00", "Mar 15 2023,08:00:00",
             "0C45A21C000000000000000000000001" },
-        { "KBD104BTRGB", 0x1FC9, 0xE8C7, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD104BTRGB,V1.02",
+        { "KBD104BTRGB", 0x2E88, 0xB30A, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD104BTRGB,V1.02",
             "Mar  2 2022,14:10:05", "1FC9E8C7000000000000000000000104" },
-        { "KBD082BTRGB", 0x1FC9, 0xE8C7, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD082BTRGB,V1.04",
+        { "KBD082BTRGB", 0x2E88, 0xB30A, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD082BTRGB,V1.04",
             "Apr 21 2022,09:12:40", "1FC9E8C7000000000000000000000082" },
     };
     return entries;
