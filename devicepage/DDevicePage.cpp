@@ -833,7 +833,10 @@ void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) { emit sigQN9080Recv0x0bCmd_M
 
 void DDevicePage::onRecvedLcdScreenBack_Response01(int cmd, int backStatus)
 {
-    emit sigRecvedLcdScreenBack_Response02(cmd, backStatus);
+    // Every link's LCD replies come here; the receiver keeps those of its device.
+    const auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    const QString path = link && link->m_hidInterface ? link->m_hidInterface->m_strHidPath : QString();
+    emit sigRecvedLcdScreenBack_Response02(path, cmd, backStatus);
 }
 
 // ---------------------------------------------------------------------------

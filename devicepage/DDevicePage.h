@@ -409,7 +409,8 @@ signals:
     void sigUsbHidConnectIsInvalid();
     void sigQN9080Recv0x0bCmd_MainPage(int recvNum);
     void sigOpenLedScreen();
-    void sigRecvedLcdScreenBack_Response02(int cmd, int backStatus);
+    // An LCD reply and the path of the device that sent it.
+    void sigRecvedLcdScreenBack_Response02(QString hidPath, int cmd, int backStatus);
 
 public slots:
     // Frame.

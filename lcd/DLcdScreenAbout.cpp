@@ -4,10 +4,9 @@
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DGifFrameListItem.h"
-#include "LcdColorSwatches.h"
 #include "LcdPacket.h"
-#include "LcdSliderArea.h"
 #include "MainHidInterFace.h"
+#include "SliderToolArea.h"
 #include "WidgetImageOperate.h"
 
 #include <QButtonGroup>
@@ -112,7 +111,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     m_gifTempDir = DDataManager::instance()->m_gifTempPath;
     m_downloadTempDir = DDataManager::instance()->m_downloadingTempPath;
 
-    m_speedSlider = new LcdSliderArea(ui->frame_SliderGifSpeed);
+    m_speedSlider = new SliderToolArea(ui->frame_SliderGifSpeed);
     m_speedSlider->setFixedSize(165, 55);
     m_speedSlider->setMaxValue(4);
     m_speedSlider->setValue(3);
@@ -120,7 +119,7 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     ui->frame_SliderGifSpeed->layout()->addWidget(m_speedSlider);
     connect(m_speedSlider, SIGNAL(sigValueChanged(int)), this, SLOT(onSpeedSliderValueChanged(int)));
 
-    m_brightnessSlider = new LcdSliderArea(ui->frame_SliderLcdBrightness);
+    m_brightnessSlider = new SliderToolArea(ui->frame_SliderLcdBrightness);
     m_brightnessSlider->setFixedSize(165, 55);
     m_brightnessSlider->setMaxValue(4);
     m_brightnessSlider->setValue(3);
@@ -128,7 +127,9 @@ DLcdScreenAbout::DLcdScreenAbout(QWidget *parent)
     ui->frame_SliderLcdBrightness->layout()->addWidget(m_brightnessSlider);
     connect(m_brightnessSlider, SIGNAL(sigValueChanged(int)), this, SLOT(onBrightnessSliderValueChanged(int)));
 
+    ui->widget_BasicColor->setShowMode(1);
     connect(ui->widget_BasicColor, SIGNAL(colorItemSelcSignal(QColor)), this, SLOT(onColorItemSelcSignal(QColor)));
+    ui->widget_BasicColor->setAddColorVisible(false);
 
     initWidgetValues();
 
@@ -202,6 +203,7 @@ void DLcdScreenAbout::setHidInterface(MainHidInterFace *hidInterface)
 {
     m_hidInterface = hidInterface;
     m_hidName = hidInterface ? hidInterface->m_strHidName : QString();
+    m_hidPath = hidInterface ? hidInterface->m_strHidPath : QString();
 }
 
 // ---- closing ---------------------------------------------------------------
@@ -319,11 +321,19 @@ void DLcdScreenAbout::onUiInitOver()
     on_pushButton_LcdFirmwareUpgrade_clicked();
 }
 
+void DLcdScreenAbout::onLcdScreenResponseFrom(const QString &hidPath, int cmd, int backStatus)
+{
+    // Another keyboard's answer must not acknowledge this dialog's packets.
+    if (hidPath.isEmpty() || hidPath != m_hidPath)
+        return;
+    onLcdScreenResponse(cmd, backStatus);
+}
+
 void DLcdScreenAbout::onLcdScreenResponse(int cmd, int backStatus)
 {
     switch (cmd) {
     case HidCmd::LcdSetting:
-        showNotice(tr("Set config success"));
+        showNotice(backStatus == 0 ? tr("Set config success") : tr("Set config failed"));
         break;
     case HidCmd::LcdConfig:
         applyLcdConfig();
@@ -391,7 +401,11 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
         showNotice(tr("Is not support download image in 2.4G mode"));
         return;
     }
-    if (m_imageType == 0) {
+    // Only what the editor shows goes to the screen: nothing while a GIF is
+    // still being split, or after one was refused or broke off.
+    const bool gifReady = m_imageType == 2 && !m_gifSplitting && !m_gifImageList.isEmpty();
+    const bool pictureReady = m_imageType == 1 && !m_currentImage.isNull();
+    if (!gifReady && !pictureReady) {
         showNotice(tr("Please load the image resource first"));
         return;
     }
@@ -426,9 +440,10 @@ void DLcdScreenAbout::on_pushButton_DownloadImage_clicked()
                 break;
             downloadImageData(path, scaled.width(), scaled.height(), frames.size(), i);
         }
-        if (frames.isEmpty())
-            m_transferOk = false;
     }
+    // The screen has the image only when it took the last end packet.
+    if (m_transferOk)
+        waitForAcknowledgement();
     qDebug() << "---------------------------------------------------- End LCD Image Download... " << nowMs();
     clearDownloadTempDir();
     m_maskWidget->hide();
@@ -465,25 +480,30 @@ void DLcdScreenAbout::downloadImageData(const QString &path, int width, int heig
     }
 }
 
-void DLcdScreenAbout::sendLcdPacketWithRetry(const unsigned char *packet)
+bool DLcdScreenAbout::waitForAcknowledgement()
 {
-    if (!m_transferOk)
-        return;
     int tries = 0;
     while (!waitForFlag(m_packetAcked, m_ackTimeoutMs)) {
         if (!m_transferOk)
-            return;
+            return false;
         ++tries;
         if (tries > 3 || !m_hasLastPacket) {
             m_transferOk = false;
-            return;
+            return false;
         }
         qDebug() << "----------------------------------------------- try Send -------"
                  << " tryNum:" << tries << " timestamp1:" << nowMs();
         hidReportFrame again = m_lastPacket;
         writeReport(again);
     }
+    return m_transferOk;
+}
+
+void DLcdScreenAbout::sendLcdPacketWithRetry(const unsigned char *packet)
+{
     if (!m_transferOk)
+        return;
+    if (!waitForAcknowledgement())
         return;
     m_packetAcked = false;
     if (!m_hidInterface)
@@ -548,6 +568,7 @@ void DLcdScreenAbout::openPictureFile(const QString &path)
 {
     if (!acceptImageFile(path, false))
         return;
+    stopGifSplit();
     resetDownloadProgress();
     ui->radioButton_Picture->show();
     ui->radioButton_Background->show();
@@ -588,14 +609,18 @@ void DLcdScreenAbout::openGifFile(const QString &path)
     ui->label_GifAnalysisLoading->setText(QStringLiteral("0/0"));
     ui->stackedWidget->setCurrentWidget(ui->page_GifAnalysis);
 
-    clearGifTempDir();
-    m_gifFramePaths.clear();
+    stopGifSplit();
     if (m_gifMovie) {
-        m_gifMovie->stop();
-        m_gifMovie->disconnect(this);
         m_gifMovie->deleteLater();
         m_gifMovie = nullptr;
     }
+    clearGifTempDir();
+    m_gifFramePaths.clear();
+    // The frames of an earlier GIF are gone from the work directory: neither
+    // they nor their crops may stand in for this one.
+    m_gifImageList.clear();
+    clearGifStrip();
+    m_imageOperate->clearImage();
     m_gifMovie = new QMovie(path, QByteArray(), this);
     const int frameCount = m_gifMovie->frameCount();
     m_gifLastFrameIndex = frameCount - 1;
@@ -615,6 +640,7 @@ void DLcdScreenAbout::openGifFile(const QString &path)
             if (movie == m_gifMovie && m_gifFramePaths.size() <= m_gifLastFrameIndex)
                 onGifSplitBroken(tr("The image cannot be opened, please reselect"));
         });
+        m_gifSplitting = true;
         m_gifMovie->start();
     } else {
         showNotice(tr("Gif image resources are too large, please reselect"));
@@ -637,6 +663,7 @@ void DLcdScreenAbout::onGitFrameChanged(int frameNumber)
     ui->label_GifAnalysisLoading->setText(QStringLiteral("%1/%2").arg(frameNumber + 1).arg(m_gifLastFrameIndex + 1));
     if (frameNumber == m_gifLastFrameIndex) {
         m_gifMovie->stop();
+        m_gifSplitting = false;
         ui->stackedWidget->setCurrentWidget(ui->page_Gif);
         m_imageOperate->setGifImagePaths(QStringList(m_gifFramePaths));
     }
@@ -646,9 +673,30 @@ void DLcdScreenAbout::onGifSplitBroken(const QString &notice)
 {
     if (!m_gifMovie || ui->stackedWidget->currentWidget() != ui->page_GifAnalysis)
         return;
+    stopGifSplit();
+    showNotice(notice);
+}
+
+void DLcdScreenAbout::stopGifSplit()
+{
+    m_gifSplitting = false;
+    if (!m_gifMovie)
+        return;
     m_gifMovie->stop();
     m_gifMovie->disconnect(this);
-    showNotice(notice);
+}
+
+void DLcdScreenAbout::clearGifStrip()
+{
+    QBoxLayout *strip = ui->horizontalLayout_24;
+    while (strip->count() >= 2) {
+        QLayoutItem *item = strip->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
 }
 
 void DLcdScreenAbout::onBackDealAfterImage(QPixmap pixmap)
@@ -661,14 +709,7 @@ void DLcdScreenAbout::onBackDealAfterImage(QPixmap pixmap)
 void DLcdScreenAbout::onBackDealAfterImageGif(QList<QPixmap> pixmapList)
 {
     m_gifFrameLayout = ui->horizontalLayout_24;
-    while (m_gifFrameLayout->count() >= 2) {
-        QLayoutItem *item = m_gifFrameLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearGifStrip();
     m_gifImageList = pixmapList;
     ui->scrollAreaWidgetContents->layout()->setSpacing(1);
     for (int i = 0; i < pixmapList.size(); ++i) {

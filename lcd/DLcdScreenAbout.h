@@ -10,12 +10,12 @@
 #include <QStringList>
 
 class CbNotice;
-class LcdSliderArea;
 class MainHidInterFace;
 class QBoxLayout;
 class QButtonGroup;
 class QMessageBox;
 class QMovie;
+class SliderToolArea;
 class WidgetImageOperate;
 
 namespace Ui {
@@ -50,13 +50,14 @@ public:
     Ui::DLcdScreenAbout *ui;
     MainHidInterFace *m_hidInterface = nullptr;
     QString m_hidName;
+    QString m_hidPath; // the device whose LCD replies the dialog takes
     CbNotice *m_notice = nullptr;
     QString m_openFilePath;
     QString m_gifTempDir;
     QString m_downloadTempDir;
     bool m_isSettingFromDevice = false;
-    LcdSliderArea *m_speedSlider = nullptr;
-    LcdSliderArea *m_brightnessSlider = nullptr;
+    SliderToolArea *m_speedSlider = nullptr;
+    SliderToolArea *m_brightnessSlider = nullptr;
     int m_lcdWidth = 160;
     int m_lcdHeight = 96;
     float m_lcdRatio = 1.6666666f;
@@ -68,6 +69,7 @@ public:
     QBoxLayout *m_gifFrameLayout = nullptr;
     QPixmap m_currentImage;
     QList<QPixmap> m_gifImageList;
+    bool m_gifSplitting = false; // a GIF is being split into frames
     QWidget *m_maskWidget = nullptr;
     QButtonGroup *m_targetGroup = nullptr;
     int m_downloadTarget = 0;
@@ -110,7 +112,10 @@ public slots:
     void on_pushButton_LcdFirmwareUpgrade_clicked();
 
 public:
-    // One LCD reply of the device, relayed by the main window.
+    // One LCD reply of the device at hidPath, relayed by the main window;
+    // replies of other devices are not for this dialog.
+    void onLcdScreenResponseFrom(const QString &hidPath, int cmd, int backStatus);
+    // One LCD reply of the dialog's own device.
     void onLcdScreenResponse(int cmd, int backStatus);
 
     // The two source steps after the file dialogs, for callers that already
@@ -146,6 +151,12 @@ private:
     bool acceptImageFile(const QString &path, bool isGif);
     // Stops a GIF split that cannot be finished and tells why.
     void onGifSplitBroken(const QString &notice);
+    // Stops a running GIF split, so its frames never replace another source.
+    void stopGifSplit();
+    void clearGifStrip();
+    // Waits for the acknowledgement of the last packet sent, sending it again
+    // up to three times; false (and the transfer ended) when none comes.
+    bool waitForAcknowledgement();
 
     int m_busyDepth = 0;
     bool m_closing = false;

@@ -73,6 +73,24 @@ void WidgetImageOperate::setGifImagePaths(const QStringList &paths)
     cutGifImages(0);
 }
 
+void WidgetImageOperate::clearImage()
+{
+    s_isDragging = false;
+    m_hasImage = false;
+    m_isGifMode = false;
+    m_gifPathList.clear();
+    m_gifCutList.clear();
+    m_gifIndex = -1;
+    m_imagePath = QStringLiteral(":/images/LcdDefaultImage.png");
+    m_imageOffset = QPoint(0, 0);
+    m_scale = 1.0f;
+    m_operateType = OperateNone;
+    m_imagePixmap = QPixmap(m_imagePath);
+    m_imageSize = m_imagePixmap.size();
+    m_drawFromSource = false;
+    update();
+}
+
 void WidgetImageOperate::cutGifImages(int reason)
 {
     if (!m_hasImage)

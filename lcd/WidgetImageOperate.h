@@ -29,6 +29,8 @@ public:
     void setCutRatio(float ratio);
     void loadImage(const QString &path);
     void setGifImagePaths(const QStringList &paths);
+    // Back to the empty editor: the default picture, and no input taken.
+    void clearImage();
     // One pass over the GIF frames: 0 first, 1 after a drag, 2 zoom out, 3 zoom in.
     void cutGifImages(int reason);
 

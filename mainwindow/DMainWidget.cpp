@@ -177,8 +177,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         SLOT(on24GDongleIsInvalid(QString, QString)));
     connect(m_devicePage, SIGNAL(sigQN9080Recv0x0bCmd_MainPage(int)), this, SLOT(onQN9080Recv0x0bCmd_MainPage(int)));
     connect(m_devicePage, SIGNAL(sigOpenLedScreen()), this, SLOT(onOpenLedScreen()));
-    connect(m_devicePage, SIGNAL(sigRecvedLcdScreenBack_Response02(int, int)), this,
-        SLOT(onRecvedLcdScreenBack_Response02(int, int)));
+    connect(m_devicePage, SIGNAL(sigRecvedLcdScreenBack_Response02(QString, int, int)), this,
+        SLOT(onRecvedLcdScreenBack_Response02(QString, int, int)));
     connect(m_devicePage, SIGNAL(sigUsbHidConnectIsInvalid()), this, SLOT(onUsbHidConnectIsInvalid()));
 
     m_homePage = new DHomePage(m_ui->page_Home);
@@ -709,10 +709,10 @@ void DMainWidget::onLcdScreenWindowClose()
 
 void DMainWidget::onInitUiIsOver_LCD() { m_devicePage->inquireLcdConfig(); }
 
-void DMainWidget::onRecvedLcdScreenBack_Response02(int cmd, int backStatus)
+void DMainWidget::onRecvedLcdScreenBack_Response02(QString hidPath, int cmd, int backStatus)
 {
     if (m_lcdDialog)
-        m_lcdDialog->onLcdScreenResponse(cmd, backStatus);
+        m_lcdDialog->onLcdScreenResponseFrom(hidPath, cmd, backStatus);
 }
 
 // ---- window chrome -------------------------------------------------------

@@ -138,7 +138,7 @@ public slots:
     void onQN9080Recv0x0bCmd_MainPage(int recvNum);
     void onOpenLedScreen();
     void onInitUiIsOver_LCD();
-    void onRecvedLcdScreenBack_Response02(int cmd, int backStatus);
+    void onRecvedLcdScreenBack_Response02(QString hidPath, int cmd, int backStatus);
     void onUsbHidConnectIsInvalid();
     void onStartRecordMacro(int EventStatus);
     void onStopRecordMacro();

@@ -4,10 +4,11 @@
 # screenshots of the home page, the settings dialog, the firmware
 # information dialog, the device page (the keys carry their legends) and
 # its on-board view with a key selected and the layer menu open, with a
-# simulated mouse plugged its lighting panel; then the home page and the
-# device page again in German and in Japanese (home-de.png, device-de.png,
-# home-ja.png, device-ja.png). Fails when the window does not appear or a
-# picture is missing.
+# simulated mouse plugged its lighting panel, the LCD editor of a keyboard
+# with a screen plugged last; then the home page and the device page again in
+# German and in Japanese (home-de.png, device-de.png, home-ja.png,
+# device-ja.png). Fails when the window does not appear or a picture is
+# missing.
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
@@ -18,7 +19,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
   "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png "$out"/mouse-light.png \
-  "$out"/home-de.png "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
+  "$out"/lcd.png "$out"/home-de.png "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-shots.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -46,7 +47,7 @@ tour() {
   fi
 }
 
-export TAVRIN_SIM_PLUG=KBD157BTRGB TAVRIN_SIM_EXPECT=2
+export TAVRIN_SIM_PLUG=KBD157BTRGB TAVRIN_SIM_EXPECT=2 TAVRIN_SIM_LCD_PLUG=KBD104BTRGB
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 unset QT_QPA_PLATFORM
 
@@ -70,7 +71,7 @@ for pair in de:10 ja:4; do
 done
 
 for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png onboard.png \
-  onboard-layer-menu.png mouse-light.png home-de.png device-de.png home-ja.png device-ja.png; do
+  onboard-layer-menu.png mouse-light.png lcd.png home-de.png device-de.png home-ja.png device-ja.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2
     exit 1

@@ -59,8 +59,11 @@ private slots:
             "keyboard|KBD156BTRGB|KBD010||82|575x240|31|0|2022/11/10 PM" };
         QCOMPARE(rows.mid(0, 6), expected);
         // The supported mouse has a model row, so identification keeps it.
-        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows.size(), 9);
         QVERIFY(rows.at(6).startsWith("mouse|MSD001|MSD001||0|700x210|31|0|"));
+        // So do the two keyboards with an LCD, wireless 82-key boards like KBD155BTRGB.
+        QVERIFY(rows.at(7).startsWith("keyboard|KBD104BTRGB|KBD104BTRGB||82|575x240|31|0|"));
+        QVERIFY(rows.at(8).startsWith("keyboard|KBD082BTRGB|KBD082BTRGB||82|575x240|31|0|"));
     }
 
     void supportedIdentities()

@@ -1,12 +1,12 @@
 // The LCD dialog as a frame and its settings: start values, the close paths,
 // the download targets, the screen's configuration and the 0x20 settings
 // reports.
+#include "BasicColorArea.h"
 #include "DDataManager.h"
 #include "DLcdScreenAbout.h"
-#include "LcdColorSwatches.h"
-#include "LcdSliderArea.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "SliderToolArea.h"
 #include "WidgetImageOperate.h"
 #include "ui_DLcdScreenAbout.h"
 
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -64,8 +65,19 @@ private slots:
         QVERIFY(ui->radioButton_Picture->isChecked());
         QCOMPARE(ui->stackedWidget->currentWidget(), ui->page_Picture);
         QCOMPARE(ui->label_DealImageShow->text(), QString("Image"));
-        QCOMPARE(dialog->m_speedSlider->value(), 2);
-        QCOMPARE(dialog->m_brightnessSlider->value(), 2);
+        QCOMPARE(dialog->m_speedSlider->m_slider->value(), 2);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->value(), 2);
+        // The sliders and swatches are the lighting editor's own widgets.
+        QCOMPARE(QStringList({ dialog->m_speedSlider->m_title, dialog->m_speedSlider->m_minText,
+                     dialog->m_speedSlider->m_maxText, dialog->m_brightnessSlider->m_title,
+                     dialog->m_brightnessSlider->m_minText, dialog->m_brightnessSlider->m_maxText }),
+            QStringList({ "Speed", "Slow", "Fast", "Brightness", "Dark", "Bright" }));
+        QCOMPARE(dialog->m_speedSlider->m_slider->maximum(), 4);
+        QCOMPARE(dialog->m_brightnessSlider->parentWidget(), ui->frame_SliderLcdBrightness);
+        QCOMPARE(ui->widget_BasicColor->m_showMode, 1);
+        QCOMPARE(ui->widget_BasicColor->m_presetItems.size(), 9);
+        for (QPushButton *add : qAsConst(ui->widget_BasicColor->m_addButtons))
+            QVERIFY(!add->isVisibleTo(dialog));
         QCOMPARE(
             ui->lineEdit_R->text() + "," + ui->lineEdit_G->text() + "," + ui->lineEdit_B->text(), QString("255,49,53"));
         QVERIFY(ui->label_ColorShow->styleSheet().contains("rgb(255, 49, 53)"));
@@ -93,7 +105,7 @@ private slots:
     {
         QFETCH(int, path);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
         for (const char *name : { "0.png", "7.png", "notes.txt", ".hidden" }) {
@@ -146,17 +158,17 @@ private slots:
         s.red = 10;
         s.green = 20;
         s.blue = 30;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", s)));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
         DLcdScreenAbout *dialog = bench.dialog;
         QCOMPARE(bench.configInquiries, 1);
         QCOMPARE(dialog->ui->frame_ImageView->size(), frame);
         QCOMPARE(dialog->ui->frame_DealImageView->width(), preview);
         QCOMPARE(dialog->m_imageOperate->cutSize(), frame);
         // Controls follow the device without sending anything back.
-        QCOMPARE(dialog->m_brightnessSlider->maxValue(), 5);
-        QCOMPARE(dialog->m_speedSlider->maxValue(), 4);
-        QCOMPARE(dialog->m_brightnessSlider->value(), 1);
-        QCOMPARE(dialog->m_speedSlider->value(), 3);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->maximum(), 5);
+        QCOMPARE(dialog->m_speedSlider->m_slider->maximum(), 4);
+        QCOMPARE(dialog->m_brightnessSlider->m_slider->value(), 1);
+        QCOMPARE(dialog->m_speedSlider->m_slider->value(), 3);
         QCOMPARE(dialog->ui->lineEdit_R->text() + "," + dialog->ui->lineEdit_G->text() + ","
                 + dialog->ui->lineEdit_B->text(),
             QString("10,20,30"));
@@ -171,18 +183,18 @@ private slots:
     void settingsReports()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         hidsim::clearWritten(bench.deviceId);
 
         // A drag over a slider sends every position it passes.
-        dialog->m_speedSlider->slider()->setValue(0);
+        dialog->m_speedSlider->m_slider->setValue(0);
         QVERIFY(LinkTestSupport::waitWritten(bench.deviceId, 0x20, 1));
         hidsim::clearWritten(bench.deviceId);
         for (int v = 1; v <= 4; ++v)
-            dialog->m_speedSlider->slider()->setValue(v);
-        dialog->m_brightnessSlider->slider()->setValue(4);
+            dialog->m_speedSlider->m_slider->setValue(v);
+        dialog->m_brightnessSlider->m_slider->setValue(4);
         QVERIFY(bench.flushWrites());
         std::vector<hidsim::Report> reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
@@ -224,6 +236,28 @@ private slots:
         QCOMPARE(int(reports[3][9]), 255);
         QCOMPARE(int(reports[4][9]), 255);
         QVERIFY(ui->label_ColorShow->styleSheet().contains("rgb(0, 200, 255)"));
+    }
+
+    void settingReplyStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("0 taken") << 0 << "Set config success";
+        QTest::newRow("1 refused") << 1 << "Set config failed";
+        QTest::newRow("3 refused") << 3 << "Set config failed";
+    }
+    void settingReplyStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, notice);
+        Bench bench;
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        DLcdScreenAbout *dialog = bench.dialog;
+        QCOMPARE(noticeText(dialog), QString());
+        hidsim::Report reply = hidsim::makeReport(0x20);
+        reply[2] = uint8_t(status);
+        hidsim::injectInput(bench.deviceId, reply);
+        QTRY_COMPARE(noticeText(dialog), notice);
     }
 };
 

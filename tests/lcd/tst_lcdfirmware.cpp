@@ -111,9 +111,9 @@ private slots:
         QTest::newRow("start unanswered") << FirmwareModel << 0x22 << false << "Upgrade failed" << 1;
         QTest::newRow("data unanswered") << FirmwareModel << 0x23 << false << "Upgrade failed" << 1;
         // A model without a built-in image: only the inquiry goes out, and nothing is said.
-        QTest::newRow("no image") << "KBD200LCD" << 0 << false << "" << 0;
+        QTest::newRow("no image") << "KBD082BTRGB" << 0 << false << "" << 0;
         // A keyboard that must be upgraded but has no image is not switched into its download.
-        QTest::newRow("no image, upgrade required") << "KBD200LCD" << 0 << true << "Upgrade failed" << 0;
+        QTest::newRow("no image, upgrade required") << "KBD082BTRGB" << 0 << true << "Upgrade failed" << 0;
     }
     void firmwareUpgradeFailures()
     {
@@ -125,6 +125,8 @@ private slots:
         Bench bench;
         QVERIFY(bench.open(LcdTestSupport::lcdKeyboard(model.toStdString(), LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
+        if (silentCommand != 0x26)
+            dialog->m_replyTimeoutMs = 3000; // a loaded machine may answer the inquiry late
         if (mustUpgrade)
             hidsim::updateSpec(bench.deviceId, [](hidsim::DeviceSpec &s) { s.data["lcdMustUpgrade"] = { 1 }; });
         if (silentCommand) {

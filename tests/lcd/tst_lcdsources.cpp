@@ -85,7 +85,7 @@ private slots:
     void sourcesAndTargets()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         dialog->openPictureFile(m_picture);
@@ -128,7 +128,7 @@ private slots:
         LcdSettings s;
         s.width = 64;
         s.height = 32; // ratio 2: thumbnails 180 x 115
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", s)));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         const QString gif = file(QString("frames%1.gif").arg(frames));
@@ -195,7 +195,7 @@ private slots:
         QFETCH(bool, isGif);
         QFETCH(QString, notice);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         dialog->openPictureFile(m_picture);
         const QPixmap before = dialog->m_currentImage;
@@ -226,7 +226,7 @@ private slots:
     void truncatedGifEndsItsSplit()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         const QString whole = file("whole.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(whole, 40, 20, 6, { Qt::red, Qt::green }, 1));
@@ -249,7 +249,7 @@ private slots:
     void gifFramesThatCannotBeSaved()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         const QString gif = file("saved.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(gif, 40, 20, 3, { Qt::red, Qt::green }, 1));

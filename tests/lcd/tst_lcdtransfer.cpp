@@ -8,12 +8,15 @@
 #include "GifTestWriter.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "WidgetImageOperate.h"
 #include "ui_DLcdScreenAbout.h"
 
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QMovie>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -64,7 +67,7 @@ private slots:
         LcdSettings screen;
         screen.width = 32;
         screen.height = 16;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", screen)));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
         // A loaded machine may answer late; only lost answers may cause resends here.
         dialog->m_ackTimeoutMs = 2000;
@@ -116,7 +119,7 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", screen)));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
         // A loaded machine may answer late; only lost answers may cause resends here.
         dialog->m_ackTimeoutMs = 2000;
@@ -154,7 +157,7 @@ private slots:
     void progressAcrossFrames()
     {
         Bench bench;
-        QVERIFY(bench.plug(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.plug(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.openDialog();
         QVERIFY(bench.waitDialogueStarted());
         // Three frames of N = 8 packets: the first packet of frame 1 shows
@@ -196,7 +199,7 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD200LCD", screen);
+        hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
         spec.data["lcdAckStatus"] = { uint8_t(status) };
         QVERIFY(bench.open(spec));
         DLcdScreenAbout *dialog = bench.dialog;
@@ -224,7 +227,7 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD200LCD", screen);
+        hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
         spec.data["lcdAckLoss"] = { 3, 2 }; // acknowledge 3 packets, lose the next 2
         QVERIFY(bench.open(spec));
         DLcdScreenAbout *dialog = bench.dialog;
@@ -245,7 +248,7 @@ private slots:
     void silentDeviceIsAbandoned()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         dialog->openPictureFile(m_redPicture);
         hidsim::Faults faults;
@@ -268,7 +271,7 @@ private slots:
     void deviceGoneDuringDownload()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
         dialog->openPictureFile(m_redPicture);
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
@@ -298,7 +301,7 @@ private slots:
     void downloadRefusals()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD200LCD", LcdSettings())));
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
@@ -311,6 +314,114 @@ private slots:
         QCOMPARE(noticeText(dialog), QString("Is not support firmware upgrade in 2.4G mode"));
         for (uint8_t command : { 0x22, 0x23, 0x24, 0x26 })
             QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, command), 0);
+    }
+
+    void endPacketMustBeConfirmed()
+    {
+        Bench bench;
+        LcdSettings screen;
+        screen.width = 16;
+        screen.height = 8;
+        hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
+        spec.data["lcdAckLoss"] = { 8, 4 }; // the 8 data packets are answered, the end packet never
+        QVERIFY(bench.open(spec));
+        DLcdScreenAbout *dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = 600; // longer than a loaded machine's answer
+        dialog->openPictureFile(m_redPicture);
+        hidsim::clearWritten(bench.deviceId);
+        dialog->on_pushButton_DownloadImage_clicked();
+
+        std::vector<int> indices;
+        for (const hidsim::Report &p : written(bench.deviceId, 0x24))
+            indices.push_back(packetIndex(p));
+        // The end packet is sent again three times, then the download has failed.
+        const std::vector<int> expected { 0, 1, 2, 3, 4, 5, 6, 7, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF };
+        QCOMPARE(indices, expected);
+        QCOMPARE(noticeText(dialog), QString("Lcd image downloaded failed"));
+        QVERIFY(!dialog->m_maskWidget->isVisible());
+    }
+
+    // Download sends what the editor shows, or nothing: never the frames of
+    // an earlier GIF.
+    void downloadSendsOnlyWhatTheEditorShows_data()
+    {
+        QTest::addColumn<QString>("second"); // what happens after a first GIF was split
+        QTest::newRow("GIF of too many frames") << "refused";
+        QTest::newRow("GIF whose frames cannot be saved") << "broken";
+        QTest::newRow("GIF still being split") << "splitting";
+    }
+    void downloadSendsOnlyWhatTheEditorShows()
+    {
+        QFETCH(QString, second);
+        Bench bench;
+        LcdSettings screen;
+        screen.width = 16;
+        screen.height = 8;
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        DLcdScreenAbout *dialog = bench.dialog;
+        const QString first = m_files.filePath("first.gif");
+        QVERIFY(GifTestWriter::writeSolidFrames(first, 40, 20, 2, { Qt::red, Qt::green }, 1));
+        dialog->openGifFile(first);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_gifImageList.size(), 2, 10000);
+
+        const QString next = m_files.filePath(second + ".gif");
+        if (second == "refused") {
+            QVERIFY(GifTestWriter::writeSolidFrames(next, 20, 10, 102, { Qt::blue }, 1));
+            dialog->openGifFile(next);
+            QCOMPARE(noticeText(dialog), QString("Gif image resources are too large, please reselect"));
+        } else if (second == "broken") {
+            QVERIFY(GifTestWriter::writeSolidFrames(next, 40, 20, 3, { Qt::blue }, 1));
+            QFile blocker(m_files.filePath("blocker"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            dialog->m_gifTempDir = m_files.filePath("blocker/frames");
+            dialog->openGifFile(next);
+            QTRY_COMPARE(noticeText(dialog), QString("Gif frames cannot be saved"));
+        } else {
+            // Ten frames of two seconds each: the split runs for a long while.
+            QVERIFY(GifTestWriter::writeSolidFrames(next, 40, 20, 10, { Qt::blue }, 200));
+            dialog->openGifFile(next);
+            QVERIFY(dialog->m_gifMovie->state() == QMovie::Running);
+        }
+        hidsim::clearWritten(bench.deviceId);
+        dialog->on_pushButton_DownloadImage_clicked();
+        QCOMPARE(noticeText(dialog), QString("Please load the image resource first"));
+        QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x24), 0);
+        // The editor no longer shows the first GIF either.
+        QVERIFY(!dialog->m_imageOperate->hasImage());
+    }
+
+    void pictureOpenedDuringGifSplit()
+    {
+        Bench bench;
+        LcdSettings screen;
+        screen.width = 16;
+        screen.height = 8;
+        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        DLcdScreenAbout *dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
+        const QString gif = m_files.filePath("slow.gif");
+        QVERIFY(GifTestWriter::writeSolidFrames(gif, 40, 20, 3, { Qt::blue }, 20));
+        dialog->openGifFile(gif);
+        QVERIFY(dialog->m_gifMovie->state() == QMovie::Running);
+        dialog->openPictureFile(m_redPicture);
+        // The split is over: its last frame can no longer turn the editor
+        // into a GIF editor behind the picture.
+        QVERIFY(dialog->m_gifMovie->state() == QMovie::NotRunning);
+        QSignalSpy gifCrops(dialog->m_imageOperate, &WidgetImageOperate::sigBackDealAfterImageGif);
+        emit dialog->m_gifMovie->frameChanged(dialog->m_gifLastFrameIndex); // a late last frame
+        QCOMPARE(gifCrops.count(), 0);
+        QVERIFY(!dialog->m_imageOperate->isGifMode());
+        QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_Picture);
+        hidsim::clearWritten(bench.deviceId);
+        dialog->on_pushButton_DownloadImage_clicked();
+        QCOMPARE(noticeText(dialog), QString("Lcd image downloaded successfully"));
+        // The red picture went to the Picture target.
+        const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x24);
+        QCOMPARE(int(packets.size()), 9);
+        QCOMPARE(int(packets[0][2]), 0);
+        QCOMPARE(int(packets[0][56]), 1);
+        QCOMPARE(LinkTestSupport::bytes(packets[0], 6, 8), QByteArray("\x07\xFF\x00", 3));
     }
 };
 

@@ -3,17 +3,21 @@
 // when the keyboard goes away, also in the middle of a download, or when a
 // receiver reports that no keyboard is behind it any more.
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DLcdScreenAbout.h"
 #include "DMainWidget.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -22,17 +26,48 @@
 
 namespace {
 
-// Runs `step` once the window's LCD dialog is up and has its screen size.
-void whenDialogReady(DMainWidget *window, const std::function<void(DLcdScreenAbout *)> &step)
+// Runs `step` once the window's LCD dialog is up and has its screen width.
+void whenDialogReady(DMainWidget *window, const std::function<void(DLcdScreenAbout *)> &step, int width = 32)
 {
-    QTimer::singleShot(20, window, [window, step] {
+    QTimer::singleShot(20, window, [window, step, width] {
         DLcdScreenAbout *dialog = window->m_lcdDialog;
-        if (!dialog || dialog->isBusy() || dialog->m_lcdWidth != 32) {
-            whenDialogReady(window, step);
+        if (!dialog || dialog->isBusy() || dialog->m_lcdWidth != width) {
+            whenDialogReady(window, step, width);
             return;
         }
         step(dialog);
     });
+}
+
+// The colour of pixel i of an RGB565 stream as the screen keeps it.
+QColor streamPixel(const std::vector<uint8_t> &stream, size_t i)
+{
+    const uint8_t high = stream[3 * i];
+    const uint8_t low = stream[3 * i + 1];
+    return QColor(high & 0xF8, ((high & 0x07) << 5) | ((low >> 3) & 0x1C), (low & 0x1F) << 3);
+}
+
+// A window on the devices plugged so far, once its device page has opened
+// every one of them; null when it does not.
+std::unique_ptr<DMainWidget> windowOnPluggedDevices()
+{
+    auto window = std::make_unique<DMainWidget>();
+    window->m_getHidListThread->setInterval(50);
+    window->show();
+    const size_t count = hidsim::pluggedDevices().size();
+    auto allOpen = [&] {
+        const auto links = window->m_devicePage->m_deviceLinkMap;
+        int open = 0;
+        for (DDeviceKeyboardLink *link : links)
+            open += link->m_hidInterface && link->m_hidInterface->isOpen() ? 1 : 0;
+        return window->m_devicePage->m_currentInterface && size_t(open) == count;
+    };
+    QDeadlineTimer deadline(20000);
+    while (!allOpen() && !deadline.hasExpired())
+        QTest::qWait(10);
+    if (!allOpen())
+        return nullptr;
+    return window;
 }
 
 } // namespace
@@ -53,16 +88,8 @@ private:
         LcdTestSupport::LcdSettings screen;
         screen.width = 32;
         screen.height = 16;
-        m_deviceId = hidsim::plug(LcdTestSupport::lcdKeyboard("KBD101RGB", screen));
-        auto window = std::make_unique<DMainWidget>();
-        window->m_getHidListThread->setInterval(50);
-        window->show();
-        QDeadlineTimer deadline(20000);
-        while (!window->m_devicePage->m_currentInterface && !deadline.hasExpired())
-            QTest::qWait(10);
-        if (!window->m_devicePage->m_currentInterface)
-            return nullptr;
-        return window;
+        m_deviceId = hidsim::plug(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen));
+        return windowOnPluggedDevices();
     }
 
 private slots:
@@ -141,6 +168,103 @@ private slots:
         QVERIFY(stillOpen);
         QVERIFY(!window->m_lcdDialog);
         QVERIFY(window->m_dialogOverlay->isHidden());
+    }
+
+    // The LCD tab of a keyboard with a screen opens the editor, and a picture
+    // downloaded from it reaches the screen.
+    void lcdTabDownloadsAPicture()
+    {
+        hidsim::reset();
+        m_deviceId = hidsim::plug(hidsim::model("KBD104BTRGB"));
+        auto window = windowOnPluggedDevices();
+        QVERIFY(window);
+        auto *tab = window->m_devicePage->findChild<QAbstractButton *>("pushButton_PerformanceChang");
+        QVERIFY(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(tab->isVisibleTo(window->m_devicePage), 10000);
+        QImage picture(300, 180, QImage::Format_RGB32);
+        picture.fill(QColor(0, 255, 255));
+        const QString path = m_files.filePath("cyan-screen.png");
+        QVERIFY(picture.save(path));
+        QString hidName;
+        QString notice;
+        whenDialogReady(
+            window.get(),
+            [&](DLcdScreenAbout *dialog) {
+                hidName = dialog->m_hidName;
+                dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
+                dialog->openPictureFile(path);
+                dialog->on_pushButton_DownloadImage_clicked();
+                notice = LcdTestSupport::noticeText(dialog);
+                dialog->on_pushButton_Close_clicked();
+            },
+            160);
+        tab->click(); // returns when the dialog has closed
+        QCOMPARE(hidName, QString("KBD104BTRGB"));
+        QCOMPARE(notice, QString("Lcd image downloaded successfully"));
+        QVERIFY(!window->m_lcdDialog);
+        // The screen shows one frame of 160 x 96 cyan pixels on the Picture target.
+        const std::vector<uint8_t> shown = hidsim::spec(m_deviceId).data["lcdShown0"];
+        QCOMPARE(int(shown.size()), 2 + 3 * 160 * 96);
+        QCOMPARE(int(shown[0]), 1);
+        QCOMPARE(int(shown[1]), 0);
+        const std::vector<uint8_t> stream(shown.begin() + 2, shown.end());
+        for (size_t i : { size_t(0), size_t(160 * 48 + 80), size_t(160 * 96 - 1) }) {
+            const QColor c = streamPixel(stream, i);
+            QVERIFY2(c.red() <= 16 && c.green() >= 232 && c.blue() >= 232, qPrintable(c.name()));
+        }
+    }
+
+    // Another keyboard's LCD answers neither acknowledge the dialog's packets
+    // nor confirm its settings.
+    void repliesOfAnotherKeyboardAreIgnored()
+    {
+        hidsim::reset();
+        LcdTestSupport::LcdSettings screen;
+        screen.width = 32;
+        screen.height = 16;
+        const int first = hidsim::plug(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen));
+        const int second = hidsim::plug(LcdTestSupport::lcdKeyboard("KBD082BTRGB", screen));
+        auto window = windowOnPluggedDevices();
+        QVERIFY(window);
+        const QString currentPath = window->m_devicePage->m_currentInterface->m_strHidPath;
+        const int mine = currentPath == QString::fromStdString(hidsim::path(first)) ? first : second;
+        const int other = mine == first ? second : first;
+        DDeviceKeyboardLink *otherLink
+            = window->m_devicePage->m_deviceLinkMap.value(QString::fromStdString(hidsim::path(other)));
+        QVERIFY(otherLink);
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = m_files.filePath("red-small.png");
+        QVERIFY(picture.save(path));
+
+        QString settingNotice = "unset";
+        QString downloadNotice;
+        QTimer acks;
+        connect(&acks, &QTimer::timeout, this, [other] {
+            hidsim::injectInput(other, hidsim::makeReport(0x24)); // status 0: taken
+        });
+        whenDialogReady(window.get(), [&](DLcdScreenAbout *dialog) {
+            QSignalSpy otherReplies(otherLink, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01);
+            hidsim::injectInput(other, hidsim::makeReport(0x20));
+            otherReplies.wait(5000);
+            settingNotice = LcdTestSupport::noticeText(dialog);
+
+            // The dialog's own keyboard never takes image data.
+            hidsim::Faults faults;
+            faults.replyDelayMs[0x24] = -1;
+            hidsim::setFaults(mine, faults);
+            dialog->openPictureFile(path);
+            acks.start(5);
+            dialog->on_pushButton_DownloadImage_clicked();
+            acks.stop();
+            downloadNotice = LcdTestSupport::noticeText(dialog);
+            dialog->on_pushButton_Close_clicked();
+        });
+        window->onOpenLedScreen();
+        QCOMPARE(settingNotice, QString());
+        QCOMPARE(downloadNotice, QString("Lcd image downloaded failed"));
+        QCOMPARE(LinkTestSupport::writtenCount(mine, 0x24), 4); // the first packet and its three resends
+        QCOMPARE(LinkTestSupport::writtenCount(other, 0x24), 0);
     }
 };
 

@@ -320,7 +320,8 @@ void TstHomePage::devicePicturesExist_data()
 {
     QTest::addColumn<QString>("model");
     for (const char *model :
-        { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "MSD001" })
+        { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "MSD001", "KBD104BTRGB",
+            "KBD082BTRGB" })
         QTest::newRow(model) << QString::fromLatin1(model);
 }
 

@@ -253,7 +253,7 @@ private slots:
             QVERIFY(s.contains("MainWinID/MainWinIdNum"));
             QCOMPARE(window.windowTitle(), QString("VELMORAK"));
             // The shipped device lists reached the data manager.
-            QCOMPARE(DDataManager::instance()->m_hidListMap.size(), 7);
+            QCOMPARE(DDataManager::instance()->m_hidListMap.size(), 9);
             QCOMPARE(DDataManager::instance()->m_hidSupportList.size(), 9);
             QCOMPARE(DDataManager::instance()->m_likeNameMap.value("KBD157BTRGB"), QString("KBD006"));
             QVERIFY(window.m_ui->pushButton_Linkage->isHidden());

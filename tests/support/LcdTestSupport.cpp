@@ -57,7 +57,9 @@ DLcdScreenAbout *Bench::openDialog(int is24GMode)
     d->setHidInterface(link->m_hidInterface);
     d->m_is24GMode = is24GMode;
     QObject::connect(link.get(), &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, d,
-        [d](int cmd, int status) { d->onLcdScreenResponse(cmd, status); });
+        [this, d](int cmd, int status) {
+            d->onLcdScreenResponseFrom(link->m_hidInterface->m_strHidPath, cmd, status);
+        });
     QObject::connect(d, &DLcdScreenAbout::sigInitUiIsOver_LCD, link.get(), [this] {
         ++configInquiries;
         link->inquireLcdConfig();

@@ -87,7 +87,8 @@ void TstPictures::picturesOnDisk_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     for (const char *model :
-        { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "MSD001" }) {
+        { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "MSD001", "KBD104BTRGB",
+            "KBD082BTRGB" }) {
         const QString file = QStringLiteral("/images/hidImages/Keyboard_%1.png").arg(QLatin1String(model));
         QTest::newRow(model) << file << (QByteArray(model) == "MSD001" ? QSize(160, 258) : QSize(816, 258));
     }

@@ -151,6 +151,8 @@ MODELS = {
     'KBD155BTRGB': ('compact75', 1.0, 3),
     'KBD157BTRGB': ('compact75wide', 1.0, 3),
     'KBD156BTRGB': ('compact75', 1.0, 3),
+    'KBD104BTRGB': ('compact75', 1.0, 3),
+    'KBD082BTRGB': ('compact75', 1.0, 3),
     'Dongle': ('full', 0.84, 3),
 }
 

@@ -350,6 +350,8 @@ void addDevicePictures(PictureList &list)
         { "KBD155BTRGB", Form::Compact75 }, // 82 keys
         { "KBD157BTRGB", Form::Compact75Wide }, // 84 keys
         { "KBD156BTRGB", Form::Compact75 }, // 82 keys
+        { "KBD104BTRGB", Form::Compact75 }, // 82 keys
+        { "KBD082BTRGB", Form::Compact75 }, // 82 keys
     };
     for (const auto &k : keyboards) {
         const Form form = k.form;

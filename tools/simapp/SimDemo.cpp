@@ -15,6 +15,8 @@
 //   mouse-light.png   the device page with a simulated mouse plugged (appended
 //                     to the file of TAVRIN_SIM_SCENARIO) and its lighting
 //                     panel open
+//   lcd.png           the LCD editor of a keyboard with a screen, plugged
+//                     after the others (TAVRIN_SIM_LCD_PLUG, a model name)
 // Each picture is a grab of the whole screen. Then it quits with status 0, or
 // with status 3 when a step does not happen within its time.
 //
@@ -27,10 +29,12 @@
 #include "DDevicePage.h"
 #include "DOnboardPage.h"
 #include "DFirwareInfoShow.h"
+#include "DLcdScreenAbout.h"
 #include "DMainWidget.h"
 #include "DMouseLightPage.h"
 #include "DSettingsDia.h"
 #include "SoftKeyboardButCustom.h"
+#include "MainHidInterFace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -284,16 +288,58 @@ private:
         case 12:
             if (settled(main->m_devicePage->m_mouseLightPage && main->m_devicePage->m_mouseLightPage->isVisible())) {
                 shoot(QStringLiteral("mouse-light.png"));
+                m_lcdModel = qEnvironmentVariable("TAVRIN_SIM_LCD_PLUG");
+                QFile file(qEnvironmentVariable("TAVRIN_SIM_SCENARIO"));
+                if (m_lcdModel.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text)) {
+                    m_timer.stop();
+                    main->quitApplication();
+                    break;
+                }
+                QTextStream(&file) << m_lcdModel << "\n";
+                next();
+            }
+            break;
+        case 13:
+            // The keyboard with the screen becomes the page's device.
+            if (main) {
+                const auto infos = main->m_devicePage->m_hidInfoMap;
+                for (auto it = infos.cbegin(); it != infos.cend(); ++it) {
+                    if (QString::fromUtf8(it.value().hidName) == m_lcdModel) {
+                        main->m_devicePage->onHomePageDeviceItemClicked(it.key());
+                        next();
+                        break;
+                    }
+                }
+            }
+            break;
+        case 14: {
+            auto *tab = main ? main->m_devicePage->findChild<QAbstractButton *>("pushButton_PerformanceChang") : nullptr;
+            const bool ready = tab && tab->isVisible() && main->m_devicePage->m_currentInterface
+                && main->m_devicePage->m_currentInterface->m_strHidName == m_lcdModel;
+            if (settled(ready)) {
+                // The dialog runs its own event loop: open it from the queue.
+                QMetaObject::invokeMethod(tab, "click", Qt::QueuedConnection);
+                next();
+            }
+            break;
+        }
+        case 15: {
+            DLcdScreenAbout *lcd = visible<DLcdScreenAbout>();
+            if (settled(lcd && !lcd->isBusy() && lcd->m_lcdWidth == 160)) {
+                shoot(QStringLiteral("lcd.png"));
+                lcd->on_pushButton_Close_clicked();
                 m_timer.stop();
                 main->quitApplication();
             }
             break;
+        }
         default:
             break;
         }
     }
 
     QString m_folder;
+    QString m_lcdModel;
     int m_expect = 2;
     int m_state = 0;
     int m_devicesBeforeMouse = 0;

@@ -1,5 +1,8 @@
 #include "SimCommands.h"
 
+#include <algorithm>
+#include <string>
+
 namespace hidsim {
 
 namespace {
@@ -15,6 +18,12 @@ const char *const ImagePacketsKey = "lcdImagePackets";
 const char *const FirmwarePacketsKey = "lcdFirmwarePackets";
 const char *const FirmwareStartsKey = "lcdFirmwareStarts";
 const char *const MustUpgradeKey = "lcdMustUpgrade";
+// The pixel stream of the frame being received (bytes as the screen takes
+// them, not inverted), and what the screen shows after an end packet:
+// "lcdShown<target>" holds frame count, frame index of the last frame ended
+// and that frame's stream.
+const char *const ImageStreamKey = "lcdImageStream";
+const char *const ShownKeyPrefix = "lcdShown";
 
 bool hasScreen(SimDevice &device) { return device.spec().data.count(LcdConfigKey) != 0; }
 
@@ -106,12 +115,33 @@ void answerLcdFirmwareData(SimDevice &device, const Report &request)
     acknowledgeData(device, 0x23);
 }
 
-// One LCD image packet (0x24); the end packet is answered too.
-void answerLcdImageData(SimDevice &device, const Report &)
+// One LCD image packet (0x24): the screen keeps the frame's bytes, and shows
+// the frame when its end packet comes. The end packet is answered too.
+void answerLcdImageData(SimDevice &device, const Report &request)
 {
     if (!hasScreen(device))
         return;
-    countUp(device, ImagePacketsKey);
+    auto &data = device.spec().data;
+    std::vector<uint8_t> &stream = data[ImageStreamKey];
+    const int index = (request[3] << 8) | request[4];
+    if (index == 0xFFFF) {
+        std::vector<uint8_t> shown = data["lcdFrameInfo"];
+        shown.resize(2, 0);
+        shown.insert(shown.end(), stream.begin(), stream.end());
+        data[ShownKeyPrefix + std::to_string(request[2])] = shown;
+        stream.clear();
+    } else {
+        countUp(device, ImagePacketsKey);
+        // A full packet has 48 stream bytes; a short last one its length less
+        // the two frame bytes.
+        const size_t count = request[5] == 0x34 ? 48 : size_t(std::max(0, request[5] - 2));
+        const size_t offset = size_t(index) * 48;
+        if (stream.size() < offset + count)
+            stream.resize(offset + count, 0);
+        for (size_t i = 0; i < count && 6 + i < 54; ++i)
+            stream[offset + i] = static_cast<uint8_t>(~request[6 + i]);
+        data["lcdFrameInfo"] = { request[56], request[57] };
+    }
     acknowledgeData(device, 0x24);
 }
 

@@ -37,6 +37,10 @@ const std::vector<CatalogueEntry> &catalogue()
             "Nov 10 2022,18:45:09", "0C45B12B000000000000000000000156" },
         { "MSD001", 0x0C45, 0xA21C, "Gaming Mouse", 1, false, "MSD,M,O,V,MSD001,V1.00", "Mar 15 2023,08:00:00",
             "0C45A21C000000000000000000000001" },
+        { "KBD104BTRGB", 0x2E88, 0xB30A, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD104BTRGB,V1.02",
+            "Mar  2 2022,14:10:05", "1FC9E8C7000000000000000000000104" },
+        { "KBD082BTRGB", 0x2E88, 0xB30A, "Wireless Keyboard", 0, false, "QN9080,B,K,V,KBD082BTRGB,V1.04",
+            "Apr 21 2022,09:12:40", "1FC9E8C7000000000000000000000082" },
     };
     return entries;
 }
@@ -67,11 +71,11 @@ DeviceSpec model(const std::string &name)
         spec.identity = entry.identity;
         spec.buildDate = entry.buildDate;
         spec.serial = entry.serial;
-        if (name == "KBD155BTRGB") {
+        if (name == "KBD104BTRGB" || name == "KBD082BTRGB") {
             // A 160 x 96 LCD: brightness 2 of 0..4, colour 255,49,53, GIF
             // speed 2 of 0..4 (see answerLcdConfig and answerLcdProductInfo).
             spec.data["lcdConfig"] = { 2, 255, 49, 53, 2, 0, 160, 0, 96, 5, 5 };
-            const std::string product = "LCD,IPS,SPI,RGB565,KBD155BTRGB,V5.00.01";
+            const std::string product = "LCD,IPS,SPI,RGB565," + name + ",V5.00.01";
             spec.data["lcdProduct"] = std::vector<uint8_t>(product.begin(), product.end());
         }
         return spec;
