@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>فشلت الترقية</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>تعذّر تطبيق الإعداد</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Aktualizace se nezdařila</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nastavení se nepodařilo použít</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Échec du réglage</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Upgrade fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Einstellung fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impossibile applicare l&apos;impostazione</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>更新に失敗しました</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>設定に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

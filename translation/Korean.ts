@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>업그레이드 실패</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>설정하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

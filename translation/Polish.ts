@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Aktualizacja nieudana</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nie udało się zastosować ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

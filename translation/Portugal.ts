@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Falha na atualização</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Falha ao aplicar a definição</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Ошибка обновления</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Не удалось применить настройку</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

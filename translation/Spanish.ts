@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Error de actualización</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>No se pudo aplicar el ajuste</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>Помилка оновлення</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Не вдалося застосувати налаштування</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>升级失败</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>设置失败</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>

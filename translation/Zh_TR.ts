@@ -1927,6 +1927,10 @@
         <source>Upgrade failed</source>
         <translation>更新失敗</translation>
     </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>設定失敗</translation>
+    </message>
 </context>
 <context>
     <name>DLinkagePage</name>
