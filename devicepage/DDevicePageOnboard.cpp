@@ -213,6 +213,8 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->pushButton_PerformanceChang->setChecked(false);
     }
 
+    // The configuration and layer bars line up with the keyboard.
+    updateLayoutMargins();
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();

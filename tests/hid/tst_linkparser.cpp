@@ -124,6 +124,9 @@ private slots:
 
         for (int c : watched)
             QCOMPARE(writtenCount(m_id, uint8_t(c)) - before[c], c == reply ? 1 : 0);
+        // A signal may wait for the device's answer to the report the link sent.
+        if (!signal.isEmpty() && byName.contains(signal))
+            QTRY_VERIFY_WITH_TIMEOUT(byName.value(signal)->count() >= 1, 5000);
         for (auto it = byName.constBegin(); it != byName.constEnd(); ++it)
             QCOMPARE(it.value()->count(), it.key() == signal ? 1 : 0);
         qDeleteAll(spies);

@@ -328,6 +328,9 @@ private slots:
         for (int layer = 0; layer < 3; ++layer)
             kb.xml().addKeyItem(kb.layerPath(layer), "1", "4", "A", "0", "1", "1", "5");
         page.onCurIndexChangedOn_board(2);
+        QList<QStringList> layersBefore;
+        for (int layer = 0; layer < 3; ++layer)
+            layersBefore << kb.keyCodes(layer);
         hidsim::clearWritten(kb.id);
         if (!deviceOpen)
             page.m_currentInterface->hidClose();
@@ -337,8 +340,10 @@ private slots:
         if (!deviceOpen) {
             // The keyboard cannot be told: the layers stay as they were.
             QCOMPARE(lastNotice(page), QString("Restore the factory settings failed"));
-            for (int layer = 0; layer < 3; ++layer)
-                QCOMPARE(kb.keyCodes(layer), (QStringList { "-10", "4" }));
+            for (int layer = 0; layer < 3; ++layer) {
+                QVERIFY(kb.keyCodes(layer).contains("4"));
+                QCOMPARE(kb.keyCodes(layer), layersBefore.at(layer));
+            }
             return;
         }
         if (!answer) {
