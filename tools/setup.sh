@@ -9,6 +9,7 @@ PACKAGES=(
   libhidapi-dev libtinyxml-dev libcjson-dev
   xvfb xauth x11-apps imagemagick openbox
   fonts-dejavu-core
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
