@@ -22,6 +22,8 @@ if [ ${#targets[@]} -eq 0 ]; then
   for bin in "$build"/bin/fuzz_*; do targets+=("$(basename "$bin")"); done
 fi
 
+# Leaks of system libraries are not ours (see tests/lsan.supp).
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 mkdir -p "$build/logs"
 run() {
   local target=$1
@@ -30,7 +32,7 @@ run() {
   local extra=()
   [ -f "$here/tests/fuzz/$target.dict" ] && extra+=("-dict=$here/tests/fuzz/$target.dict")
   # The reports are 64 bytes; files are kept small so that runs stay fast.
-  "$build/bin/$target" -max_total_time="$seconds" -max_len=8192 -timeout=20 -rss_limit_mb=4096 \
+  "$build/bin/$target" -max_total_time="$seconds" -max_len="$(bash "$(dirname "$0")/../tests/fuzz/max-len.sh" "$target")" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/" "${extra[@]}" "$corpus" "$build/corpus/$target" \
     >"$build/logs/$target.log" 2>&1 || echo "$target: failed, see $build/logs/$target.log"
   grep -E "stat::number_of_executed_units|cov:" "$build/logs/$target.log" | tail -2 | sed "s/^/$target: /"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -19,7 +20,10 @@ QTemporaryDir *g_dir = nullptr;
 
 void startApplication(int *argc, char ***argv)
 {
-    g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/tavrin-fuzz-XXXXXX"));
+    // Files are saved many times a second: a memory file system, when there
+    // is one, spares the disk.
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    g_dir = new QTemporaryDir(base + QStringLiteral("/tavrin-fuzz-XXXXXX"));
     const QByteArray root = g_dir->path().toLocal8Bit();
     for (const char *name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
         const QByteArray dir = root + '/' + name;

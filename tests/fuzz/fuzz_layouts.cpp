@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     case 1: {
-        DMousePage page;
+        DMousePage page(QStringLiteral("MSD001"));
         page.parseMouseInfo(text);
         break;
     }
     default: {
-        DMouseLightPage page;
+        DMouseLightPage page(QStringLiteral("MSD001"));
         page.parseLedInfo(text);
         break;
     }
