@@ -32,7 +32,7 @@ run() {
   local extra=()
   [ -f "$here/tests/fuzz/$target.dict" ] && extra+=("-dict=$here/tests/fuzz/$target.dict")
   # The reports are 64 bytes; files are kept small so that runs stay fast.
-  "$build/bin/$target" -max_total_time="$seconds" -max_len="$(bash "$(dirname "$0")/../tests/fuzz/max-len.sh" "$target")" -timeout=20 -rss_limit_mb=4096 \
+  "$build/bin/$target" -max_total_time="$seconds" -max_len="$(bash "$here/tests/fuzz/max-len.sh" "$target")" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/" "${extra[@]}" "$corpus" "$build/corpus/$target" \
     >"$build/logs/$target.log" 2>&1 || echo "$target: failed, see $build/logs/$target.log"
   grep -E "stat::number_of_executed_units|cov:" "$build/logs/$target.log" | tail -2 | sed "s/^/$target: /"

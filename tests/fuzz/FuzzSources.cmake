@@ -8,10 +8,12 @@ set(TAVRIN_FUZZ_CODE
   lighting/engine/lightColorTable lighting/engine/lightDealMain lighting/engine/lightDealMainKeyModes
   lighting/engine/lightDealMainReactive lighting/engine/lightDealMainSide lighting/engine/lightEffectMath
   lighting/engine/lightPacingThread lighting/engine/mouseLightDealMain
+  lcd/DGifFrameListItem lcd/DLcdScreenAbout lcd/LcdColorSwatches lcd/LcdPacket lcd/LcdSliderArea
+  lcd/WidgetImageOperate
   mainwindow/IntelHexReader
   lighting/editor/buildUpColorShowArea
   mouse/DMouseLightPage mouse/DMousePage mouse/mouseLayoutFile mouse/mouseLightButtonCustom
-  widgets/ArrowWidget widgets/dragShowArea widgets/sideLightButtonCustom)
+  widgets/ArrowWidget widgets/CbNotice widgets/dragShowArea widgets/sideLightButtonCustom)
 set(TAVRIN_CORE_SOURCES)
 foreach(code ${TAVRIN_FUZZ_CODE})
   list(APPEND TAVRIN_CORE_SOURCES ${CMAKE_SOURCE_DIR}/${code}.cpp)

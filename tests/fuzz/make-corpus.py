@@ -143,6 +143,32 @@ def intel_hex(out):
     write(out, 'fuzz_intelhex', 'lower', bytes([1]) + image.lower() + end)
 
 
+def png(width, height):
+    import struct
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    rows = b''.join(b'\x00' + b'\xff\x00\x00' * width for _ in range(height))
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+            + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b''))
+
+
+def gif(frames):
+    head = b'GIF89a' + bytes([2, 0, 2, 0, 0x80, 0, 0]) + bytes([0, 0, 0, 255, 255, 255])
+    loop = b'\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00'
+    frame = (b'\x21\xf9\x04\x00\x0a\x00\x00\x00' + b'\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00'
+             + b'\x02\x02\x44\x01\x00')
+    return head + loop + frame * frames + b'\x3b'
+
+
+def lcd_images(out):
+    write(out, 'fuzz_lcdimage', 'picture.png', bytes([0]) + png(4, 3))
+    write(out, 'fuzz_lcdimage', 'animation.gif', bytes([1]) + gif(3))
+    write(out, 'fuzz_lcdimage', 'gif-as-picture', bytes([0]) + gif(1))
+    write(out, 'fuzz_lcdimage', 'png-as-gif', bytes([1]) + png(1, 1))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(source, 'build', 'fuzz', 'corpus')
     link_reports(out)
@@ -150,6 +176,7 @@ def main():
     store(out)
     layouts(out)
     intel_hex(out)
+    lcd_images(out)
     regressions = os.path.join(here, 'regressions')
     if os.path.isdir(regressions):
         for target in os.listdir(regressions):

@@ -6,5 +6,6 @@ case "$1" in
   fuzz_identify) echo 257 ;;
   fuzz_intelhex) echo 4096 ;;
   fuzz_layouts) echo 65536 ;;
+  fuzz_lcdimage) echo 16384 ;;
   *) echo 8192 ;;
 esac
