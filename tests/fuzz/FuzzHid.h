@@ -10,6 +10,10 @@ namespace FuzzHid {
 // Reports returned by the next reads, 64 bytes each (a shorter last one is
 // read short); a read with nothing queued times out.
 void setReplies(const uint8_t *data, size_t size);
+// The device as the system lists it: vendor 0x0416, product 0xB23C,
+// configuration interface, path "/dev/hidraw-fuzz", with the given
+// manufacturer and product strings (null: no device is listed).
+void setListed(const wchar_t *manufacturer, const wchar_t *product);
 // Whether the device can be opened.
 void setOpenable(bool openable);
 

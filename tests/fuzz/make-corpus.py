@@ -75,10 +75,11 @@ def identify(out):
     date = report(0x0D, b'Jan  5 2023,10:11:12', 1)
     keys = report(0x04, bytes(8))
     serial = b'SN0123456789ABCDEF'
-    write(out, 'fuzz_identify', 'keyboard', bytes([0]) + identity + date)
-    write(out, 'fuzz_identify', 'interleaved', bytes([2]) + keys + identity + keys + date)
-    write(out, 'fuzz_identify', 'dongle', bytes([1]) + report(0x15, serial))
-    write(out, 'fuzz_identify', 'colon', bytes([0]) + report(0x0D, b'a:b,KBD100RGB,V1'))
+    strings = b'Maker'.ljust(16, b'\0') + b'Keyboard'.ljust(16, b'\0')
+    write(out, 'fuzz_identify', 'keyboard', bytes([0]) + strings + identity + date)
+    write(out, 'fuzz_identify', 'interleaved', bytes([2]) + strings + keys + identity + keys + date)
+    write(out, 'fuzz_identify', 'dongle', bytes([1]) + strings + report(0x15, serial))
+    write(out, 'fuzz_identify', 'colon', bytes([0]) + strings + report(0x0D, b'a:b,KBD100RGB,V1'))
 
 
 def store(out):

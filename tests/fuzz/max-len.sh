@@ -3,7 +3,7 @@
 # reports, or a file of the size the reader meets.
 case "$1" in
   fuzz_linkreports) echo 1025 ;;
-  fuzz_identify) echo 257 ;;
+  fuzz_identify) echo 289 ;;
   fuzz_intelhex) echo 4096 ;;
   fuzz_layouts) echo 65536 ;;
   fuzz_lcdimage) echo 16384 ;;
