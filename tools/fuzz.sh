@@ -14,7 +14,8 @@ jobs=${FUZZ_JOBS:-4}
 
 cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=Fuzz -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$jobs"
+mkdir -p "$build/logs"
+cmake --build "$build" -j"$jobs" >"$build/logs/build.log" 2>&1 || { tail -30 "$build/logs/build.log"; exit 1; }
 python3 "$here/tests/fuzz/make-corpus.py" "$build/corpus"
 
 targets=("$@")
