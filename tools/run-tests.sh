@@ -8,6 +8,15 @@ build="$here/build/test"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WERROR=ON -DTAVRIN_SANITIZE=ON \
   -DTAVRIN_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# The fuzz targets need their own clang build of the input readers; the test
+# suite runs each for a few seconds (tests/fuzz). Without clang they are skipped.
+if command -v clang++-14 >/dev/null 2>&1 \
+  && compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+  fuzz="$here/build/fuzz"
+  cmake -S "$here" -B "$fuzz" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=Fuzz -DTAVRIN_FUZZ=ON -DTAVRIN_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$fuzz" -j"$(nproc)"
+fi
 # Sanitizer options are set per test by tests/run-isolated.sh.
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" "$@"

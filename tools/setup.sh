@@ -9,6 +9,7 @@ PACKAGES=(
   libhidapi-dev libtinyxml-dev libcjson-dev
   xvfb xauth x11-apps imagemagick openbox
   fonts-dejavu-core fonts-noto-cjk desktop-file-utils
+  clang-14 libclang-rt-14-dev python3
 )
 
 missing=()
