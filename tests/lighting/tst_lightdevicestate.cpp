@@ -77,8 +77,9 @@ private slots:
         std::copy(std::begin(payload), std::end(payload), report.begin() + 6);
         hidsim::injectInput(id, report);
         QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_keyboardLightTypeList, (QList<int> { 4, 10 }), 5000);
+        // The buttons follow once the side list has answered too.
+        QTRY_VERIFY_WITH_TIMEOUT(page.ui->toolButton_Wave->isHidden(), 5000);
         QVERIFY(!page.ui->toolButton_Radar->isHidden());
-        QVERIFY(page.ui->toolButton_Wave->isHidden());
         QVERIFY(!page.ui->toolButton_CustomLed->isHidden());
         QCOMPARE(page.m_colorWheelTool->keyboardSpeedMax, 3);
         QCOMPARE(page.m_colorWheelTool->keyboardBrightnessMax, 2);
