@@ -377,13 +377,14 @@ private slots:
     {
         const int id = hidsim::plug(hidsim::model("KBD100RGB"));
         hidsim::Faults faults;
-        faults.replyDelayMs[HidCmd::Identity] = 300;
+        faults.replyDelayMs[HidCmd::Identity] = 400; // inside the 500 ms reply window
         hidsim::setFaults(id, faults);
         QSignalSpy done(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful);
         QElapsedTimer clock;
         clock.start();
         m_enumeration->getHidList(10);
-        QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+        // Below the reply's delay, which a blocking call would wait out.
+        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(m_enumeration->m_isGettingHidList);
         QCOMPARE(done.count(), 0);
         // The GUI thread keeps handling events while the device answers.

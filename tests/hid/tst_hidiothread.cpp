@@ -9,7 +9,10 @@
 #include <hidapi/hidapi.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -424,7 +427,7 @@ private slots:
     }
 
     // The writer wakes on its queue: a command goes out at once although the
-    // device sends nothing and the reader waits.
+    // device sends nothing and the reader is held inside its read.
     void queuedCommandIsWrittenWithoutInput()
     {
         int id = 0;
@@ -434,22 +437,23 @@ private slots:
         silent.replyDelayMs[HidCmd::SerialNumber] = -1;
         silent.replyDelayMs[HidCmd::LcdConfig] = -1;
         hidsim::setFaults(id, silent);
+        hidsim::holdReadTimeouts(true);
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
         for (int round = 0; round < 3; ++round) {
-            const int64_t queuedAt = hidsim::nowNs();
             hidReportFrame probe(HidCmd::LcdConfig);
             QCOMPARE(hid->hidWriteData(probe.data(), 64), 0);
             QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), round + 1, 5000);
-            const int64_t latencyMs = (hidsim::written(id, HidCmd::LcdConfig).back().timeNs - queuedAt) / 1000000;
-            // Far below the reader's wait: the write did not wait for a read.
-            QVERIFY2(latencyMs < MainHidInterFace::kReadWaitMs / 2, qPrintable(QString::number(latencyMs)));
+            QCOMPARE(hidsim::activeReads(), 1); // no read ended for the write
         }
+        hidsim::holdReadTimeouts(false);
         hid->hidClose();
     }
 
-    // Closing returns at once and the I/O thread ends within one read wait;
-    // an unplugged device ends the read at once.
+    // Closing returns at once, without waiting for the read, and the I/O
+    // thread ends when the read does; an unplugged device ends the read at
+    // once. The reader is held inside its read, so the order is certain.
     void closeAndUnplugEndBlockedRead_data()
     {
         QTest::addColumn<bool>("unplugFirst");
@@ -466,18 +470,42 @@ private slots:
         QList<unsigned char *> copies;
         connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
             [&](unsigned char *data, int, int) { copies << data; });
+        hidsim::holdReadTimeouts(true);
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(copies.size(), 1, 5000); // the 0x15 answer; the reader waits now
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+
+        // Should the close wait for the held read, this lets it go after a
+        // while, so the test fails instead of hanging.
+        std::mutex watchMutex;
+        std::condition_variable watchDone;
+        bool closed = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(watchMutex);
+            if (!watchDone.wait_for(lock, std::chrono::seconds(5), [&] { return closed; }))
+                hidsim::holdReadTimeouts(false);
+        });
         if (unplugFirst) {
             hidsim::unplug(id);
             QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 0, 5000); // the read ended at once
         }
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(hid->hidClose(), 0);
-        QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(hid->wait(5000));
-        QVERIFY2(clock.elapsed() < MainHidInterFace::kReadWaitMs + 400, qPrintable(QString::number(clock.elapsed())));
+        const bool stillReading = hidsim::activeReads() == 1;
+        {
+            std::lock_guard<std::mutex> lock(watchMutex);
+            closed = true;
+        }
+        watchDone.notify_all();
+        watchdog.join();
+        if (unplugFirst) {
+            QVERIFY(hid->wait(5000)); // nothing held it
+        } else {
+            QVERIFY2(stillReading, "the close waited for the read");
+            hidsim::holdReadTimeouts(false);
+            QVERIFY(hid->wait(5000));
+        }
+        hidsim::holdReadTimeouts(false);
         QCOMPARE(hidsim::openHandleCount(), 0);
         QCoreApplication::processEvents();
         for (unsigned char *p : copies)
@@ -515,7 +543,9 @@ private slots:
             got = hid_read_timeout(device, buffer, 64, timeoutMs);
             endedAt = hidsim::nowNs();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        // A short read may be over before this looks; the others wait for an event.
+        if (event != "none")
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
         const int64_t eventAt = hidsim::nowNs();
         if (event == "report")
             hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
@@ -528,8 +558,9 @@ private slots:
         reader.join();
         QCOMPARE(got.load(), result);
         const int64_t afterMs = (endedAt - eventAt) / 1000000;
+        // Far below the long read's limit: the event, not the time, ended it.
         if (event != "none")
-            QVERIFY2(afterMs < 200, qPrintable(QString::number(afterMs)));
+            QVERIFY2(afterMs < 5000, qPrintable(QString::number(afterMs)));
         if (device)
             hid_close(device);
         QCOMPARE(hidsim::openHandleCount(), 0);

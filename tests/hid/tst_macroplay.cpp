@@ -274,8 +274,8 @@ private slots:
     {
         QFETCH(int, mode);
         bindMacro(7,
-            { { 200, "key", KeyB, true }, { 200, "key", KeyC, true }, { 200, "key", KeyB, false },
-                { 200, "key", KeyC, false } });
+            { { 200, "key", KeyB, true }, { 1000, "key", KeyC, true }, { 1000, "key", KeyB, false },
+                { 1000, "key", KeyC, false } });
         setMacroKey(KeyA, 7, mode, 100);
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
@@ -284,8 +284,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_link->stopAllMacro();
-        // At once, not after the 200 ms events (margin for a loaded machine).
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        // At once, not after the 1000 ms event under way (margin for a loaded machine).
+        QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 1000);
         QVERIFY(drainQueue());
         const QList<QByteArray> reports = keyReports();

@@ -22,6 +22,7 @@ struct SimState
     int openHandles = 0;
     int activeReads = 0; // reads inside hid_read / hid_read_timeout
     bool initFails = false;
+    bool holdReadTimeouts = false; // reads do not end on their time limit
 };
 
 SimState &state();

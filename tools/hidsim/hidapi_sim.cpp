@@ -107,16 +107,17 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
             }
         }
         const auto now = SimDevice::Clock::now();
-        if (milliseconds == 0 || (!forever && now >= deadline))
+        const bool held = s.holdReadTimeouts && milliseconds != 0;
+        if (milliseconds == 0 || (!forever && !held && now >= deadline))
             return 0;
         // Sleeps until something changes (a write, an injected report, an
         // unplug, a close), the next delayed report is due or the time is up.
         const bool reportDue = isConfig(dev) && device.hasPending();
-        if (forever && !reportDue) {
+        if ((forever || held) && !reportDue) {
             s.changed.wait(lock);
         } else {
             auto wakeAt = reportDue ? device.nextReadyAt() : deadline;
-            if (!forever && reportDue)
+            if (!forever && !held && reportDue)
                 wakeAt = std::min(wakeAt, deadline);
             s.changed.wait_until(lock, wakeAt);
         }

@@ -44,6 +44,7 @@ void reset()
     s.initCount = 0;
     s.exitCount = 0;
     s.initFails = false;
+    s.holdReadTimeouts = false;
     s.changed.notify_all();
 }
 
@@ -244,6 +245,14 @@ int activeReads()
     SimState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.activeReads;
+}
+
+void holdReadTimeouts(bool hold)
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.holdReadTimeouts = hold;
+    s.changed.notify_all();
 }
 
 void setInitFails(bool fails)

@@ -129,6 +129,9 @@ int exitCount();
 int openHandleCount();
 // Reads that are inside hid_read or hid_read_timeout right now.
 int activeReads();
+// While set, reads do not end when their time limit passes: only a report,
+// an unplug or a close ends them. Lets a test hold a reader inside its read.
+void holdReadTimeouts(bool hold);
 // Makes hid_init fail while set.
 void setInitFails(bool fails);
 
