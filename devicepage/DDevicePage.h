@@ -316,6 +316,8 @@ public:
     bool profileIndexExists(const std::string &path, int profileIndex) const;
     // Light tab: mode selection, switches, custom schemes and light reports.
     void send0x07Cmd(colorInfoData colorData);
+    // Starts the reports of one light setting: OK tells whether they all went out.
+    void beginLightReports();
     void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
     void funCustomLightItemChanged(int usingCustomIndex);
     void showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared);
@@ -337,6 +339,9 @@ public:
     DCustomLightListItem *m_selectedCustomLightItem = nullptr;
     // Set when a report of the light setting being saved could not be sent.
     bool m_lightReportsFailed = false;
+    // The write check of the last OK, answered by the device's I/O thread.
+    quint64 m_lightWriteCheck = 0;
+    QMetaObject::Connection m_lightWriteCheckConnection;
     void repairCustomLightSlots(std::list<CustomLedInfo> &schemes);
     // On-board memory editor.
     void fillOnboardProfileCombox();

@@ -417,7 +417,7 @@ void DDevicePage::send0x07Cmd(colorInfoData colorData)
 void DDevicePage::onSendSetKeyboardColorData()
 {
     qDebug() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** ------------------------";
-    m_lightReportsFailed = false;
+    beginLightReports();
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     m_keyboardLightUsingIndex = d.ledType;
     if (d.ledType != kCustomMode) {
@@ -488,7 +488,7 @@ void DDevicePage::onSendSetKeyboardColorData()
 void DDevicePage::onSendSetSideColorData()
 {
     qDebug() << "------------------------ *** Side onSendSetSideColorData *** ------------------------";
-    m_lightReportsFailed = false;
+    beginLightReports();
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     m_sideLightUsingIndex = d.ledType;
     hidReportFrame report(HidCmd::SideLightConfig);
@@ -501,17 +501,44 @@ void DDevicePage::onSendSetSideColorData()
         qDebug() << QStringLiteral("USB serial port [Write Side Led] Successful ... ledType:%1").arg(d.ledType);
 }
 
+void DDevicePage::beginLightReports()
+{
+    m_lightReportsFailed = false;
+    if (m_currentInterface)
+        m_currentInterface->beginWriteCheck();
+}
+
 void DDevicePage::onSetLightEffectSuccessful()
 {
     // The panel reports every OK; the device took it only when each report of
-    // the setting went out. Otherwise the change stays unsaved for the device.
-    if (m_lightReportsFailed) {
+    // the setting was written. Otherwise the change stays unsaved for the device.
+    disconnect(m_lightWriteCheckConnection);
+    m_lightWriteCheck = 0;
+    if (m_lightReportsFailed || !m_currentInterface) {
         m_lightReportsFailed = false;
         showNotice(tr("Set light effect failed"));
         return;
     }
-    m_isLightChangeUnsaved = false;
-    showNotice(tr("Set light effect successfully"));
+    // The answer comes from the I/O thread once the reports are out; the
+    // connection is made first so that it cannot be missed.
+    m_lightWriteCheckConnection = connect(m_currentInterface, &MainHidInterFace::sigWriteCheckDone, this,
+        [this](quint64 check, bool allWritten) {
+            if (check == 0 || check != m_lightWriteCheck)
+                return;
+            disconnect(m_lightWriteCheckConnection);
+            m_lightWriteCheck = 0;
+            if (!allWritten) {
+                showNotice(tr("Set light effect failed"));
+                return;
+            }
+            m_isLightChangeUnsaved = false;
+            showNotice(tr("Set light effect successfully"));
+        });
+    m_lightWriteCheck = m_currentInterface->endWriteCheck();
+    if (m_lightWriteCheck == 0) {
+        disconnect(m_lightWriteCheckConnection);
+        showNotice(tr("Set light effect failed"));
+    }
 }
 
 // ---------------------------------------------------------------------------

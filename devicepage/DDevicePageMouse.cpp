@@ -250,7 +250,7 @@ void DDevicePage::setMouseLightConfig(int ligetType) { sendMouseLight(ligetType,
 
 void DDevicePage::onSendSetMouseColorData(int zone)
 {
-    m_lightReportsFailed = false;
+    beginLightReports();
     setMouseLightConfig(zone);
 }
 

@@ -184,6 +184,13 @@ void MainHidInterFace::clearQueue(QList<unsigned char *> &queue)
     queue.clear();
 }
 
+void MainHidInterFace::clearQueue(QList<QueuedCommand> &queue)
+{
+    for (const QueuedCommand &command : qAsConst(queue))
+        delete[] command.report;
+    queue.clear();
+}
+
 void MainHidInterFace::wakeWriter()
 {
     {
@@ -257,12 +264,63 @@ int MainHidInterFace::hidWriteData(unsigned char *data, int length)
     unsigned char *copy = copyReport(data);
     if (!copy)
         return 0;
+    QueuedCommand command;
+    command.report = copy;
+    queueCommand(command);
+    return 0;
+}
+
+bool MainHidInterFace::queueCommand(const QueuedCommand &command)
+{
     {
         QMutexLocker locker(&m_cmdQueueMutex);
-        m_cmdQueue.append(copy);
+        m_cmdQueue.append(command);
     }
     wakeWriter();
-    return 0;
+    return true;
+}
+
+void MainHidInterFace::beginWriteCheck()
+{
+    if (!m_isOpen)
+        return;
+    QueuedCommand begin;
+    begin.kind = QueuedCommand::CheckBegin;
+    queueCommand(begin);
+}
+
+quint64 MainHidInterFace::endWriteCheck()
+{
+    if (!m_isOpen)
+        return 0;
+    QueuedCommand end;
+    end.kind = QueuedCommand::CheckEnd;
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        end.check = ++m_lastCheck;
+        m_cmdQueue.append(end);
+    }
+    wakeWriter();
+    return end.check;
+}
+
+// The writer stopped: checks still waiting will never see their commands written.
+void MainHidInterFace::failPendingChecks()
+{
+    QList<quint64> checks;
+    {
+        QMutexLocker locker(&m_cmdQueueMutex);
+        for (auto it = m_cmdQueue.begin(); it != m_cmdQueue.end();) {
+            if (it->kind == QueuedCommand::CheckEnd) {
+                checks << it->check;
+                it = m_cmdQueue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (quint64 check : qAsConst(checks))
+        emit sigWriteCheckDone(check, false);
 }
 
 int MainHidInterFace::lightFrameReports() const
@@ -394,8 +452,10 @@ void MainHidInterFace::writeLoop(hid_device *device)
                 m_wakeCondition.wait(&m_wakeMutex);
             m_wakePending = false;
         }
-        if (!m_isOpen)
+        if (!m_isOpen) {
+            failPendingChecks();
             return;
+        }
         dropLightQueueWhenAsked();
         while (m_isOpen && writeOne(device))
             dropLightQueueWhenAsked();
@@ -414,17 +474,36 @@ void MainHidInterFace::dropLightQueueWhenAsked()
 // light frame. False when there is nothing to write.
 bool MainHidInterFace::writeOne(hid_device *device)
 {
-    unsigned char *report = nullptr;
+    QueuedCommand command;
+    bool haveCommand = false;
     {
         QMutexLocker locker(&m_cmdQueueMutex);
-        if (!m_cmdQueue.isEmpty())
-            report = m_cmdQueue.takeFirst();
+        if (!m_cmdQueue.isEmpty()) {
+            command = m_cmdQueue.takeFirst();
+            haveCommand = true;
+        }
     }
-    if (report) {
-        hid_write(device, report, kFrameSize);
-        delete[] report;
+    if (haveCommand) {
+        switch (command.kind) {
+        case QueuedCommand::CheckBegin:
+            m_checkFailed = false;
+            break;
+        case QueuedCommand::CheckEnd:
+            emit sigWriteCheckDone(command.check, !m_checkFailed);
+            m_checkFailed = false;
+            break;
+        case QueuedCommand::Report:
+            if (hid_write(device, command.report, kFrameSize) < 0) {
+                m_checkFailed = true;
+                qDebug() << "hid_write ERROR: command" << Qt::hex << int(command.report[1]) << "not written";
+            }
+            delete[] command.report;
+            break;
+        }
         return true;
     }
+
+    unsigned char *report = nullptr;
 
     {
         QMutexLocker locker(&m_lightQueueMutex);

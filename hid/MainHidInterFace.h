@@ -68,6 +68,13 @@ public:
     // Offers a 64-byte report of the light stream; -1 when not open, 0 when
     // queued, the number of reports already queued when the frame gate refuses it.
     int hidWriteLightData(unsigned char *data, int length);
+    // Write checks: sigWriteCheckDone tells whether every command queued
+    // between beginWriteCheck() and endWriteCheck() reached the device. The
+    // check is answered in queue order, after those commands were written;
+    // a device closed before that answers it as failed. endWriteCheck()
+    // returns the check's number, 0 when the device is not open.
+    void beginWriteCheck();
+    quint64 endWriteCheck();
     // Closes the device; always 0. Returns at once: a running I/O thread
     // lets go of the handle within one read wait (kReadWaitMs).
     int hidClose();
@@ -103,6 +110,7 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
+    void sigWriteCheckDone(quint64 check, bool allWritten);
     void sigGetHidListSuccessful();
     void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
     void sigClickButton();
@@ -134,7 +142,15 @@ public:
     HidWakeFlag m_clearLightQueue { this };
     QMutex m_lightQueueMutex;
     QMutex m_cmdQueueMutex;
-    QList<unsigned char *> m_cmdQueue;
+    // A command-queue entry: a report, or the start or end of a write check.
+    struct QueuedCommand
+    {
+        enum Kind { Report, CheckBegin, CheckEnd };
+        Kind kind = Report;
+        unsigned char *report = nullptr; // owned; only for Report
+        quint64 check = 0; // only for CheckEnd
+    };
+    QList<QueuedCommand> m_cmdQueue;
     QList<unsigned char *> m_lightQueue;
     std::atomic<bool> m_lightFrameOpen { false };
     std::atomic<bool> m_isGettingHidList { false };
@@ -164,6 +180,9 @@ private:
     void closeHandle();
     void forgetPath(const QString &path);
     static void clearQueue(QList<unsigned char *> &queue);
+    static void clearQueue(QList<QueuedCommand> &queue);
+    bool queueCommand(const QueuedCommand &command);
+    void failPendingChecks();
 
     bool m_libraryReady = false;
     int m_pendingHidListMode = 0; // a rebuild asked for while one was running
@@ -172,6 +191,8 @@ private:
     QMutex m_wakeMutex;
     QWaitCondition m_wakeCondition;
     bool m_wakePending = false; // guarded by m_wakeMutex
+    quint64 m_lastCheck = 0; // guarded by m_cmdQueueMutex
+    bool m_checkFailed = false; // the I/O thread's: a write of the open check failed
 
     // Identification of new paths, off the GUI thread.
     QThread *m_identifyThread = nullptr;

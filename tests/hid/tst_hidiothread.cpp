@@ -566,6 +566,54 @@ private slots:
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
 
+    // A write check answers after the commands queued inside it were
+    // written, with whether the device took them all; a check on a closed
+    // device is refused at once.
+    void writeChecksFollowTheWrites_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("written") << false;
+        QTest::newRow("refused by the device") << true;
+    }
+    void writeChecksFollowTheWrites()
+    {
+        QFETCH(bool, refused);
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        QSignalSpy checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        hidsim::Faults faults;
+        faults.writeFails = refused;
+        hidsim::setFaults(id, faults);
+        hid->beginWriteCheck();
+        for (int i = 0; i < 3; ++i) {
+            hidReportFrame report(HidCmd::KeyboardLightConfig);
+            QCOMPARE(hid->hidWriteData(report.data(), 64), 0);
+        }
+        const quint64 check = hid->endWriteCheck();
+        QVERIFY(check != 0);
+        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, 5000);
+        QCOMPARE(checks.front().at(0).value<quint64>(), check);
+        QCOMPARE(checks.front().at(1).toBool(), !refused);
+        if (!refused)
+            QCOMPARE(countWritten(id, HidCmd::KeyboardLightConfig), 3);
+
+        // The next check starts clean once the device takes writes again.
+        hidsim::setFaults(id, hidsim::Faults());
+        hid->beginWriteCheck();
+        hidReportFrame report(HidCmd::KeyboardLightConfig);
+        QCOMPARE(hid->hidWriteData(report.data(), 64), 0);
+        const quint64 next = hid->endWriteCheck();
+        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 2, 5000);
+        QCOMPARE(checks.at(1).at(0).value<quint64>(), next);
+        QVERIFY(checks.at(1).at(1).toBool());
+
+        hid->hidClose();
+        QCOMPARE(hid->endWriteCheck(), quint64(0));
+    }
+
     void destroyedWhileRunning()
     {
         int id = 0;

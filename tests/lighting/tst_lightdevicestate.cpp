@@ -32,28 +32,45 @@ private slots:
     void init() { resetSimulator(); }
 
     // OK on a zone claims success only when the device took the setting; a
-    // refused one leaves the change unsaved.
+    // closed device or one that refuses the written reports leaves the change
+    // unsaved. Once the reports go out again, OK succeeds.
     void okNeedsTheDevice_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("breath") << "toolButton_Breath";
-        QTest::newRow("custom") << "toolButton_CustomLed";
+        QTest::addColumn<bool>("closed"); // else every write is refused
+        QTest::newRow("breath, closed") << "toolButton_Breath" << true;
+        QTest::newRow("custom, closed") << "toolButton_CustomLed" << true;
+        QTest::newRow("breath, writes refused") << "toolButton_Breath" << false;
+        QTest::newRow("custom, writes refused") << "toolButton_CustomLed" << false;
     }
     void okNeedsTheDevice()
     {
         QFETCH(QString, button);
+        QFETCH(bool, closed);
         Page fixture;
         DDevicePage &page = *fixture.page;
-        QVERIFY(openDevice(page, "KBD101RGB"));
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
         page.onCurIndexChangedMainPage(1);
         page.findChild<QAbstractButton *>(button)->click();
         QVERIFY(page.m_isLightChangeUnsaved);
-        page.m_currentInterface->hidClose();
+        hidsim::Faults refusing;
+        refusing.writeFails = true;
+        if (closed)
+            page.m_currentInterface->hidClose();
+        else
+            hidsim::setFaults(id, refusing);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect failed"), 5000);
         QVERIFY(page.m_isLightChangeUnsaved);
         // Nothing is left over to spoil the next OK.
         QVERIFY(!page.m_lightReportsFailed);
+        if (closed)
+            return;
+        hidsim::setFaults(id, hidsim::Faults());
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
+        QVERIFY(!page.m_isLightChangeUnsaved);
     }
 
     // The lists and maxima a device reports after the page has loaded it

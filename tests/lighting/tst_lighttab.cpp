@@ -388,8 +388,8 @@ private slots:
         QVERIFY(page.m_isLightChangeUnsaved);
         hidsim::clearWritten(id);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
         QVERIFY(!page.m_isLightChangeUnsaved);
-        QCOMPARE(lastNotice(page), QString("Set light effect successfully"));
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
         QCOMPARE(int(hidsim::written(id, 0x07).front().bytes[6]), 1);
         QCOMPARE(fixture.xml->getLightUsingIndex(profilePathOf(id).toStdString(), "1", 0), 1);

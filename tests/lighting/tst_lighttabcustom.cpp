@@ -144,7 +144,7 @@ private slots:
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
         QCOMPARE(d.ledType, 10);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QVERIFY(!page.m_isLightChangeUnsaved);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.m_isLightChangeUnsaved, 5000);
 
         std::list<CustomLedKeyItem> items;
         m_fixture->xml->readCustomLedKeys(m_path, "1", "2", items);
