@@ -3,9 +3,10 @@
 # config location that is removed afterwards, so no test touches the real home.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# Sanitizer settings: full stacks on allocation so the suppressions of known
-# leaks inside system libraries match.
-export ASAN_OPTIONS="fast_unwind_on_malloc=0:detect_stack_use_after_return=0:${ASAN_OPTIONS:-detect_leaks=1}"
+# Sanitizer settings. Allocation stacks come from the quick frame-pointer
+# walk: the full walk doubled the time of the widget tests, and the known
+# leaks of system libraries are matched by the frame inside the library.
+export ASAN_OPTIONS="fast_unwind_on_malloc=1:detect_stack_use_after_return=0:${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-test.XXXXXX")
