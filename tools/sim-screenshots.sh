@@ -38,7 +38,7 @@ tour() {
       > "$run/data/$(basename "$program")/UserConfig/TavrinConfig.ini"
   fi
   local status=0
-  HOME="$run/home" XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" \
+  HOME="$run/home" TAVRIN_SIM_TOUR_END="${TAVRIN_SIM_TOUR_END:-}" XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" \
     TMPDIR="$run/tmp" TAVRIN_SIM_SCENARIO="$run/scenario" TAVRIN_SIM_SHOTS="$shots" \
     timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$program" || status=$?
   if [ "$status" -ne 0 ]; then
@@ -62,7 +62,7 @@ SESSION
 tour "$out"
 # German (10) and Japanese (4): the pages with the longest and the widest texts.
 for pair in de:10 ja:4; do
-  tour "$work/shots-${pair%%:*}" "${pair##*:}"
+  TAVRIN_SIM_TOUR_END=device tour "$work/shots-${pair%%:*}" "${pair##*:}"
   for page in home device; do
     if [ -s "$work/shots-${pair%%:*}/$page.png" ]; then
       cp "$work/shots-${pair%%:*}/$page.png" "$out/$page-${pair%%:*}.png"

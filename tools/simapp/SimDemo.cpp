@@ -90,6 +90,8 @@ public:
         QDir().mkpath(folder);
         m_expect
             = qEnvironmentVariableIsSet("TAVRIN_SIM_EXPECT") ? qEnvironmentVariableIntValue("TAVRIN_SIM_EXPECT") : 2;
+        // With TAVRIN_SIM_TOUR_END=device the tour ends after the device page.
+        m_endAfterDevicePage = qEnvironmentVariable("TAVRIN_SIM_TOUR_END") == QLatin1String("device");
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
         m_timer.start();
@@ -148,7 +150,7 @@ private:
         }
         if (m_settleSince < 0)
             m_settleSince = m_stepClock.elapsed();
-        return m_stepClock.elapsed() - m_settleSince >= 1000;
+        return m_stepClock.elapsed() - m_settleSince >= 500;
     }
 
     void step()
@@ -220,6 +222,11 @@ private:
         case 6:
             if (settled(main && main->m_devicePage->isVisible() && main->m_devicePage->m_currentInterface)) {
                 shoot(QStringLiteral("device.png"));
+                if (m_endAfterDevicePage) {
+                    m_timer.stop();
+                    main->quitApplication();
+                    break;
+                }
                 QWidget *label = main->m_devicePage->findChild<QWidget *>(QStringLiteral("label_currentProfileName"));
                 if (label) {
                     const QPoint centre = label->rect().center();
@@ -343,6 +350,7 @@ private:
     int m_expect = 2;
     int m_state = 0;
     int m_devicesBeforeMouse = 0;
+    bool m_endAfterDevicePage = false;
     qint64 m_settleSince = -1;
     QElapsedTimer m_stepClock;
     QTimer m_timer;
