@@ -12,6 +12,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "DEventWait.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyConfigFunctionPage.h"
@@ -862,14 +863,7 @@ void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
     if (!link || link->m_isReady)
         return;
     QPointer<DDeviceKeyboardLink> guard(link);
-    m_waitTimer.start();
-    // Sleeps until an event comes (the device's replies are events); the
-    // timer ends the wait at the deadline.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(m_linkReadyTimeoutMs);
-    while (guard && !guard->m_isReady && m_waitTimer.elapsed() < m_linkReadyTimeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    DEventWait::until([&] { return !guard || guard->m_isReady; }, m_linkReadyTimeoutMs);
 }
 
 void DDevicePage::republishList()

@@ -161,7 +161,6 @@ public:
     QMap<int, QString> m_hidKeyNameMap;
     QStringList m_customKeyList;
     int m_languageNum = 31;
-    QElapsedTimer m_waitTimer;
     bool m_isKeyboardLoaded = false;
     int m_selectedKeyDec = -1;
     QString m_selectedKeyChar;
@@ -396,7 +395,6 @@ public:
     int m_onboardPauseMs = 400;
     int m_onboardAckWaitMs = 100;
     int m_onboardStatusWaitMs = 2999;
-    QElapsedTimer m_onboardTimer;
     void applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?) and of the factory

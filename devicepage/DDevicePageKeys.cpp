@@ -9,6 +9,7 @@
 #include "DCustomEventListPage.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DEventWait.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyConfigFunctionPage.h"
@@ -824,15 +825,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeco
     else
         qDebug() << "---------- *** [Sleep time] Successful *** ---------- ";
 
-    m_waitTimer.restart();
-    while (m_waitTimer.elapsed() < m_sleepTimeAckTimeoutMs) {
-        if (m_isSleepTimeSet)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!m_isSleepTimeSet)
-            QThread::usleep(500);
-    }
-    if (!m_isSleepTimeSet) {
+    if (!DEventWait::until([this] { return m_isSleepTimeSet; }, m_sleepTimeAckTimeoutMs)) {
         showNotice(tr("Sleep time set failed"));
         return;
     }

@@ -2,6 +2,7 @@
 // current configuration go into the keyboard the download started with.
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DEventWait.h"
 #include "DOnboardPage.h"
 #include "DOnboardReportBuilder.h"
 #include "MainHidInterFace.h"
@@ -193,10 +194,8 @@ bool DDevicePage::onboardDownloadAttempt()
         return false;
     if (deviceType != 3)
         return m_onboardDownloadOk;
-    m_onboardTimer.restart();
-    while (m_onboardDownloadStatus == -1 && m_onboardTimer.elapsed() <= m_onboardStatusWaitMs
-        && !onboardDownloadDeviceLost())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    DEventWait::until(
+        [this] { return m_onboardDownloadStatus != -1 || onboardDownloadDeviceLost(); }, m_onboardStatusWaitMs);
     return m_onboardDownloadStatus == 1 && m_onboardDownloadOk;
 }
 
@@ -237,9 +236,7 @@ bool DDevicePage::waitOnboardMacroAck()
 {
     int unanswered = 0;
     while (true) {
-        m_onboardTimer.restart();
-        while (!m_onboardMacroAcked && m_onboardTimer.elapsed() < m_onboardAckWaitMs && !onboardDownloadDeviceLost())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        DEventWait::until([this] { return m_onboardMacroAcked || onboardDownloadDeviceLost(); }, m_onboardAckWaitMs);
         // An answer queued while a long event was handled still counts.
         if (!m_onboardMacroAcked)
             QCoreApplication::processEvents();

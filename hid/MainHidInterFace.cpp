@@ -649,6 +649,8 @@ void MainHidInterFace::getHidList(int mode)
         m_identifyQueue.append(qMakePair(path, ++m_infoQueryCount));
     }
     m_identifyPaths = paths;
+    qDebug().noquote() << "Device list rebuild, mode" << mode << "- known:" << m_hidPathList.join(QLatin1Char(' '))
+                       << "- to identify:" << toIdentify.join(QLatin1Char(' '));
     if (m_identifyQueue.isEmpty()) {
         finishHidList(paths, QStringList());
         return;
@@ -690,6 +692,8 @@ void MainHidInterFace::onIdentifyFinished()
         if (!m_supportNameList.contains(identity.name)) {
             // A device that named its model is not asked again while it stays;
             // one that did not answer is asked on the next change.
+            qDebug().noquote() << "Device left out of the list:" << path << "named" << identity.name
+                               << (identity.answered ? "(answered)" : "(no answer)");
             if (identity.answered)
                 m_unsupportedPaths.insert(path);
             forgetPath(path);

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QMutexLocker>
 #include <QSet>
 
 #include <hidapi/hidapi.h>
@@ -34,7 +35,12 @@ getHidListThread::getHidListThread(QObject *parent)
     : QThread(parent)
 { }
 
-void getHidListThread::setRunning(bool running) { m_isRunning = running; }
+void getHidListThread::setRunning(bool running)
+{
+    QMutexLocker lock(&m_pauseMutex);
+    m_isRunning = running;
+    m_pauseEnd.wakeAll();
+}
 
 void getHidListThread::setInterval(int milliseconds) { m_intervalMs = milliseconds; }
 
@@ -86,10 +92,11 @@ void getHidListThread::run()
         emit sigHidConnectNum(paths.size());
         m_pathList = paths;
 
-        // Sleep in short steps so that setRunning(false) ends the loop promptly.
+        // Sleep until the next pass; setRunning(false) wakes the thread at once.
         QElapsedTimer pause;
         pause.start();
+        QMutexLocker lock(&m_pauseMutex);
         while (m_isRunning && pause.elapsed() < m_intervalMs)
-            QThread::msleep(qMin<qint64>(20, qMax<qint64>(1, m_intervalMs - pause.elapsed())));
+            m_pauseEnd.wait(&m_pauseMutex, ulong(qMax<qint64>(1, m_intervalMs - pause.elapsed())));
     }
 }

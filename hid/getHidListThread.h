@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -38,4 +40,6 @@ public:
 
 private:
     std::atomic<int> m_intervalMs { 1000 };
+    QMutex m_pauseMutex;
+    QWaitCondition m_pauseEnd;
 };

@@ -3,6 +3,7 @@
 
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "DEventWait.h"
 #include "DGifFrameListItem.h"
 #include "LcdPacket.h"
 #include "MainHidInterFace.h"
@@ -272,12 +273,7 @@ void DLcdScreenAbout::resetDownloadProgress()
 
 bool DLcdScreenAbout::waitForFlag(const bool &flag, int timeoutMs)
 {
-    m_waitTimer.start();
-    while (!flag && !m_closePending && m_waitTimer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents();
-        if (!flag)
-            QThread::usleep(200); // leave the processor to the device's thread
-    }
+    DEventWait::until([&] { return flag || m_closePending; }, timeoutMs);
     return flag;
 }
 

@@ -81,7 +81,6 @@ public:
     bool m_mustUpgrade = false;
     bool m_packetAcked = false;
     bool m_transferOk = true;
-    QElapsedTimer m_waitTimer;
     hidReportFrame m_lastPacket;
     bool m_hasLastPacket = false;
 

@@ -147,7 +147,8 @@ private slots:
     void stopsPromptly()
     {
         startPoller();
-        m_poller->setInterval(1000);
+        // A pause that only ran out would take a minute.
+        m_poller->setInterval(60000);
         QSignalSpy counts(m_poller.get(), &getHidListThread::sigHidConnectNum);
         m_poller->start();
         QVERIFY(counts.wait(5000));
