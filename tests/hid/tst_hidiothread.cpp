@@ -566,6 +566,39 @@ private slots:
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
 
+    // As with the kernel's hidraw nodes, every open handle of a device gets
+    // each report it sends: identifying a device while its link reads from
+    // it must not lose the answer to either of them.
+    void simulatorHandlesEachGetTheReports()
+    {
+        QVERIFY(HidLibrary::init());
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        hid_device *link = hid_open_path(hidsim::path(id).c_str());
+        hid_device *probe = hid_open_path(hidsim::path(id).c_str());
+        QVERIFY(link && probe);
+        std::atomic<int> linkGot { -2 };
+        std::atomic<int> linkCommand { 0 };
+        std::thread reader([&] {
+            unsigned char buffer[64] = {};
+            linkGot = hid_read_timeout(link, buffer, 64, 10000);
+            linkCommand = buffer[1];
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
+        unsigned char buffer[64] = {};
+        QCOMPARE(hid_read_timeout(probe, buffer, 64, 10000), 64);
+        QCOMPARE(int(buffer[1]), int(HidCmd::KeyReport));
+        reader.join();
+        QCOMPARE(linkGot.load(), 64);
+        QCOMPARE(linkCommand.load(), int(HidCmd::KeyReport));
+        // Each copy is read once.
+        QCOMPARE(hid_read_timeout(probe, buffer, 64, 0), 0);
+        QCOMPARE(hid_read_timeout(link, buffer, 64, 0), 0);
+        hid_close(probe);
+        hid_close(link);
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
     // A write check answers after the commands queued inside it were
     // written, with whether the device took them all; a check on a closed
     // device is refused at once.

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
 #include <string>
+#include <vector>
 
 using hidsim::SimDevice;
 using hidsim::SimState;
@@ -23,11 +25,43 @@ struct hid_device_
     // the handle goes only when the last of them has left.
     bool closing = false;
     int readers = 0;
+    // Input reports delivered to this handle and not read yet. Like the
+    // kernel's hidraw, every open handle of the configuration interface gets
+    // its own copy of each report the device sends.
+    std::deque<std::pair<hidsim::Report, int>> inbox;
 };
 
 namespace {
 
 std::wstring g_globalError;
+std::vector<hid_device *> g_openHandles; // guarded by the state's mutex
+
+bool isConfig(const hid_device *dev);
+
+// Hands the device's reports that are due to every open handle of its
+// configuration interface. With no such handle open they stay queued for
+// the next one.
+void deliverDue(SimDevice &device)
+{
+    std::vector<hid_device *> receivers;
+    for (hid_device *handle : g_openHandles) {
+        if (handle->device.get() == &device && isConfig(handle) && !handle->closing)
+            receivers.push_back(handle);
+    }
+    if (receivers.empty())
+        return;
+    hidsim::Report report;
+    int reportLength = 64;
+    const auto now = SimDevice::Clock::now();
+    bool delivered = false;
+    while (device.takeReady(report, reportLength, now)) {
+        for (hid_device *handle : receivers)
+            handle->inbox.emplace_back(report, reportLength);
+        delivered = true;
+    }
+    if (delivered)
+        hidsim::state().changed.notify_all(); // readers of the other handles
+}
 
 wchar_t *wideCopy(const std::string &text)
 {
@@ -93,10 +127,11 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
                 fillGarbage(data, n, seed);
                 return static_cast<int>(n);
             }
-            hidsim::Report report;
-            int reportLength = 64;
-            const auto now = SimDevice::Clock::now();
-            if (device.takeReady(report, reportLength, now)) {
+            deliverDue(device);
+            if (!dev->inbox.empty()) {
+                const hidsim::Report report = dev->inbox.front().first;
+                int reportLength = dev->inbox.front().second;
+                dev->inbox.pop_front();
                 if (faults.shortReads > 0) {
                     --faults.shortReads;
                     reportLength = std::min(reportLength, std::max(0, faults.shortReadLength));
@@ -217,6 +252,7 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
             dev->device = entry.second;
             dev->interfaceNumber = static_cast<int>(i);
             ++s.openHandles;
+            g_openHandles.push_back(dev);
             return dev;
         }
     }
@@ -307,6 +343,7 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         s.changed.notify_all();
         s.changed.wait(lock, [dev] { return dev->readers == 0; });
         --s.openHandles;
+        g_openHandles.erase(std::remove(g_openHandles.begin(), g_openHandles.end(), dev), g_openHandles.end());
     }
     delete dev;
 }
