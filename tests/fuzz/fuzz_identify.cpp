@@ -13,6 +13,7 @@
 #include "MainHidInterFace.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstring>
 
@@ -52,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzHid::setListed(strings[0], strings[1]);
         FuzzHid::setReplies(data, size);
         hid.getHidList(10);
+        // Identification runs on a thread of its own; the rebuild is over
+        // when its results were taken on this thread. Only then may the
+        // stand-in device change.
+        while (hid.m_isGettingHidList)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         FuzzHid::setReplies(data, size);
         const QString name = hid.getHidDeviceInfo(0x0416, 0xB23C, QStringLiteral("/dev/hidraw-fuzz"));
         DDeviceKeyboardLink::nameFromIdentityText(name);
