@@ -434,6 +434,32 @@ bool DDevicePage::sendReport(unsigned char *report)
     return m_currentInterface->hidWriteData(report, hidReportFrame::Size) == 0;
 }
 
+bool DDevicePage::writeConfirmed(MainHidInterFace *hid, const unsigned char *report)
+{
+    if (!hid || !hid->isOpen())
+        return false;
+    hid->beginWriteCheck();
+    if (hid->hidWriteData(const_cast<unsigned char *>(report), 64) < 0) {
+        hid->endWriteCheck();
+        return false;
+    }
+    bool answered = false;
+    bool written = false;
+    QPointer<MainHidInterFace> guard(hid);
+    quint64 check = 0;
+    const QMetaObject::Connection connection = connect(
+        hid, &MainHidInterFace::sigWriteCheckDone, this, [&](quint64 done, bool allWritten) {
+            if (done != check)
+                return;
+            answered = true;
+            written = allWritten;
+        });
+    check = hid->endWriteCheck();
+    DEventWait::until([&] { return answered || !guard; }, m_writeConfirmWaitMs);
+    disconnect(connection);
+    return answered && written;
+}
+
 void DDevicePage::putLightPayload(unsigned char *report, const colorInfoData &data, bool staticSingleColour)
 {
     report[6] = uchar(data.ledType);

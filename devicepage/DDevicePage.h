@@ -395,6 +395,11 @@ public:
     int m_onboardPauseMs = 400;
     int m_onboardAckWaitMs = 100;
     int m_onboardStatusWaitMs = 2999;
+    // Longest wait for the I/O thread to say whether a report was written (ms).
+    int m_writeConfirmWaitMs = 5000;
+    // Queues a report and waits until the I/O thread wrote it: false when the
+    // device is closed, refused the report or went away meanwhile.
+    bool writeConfirmed(MainHidInterFace *hid, const unsigned char *report);
     void applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?) and of the factory

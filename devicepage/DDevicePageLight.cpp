@@ -621,8 +621,8 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     if (m_currentHidInfo.hidType == 1)
         report[2] = 0;
     // The profile and the switch follow the device: they change only once
-    // the report went out.
-    if (!sendReport(report.data())) {
+    // the report was written to it.
+    if (!writeConfirmed(m_currentInterface, report.data())) {
         qDebug() << "USB serial port [Write Led] Failed ...";
         showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;

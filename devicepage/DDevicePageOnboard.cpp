@@ -366,7 +366,7 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     // files stay as they are, so they keep matching the keyboard.
     unsigned char report[64] = { 0x01, 0x14 };
     report[6] = 1;
-    if (!m_currentInterface || !m_currentInterface->isOpen() || m_currentInterface->hidWriteData(report, 64) < 0) {
+    if (!writeConfirmed(m_currentInterface, report)) {
         qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
         showNotice(tr("Restore the factory settings failed"));
         return;

@@ -298,8 +298,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 2, 5000);
         QCOMPARE(int(hidsim::written(id, 0x07).back().bytes[17]), 0);
 
-        // With the device closed the report cannot go: the profile and the
-        // switch stay as they are and the failure is shown.
+        // When the device refuses the report or is closed, the profile and
+        // the switch stay as they are and the failure is shown.
+        hidsim::Faults faults;
+        faults.writeFails = true;
+        hidsim::setFaults(id, faults);
+        page.ui->pushButton_LightOnOff->click();
+        QCOMPARE(xml.getLightOpenOrClose(path, "1"), 0);
+        QCOMPARE(xml.readLightItemOpenOrClose(path, "1", 0, 0), 0);
+        QCOMPARE(page.m_ledOpenOrClose, 0);
+        QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOn.png"));
+        QCOMPARE(lastNotice(page), QString("Close light failed"));
+        page.m_notice->showTextDefault(QString());
+        hidsim::setFaults(id, hidsim::Faults());
         page.m_currentInterface->hidClose();
         page.ui->pushButton_LightOnOff->click();
         QCOMPARE(xml.getLightOpenOrClose(path, "1"), 0);

@@ -314,14 +314,17 @@ private slots:
     {
         QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("deviceOpen");
-        QTest::newRow("no") << false << true;
-        QTest::newRow("yes") << true << true;
-        QTest::newRow("yes, device gone") << true << false;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no") << false << true << false;
+        QTest::newRow("yes") << true << true << false;
+        QTest::newRow("yes, device gone") << true << false << false;
+        QTest::newRow("yes, device refuses the report") << true << true << true;
     }
     void factoryReset()
     {
         QFETCH(bool, answer);
         QFETCH(bool, deviceOpen);
+        QFETCH(bool, refused);
         OnboardDevice kb("KBD101RGB");
         kb.enter();
         DDevicePage &page = kb.page();
@@ -334,11 +337,16 @@ private slots:
         hidsim::clearWritten(kb.id);
         if (!deviceOpen)
             page.m_currentInterface->hidClose();
+        if (refused) {
+            hidsim::Faults faults;
+            faults.writeFails = true;
+            hidsim::setFaults(kb.id, faults);
+        }
         page.m_confirmKeepFn1 = [] { return true; };
         page.m_confirmFactoryReset = [&] { return answer; };
         page.on_toolButton_RestoreFactorySettings_clicked();
-        if (!deviceOpen) {
-            // The keyboard cannot be told: the layers stay as they were.
+        if (!deviceOpen || refused) {
+            // The keyboard was not told: the layers stay as they were.
             QCOMPARE(lastNotice(page), QString("Restore the factory settings failed"));
             for (int layer = 0; layer < 3; ++layer) {
                 QVERIFY(kb.keyCodes(layer).contains("4"));
