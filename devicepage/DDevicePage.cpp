@@ -403,7 +403,9 @@ DDevicePage::~DDevicePage()
     }
     qDeleteAll(m_createdLinks);
     delete m_lightDealMain;
+    m_lightDealMain = nullptr;
     delete m_mouseLightDealMain;
+    m_mouseLightDealMain = nullptr;
     delete ui;
 }
 
@@ -540,6 +542,26 @@ void DDevicePage::updateLayoutMargins()
     const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
     ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
     ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
+}
+
+void DDevicePage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setLightPreviewShown(true);
+}
+
+void DDevicePage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    setLightPreviewShown(false);
+}
+
+void DDevicePage::setLightPreviewShown(bool shown)
+{
+    if (m_lightDealMain)
+        m_lightDealMain->setPreviewShown(shown);
+    if (m_mouseLightDealMain)
+        m_mouseLightDealMain->setPreviewShown(shown);
 }
 
 void DDevicePage::resizeEvent(QResizeEvent *event)

@@ -554,6 +554,13 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The lighting engines' preview runs only while the page is shown (or
+    // light synchronisation streams): a hidden page costs no processor time.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+public:
+    void setLightPreviewShown(bool shown);
 
 private:
     void forgetKeyButtons();

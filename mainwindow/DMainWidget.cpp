@@ -171,6 +171,9 @@ DMainWidget::DMainWidget(QWidget *parent)
     // Pages.
     m_devicePage = new DDevicePage(m_ui->page_Device);
     m_ui->horizontalLayout_Device->addWidget(m_devicePage);
+    // The window opens on the home page: the device page's preview rests
+    // until the page is shown.
+    m_devicePage->setLightPreviewShown(false);
     m_devicePage->setXmlPath(m_macroFilePath, m_xmlInterface);
     connect(m_devicePage, SIGNAL(sigCloseWindowForThis_DevicePage()), this, SLOT(onCloseWindowForThis_Main()));
     connect(m_devicePage, SIGNAL(sig24GDongleIsInvalid(QString, QString)), this,

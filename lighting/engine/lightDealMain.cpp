@@ -374,12 +374,30 @@ void lightDealMain::startUiTicker()
 
 void lightDealMain::startAllTickers()
 {
+    m_tickersWanted = true;
+    if (!m_previewShown && !m_syncOn)
+        return;
     startEffectTickers();
     startUiTicker();
 }
 
+void lightDealMain::setPreviewShown(bool shown)
+{
+    m_previewShown = shown;
+    if (!m_tickersWanted)
+        return;
+    if (shown || m_syncOn) {
+        startEffectTickers();
+        startUiTicker();
+    } else {
+        stopUiTicker();
+        stopEffectTickers();
+    }
+}
+
 void lightDealMain::stopAllThreads()
 {
+    m_tickersWanted = false;
     stopUiTicker();
     if (m_keyTicker->m_running || m_sideTicker->m_running || m_keyEffectRunning || m_sideEffectRunning)
         stopEffectTickers();
@@ -450,6 +468,8 @@ void lightDealMain::setLightSynchronize(bool on)
         m_syncOn = false;
         onSendLightSynchronize0x17Cmd();
     }
+    if (!m_previewShown)
+        setPreviewShown(false); // with no view the effect runs only for the stream
 }
 
 void lightDealMain::onSendLightSynchronize0x17Cmd()

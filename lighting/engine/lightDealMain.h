@@ -71,6 +71,11 @@ public:
     int keyTick() const;
     int sideTick() const;
 
+    // Whether a view shows the engine's colours. With no view and no light
+    // synchronisation the effect rests: its tickers stop, and start again
+    // when a view shows it or synchronisation begins.
+    void setPreviewShown(bool shown);
+
     // Light synchronisation and streaming.
     void setLightSynchronize(bool on);
     void clearLed_WaveFullColor_TabSaveUpdateAll();
@@ -116,6 +121,8 @@ public:
     QTimer *m_syncTimer = nullptr;
     bool m_syncOn = false;
     bool m_uiRefreshEnabled = true;
+    bool m_previewShown = true;
+    bool m_tickersWanted = false; // a mode was started and not stopped since
     bool m_keyEffectRunning = false;
     bool m_sideEffectRunning = false;
     bool m_sidePresent = false;

@@ -171,6 +171,9 @@ void mouseLightDealMain::clearMouseColors()
 
 void mouseLightDealMain::startAllThreads()
 {
+    m_tickersWanted = true;
+    if (!m_previewShown && !m_syncOn)
+        return;
     if (!m_aroundTicker->m_running) {
         m_aroundEffectRunning = true;
         m_aroundTicker->startPacing();
@@ -187,8 +190,27 @@ void mouseLightDealMain::startAllThreads()
         m_uiTicker->startPacing();
 }
 
+void mouseLightDealMain::setPreviewShown(bool shown)
+{
+    m_previewShown = shown;
+    if (!m_tickersWanted)
+        return;
+    if (shown || m_syncOn) {
+        startAllThreads();
+        return;
+    }
+    m_aroundEffectRunning = false;
+    m_scrollEffectRunning = false;
+    m_logoEffectRunning = false;
+    m_aroundTicker->stopPacing();
+    m_scrollTicker->stopPacing();
+    m_logoTicker->stopPacing();
+    m_uiTicker->stopPacing();
+}
+
 void mouseLightDealMain::stopAllThreads()
 {
+    m_tickersWanted = false;
     m_aroundEffectRunning = false;
     m_scrollEffectRunning = false;
     m_logoEffectRunning = false;
@@ -826,6 +848,8 @@ void mouseLightDealMain::setLightSynchronize(bool on)
             m_syncTimer->stop();
         onSendLightSynchronize0x17Cmd();
     }
+    if (!m_previewShown)
+        setPreviewShown(false); // with no view the effect runs only for the stream
 }
 
 void mouseLightDealMain::onSendLightSynchronize0x17Cmd()

@@ -58,6 +58,8 @@ public:
     void stopAllThreads();
     void setSendThreadRunning(bool on);
     void setLightSynchronize(bool on);
+    // Whether a view shows the engine's colours; see lightDealMain.
+    void setPreviewShown(bool shown);
 
     // Raises the Speed Respond ring by one segment (at most eight).
     void keyPressLight();
@@ -88,6 +90,8 @@ public slots:
 public:
     QTimer *m_syncTimer = nullptr;
     bool m_syncOn = false;
+    bool m_previewShown = true;
+    bool m_tickersWanted = false; // a mode was started and not stopped since
     bool m_uiRefreshEnabled = true;
     QList<mouseLightButtonCustom *> m_ledButtons;
     QList<QColor> m_dpiColors;

@@ -257,6 +257,30 @@ private slots:
         QCOMPARE(rgba(m_grid.keys[30]->customLightColor()), QStringLiteral("1,2,3,180"));
     }
 
+    // With no view showing the colours and no synchronisation the effect
+    // rests; it runs again for a view or for the stream, and a stopped
+    // effect is not started by a view.
+    void restsWithoutAView()
+    {
+        e().setPreviewShown(false);
+        e().setKeyboardLightConfig(config(0));
+        QVERIFY(!e().m_keyEffectRunning);
+        QVERIFY(!e().uiTickerRunning());
+        e().setLightSynchronize(true);
+        QVERIFY(e().m_keyEffectRunning && e().m_sideEffectRunning);
+        e().setLightSynchronize(false);
+        QVERIFY(!e().m_keyEffectRunning);
+        QVERIFY(!e().uiTickerRunning());
+        e().setPreviewShown(true);
+        QVERIFY(e().m_keyEffectRunning && e().m_sideEffectRunning);
+        QVERIFY(e().uiTickerRunning());
+        e().stopAllThreads();
+        e().setPreviewShown(false);
+        e().setPreviewShown(true);
+        QVERIFY(!e().m_keyEffectRunning);
+        QVERIFY(!e().uiTickerRunning());
+    }
+
     void startAndStop()
     {
         QVERIFY(!e().m_keyEffectRunning);

@@ -327,6 +327,23 @@ private slots:
         QCOMPARE(cell(18).level, 0);
     }
 
+    void restsWithoutAView()
+    {
+        e().setPreviewShown(false);
+        around(0);
+        QVERIFY(!e().isRunning());
+        e().setLightSynchronize(true);
+        QVERIFY(e().m_aroundEffectRunning && e().m_scrollEffectRunning && e().m_logoEffectRunning);
+        e().setLightSynchronize(false);
+        QVERIFY(!e().isRunning());
+        e().setPreviewShown(true);
+        QVERIFY(e().isRunning());
+        e().stopAllThreads();
+        e().setPreviewShown(false);
+        e().setPreviewShown(true);
+        QVERIFY(!e().isRunning());
+    }
+
     void startAndStop()
     {
         QVERIFY(!e().isRunning());
