@@ -221,10 +221,10 @@ DDevicePage::DDevicePage(QWidget *parent)
         connect(editor, SIGNAL(sigCustomKeyInfoSaveSuccessful()), this, SLOT(onCustomKeyInfoSaveSuccessful()));
         connect(editor, SIGNAL(sigClickedCancel()), this, SLOT(onClickedCancel()));
     }
-    const QList<QObject *> pcEditors { m_resetDefaultPage, m_macroCmdPage, m_changeKeyPage, m_mouseKeyPage,
+    const QList<QObject *> failingEditors { m_resetDefaultPage, m_macroCmdPage, m_changeKeyPage, m_mouseKeyPage,
         m_keyWithTextPage, m_keyDisablePage, m_multimediaPage, m_keyCombinationPage, m_hotKeyPage, m_changProfilePage,
-        m_keyWithAppPage };
-    for (QObject *editor : pcEditors)
+        m_keyWithAppPage, m_keyboardLightCustomEventPage, m_sideLightCustomEventPage, m_keyConfigFunctionPage };
+    for (QObject *editor : failingEditors)
         connect(editor, SIGNAL(sigCustomKeyInfoSaveFailed(QString)), this, SLOT(onCustomKeyInfoSaveFailed(QString)));
     connect(m_changeKeyPage, SIGNAL(sigChangKeyOrCombinationKeyFocusIn(bool)), this,
         SLOT(onChangKeyOrCombinationKeyFocusIn(bool)));

@@ -225,8 +225,10 @@ void DKeyConfigFunctionPage::on_pushButton_OK_clicked()
         value += ',' + QByteArray::number(m_selectPattern);
     const QByteArray layerFile = m_layerFilePath;
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, layerFile.constData(), m_profileIndex, m_keyDec, m_keyCharacter,
-            "19", "1", QByteArray::number(m_selectMode).constData(), value))
+            "19", "1", QByteArray::number(m_selectMode).constData(), value)) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

@@ -123,8 +123,10 @@ void DKeyboardLightCustomEventPage::on_pushButton_OK_clicked()
     const QByteArray layerFile = m_layerFilePath;
     if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, layerFile.constData(), m_profileIndex, m_keyDec, m_keyCharacter,
             QByteArray::number(m_operateType).constData(), "1", QByteArray::number(mode).constData(),
-            QByteArray::number(m_selectValue)))
+            QByteArray::number(m_selectValue))) {
+        emit sigCustomKeyInfoSaveFailed(QString());
         return;
+    }
     emit sigShoudUpdateKeyboard(m_keyDec);
     emit sigCustomKeyInfoSaveSuccessful();
 }

@@ -50,6 +50,8 @@ public:
 signals:
     void sigShoudUpdateKeyboard(int keyDec);
     void sigCustomKeyInfoSaveSuccessful();
+    // The key's item could not be written; an empty notice means the usual one.
+    void sigCustomKeyInfoSaveFailed(QString notice);
     void sigClickedCancel();
 
 public slots:

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 struct LayerFile
@@ -244,25 +246,59 @@ private slots:
         QCOMPARE(success.count(), 1);
     }
 
-    // A layer that lacks the configuration takes no item, and the page then
-    // tells the device page nothing (no "Operate successful").
+    // A layer that lacks the configuration, or a layer file that is missing,
+    // takes no item: the page then says the save failed (for the device
+    // page's notice) and never claims success.
+    void missingConfigurationIsNoSuccess_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("operateType");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("missingFile"); // else a missing configuration
+        QTest::newRow("side light, no configuration") << "side" << 30 << "radioButton_SpeedAdd" << false;
+        QTest::newRow("side light, no file") << "side" << 30 << "radioButton_SpeedAdd" << true;
+        QTest::newRow("back light, no configuration") << "keyboard" << 21 << "radioButton_LightRecording" << false;
+        QTest::newRow("key function, no configuration") << "key" << 19 << "radioButton_PowerQuery" << false;
+        QTest::newRow("key function, no file") << "key" << 19 << "radioButton_PowerQuery" << true;
+    }
     void missingConfigurationIsNoSuccess()
     {
+        QFETCH(QString, page);
+        QFETCH(int, operateType);
+        QFETCH(QString, option);
+        QFETCH(bool, missingFile);
         LayerFile layer;
-        DSideLightCustomEventPage page;
-        open(page, layer, 30);
-        page.m_profileIndex = 2;
-        QSignalSpy update(&page, SIGNAL(sigShoudUpdateKeyboard(int)));
-        QSignalSpy success(&page, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
-        click(page, "radioButton_SpeedAdd");
+        std::unique_ptr<QWidget> widget;
+        if (page == "side") {
+            auto *p = new DSideLightCustomEventPage;
+            widget.reset(p);
+            open(*p, layer, operateType);
+            p->m_profileIndex = 2;
+            if (missingFile)
+                p->setFilePath("", (layer.dir.path() + "/missing.xml").toLocal8Bit().constData());
+        } else if (page == "keyboard") {
+            auto *p = new DKeyboardLightCustomEventPage;
+            widget.reset(p);
+            open(*p, layer, operateType);
+            p->m_profileIndex = 2;
+        } else {
+            auto *p = new DKeyConfigFunctionPage;
+            widget.reset(p);
+            open(*p, layer, operateType);
+            p->m_profileIndex = missingFile ? 1 : 2;
+            if (missingFile)
+                p->setFilePath("", (layer.dir.path() + "/missing.xml").toLocal8Bit().constData());
+        }
+        const int itemsBefore = layer.itemCount();
+        QSignalSpy update(widget.get(), SIGNAL(sigShoudUpdateKeyboard(int)));
+        QSignalSpy success(widget.get(), SIGNAL(sigCustomKeyInfoSaveSuccessful()));
+        QSignalSpy failed(widget.get(), SIGNAL(sigCustomKeyInfoSaveFailed(QString)));
+        click(*widget, option);
         QCOMPARE(update.count(), 0);
         QCOMPARE(success.count(), 0);
-        DKeyConfigFunctionPage key;
-        open(key, layer, 19);
-        key.setFilePath("", (layer.dir.path() + "/missing.xml").toLocal8Bit().constData());
-        QSignalSpy keySuccess(&key, SIGNAL(sigCustomKeyInfoSaveSuccessful()));
-        click(key, "radioButton_PowerQuery");
-        QCOMPARE(keySuccess.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(layer.itemCount(), itemsBefore);
+        QVERIFY(!QFile::exists(layer.dir.path() + "/missing.xml"));
     }
 };
 
