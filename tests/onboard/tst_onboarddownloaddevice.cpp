@@ -88,6 +88,61 @@ private slots:
         QCOMPARE(count(kb.id, 0x19), 4);
     }
 
+    // A download status sent by another keyboard in on-board mode does not
+    // count: the keyboard downloaded to reports a failure while the other
+    // one keeps reporting success.
+    void otherKeyboardStatusDoesNotCount()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        const int other = hidsim::plug(hidsim::model("KBD101RGB"));
+        DDevicePage &page = kb.page();
+        QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        // The other keyboard is in on-board mode too, so its link passes its
+        // statuses on.
+        DDeviceKeyboardLink *otherLink = page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(other)));
+        QVERIFY(otherLink);
+        otherLink->m_mode = 1;
+        kb.enter();
+        page.m_onboardAckWaitMs = 3000;
+        page.m_onboardStatusWaitMs = 1500;
+        hidsim::setHandler(kb.id, 0x19, [](hidsim::SimDevice &device, const hidsim::Report &request) {
+            hidsim::answerOnboardMacro(device, request);
+            if (request[2] == 31 && request[4] == 4)
+                device.onboardDownloadStatus = 2;
+        });
+        for (int i = 0; i < 200; ++i)
+            hidsim::injectInput(other, statusReport(1), 30 * i);
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
+        QCOMPARE(count(other, 0x18), 0);
+    }
+
+    // A keyboard plugged while the download runs gets its row and link, and
+    // nothing of the download.
+    void devicePluggedDuringDownload()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        DDevicePage &page = kb.page();
+        kb.enter();
+        page.m_onboardAckWaitMs = 3000;
+        hidsim::clearWritten(kb.id);
+        int other = 0;
+        QTimer::singleShot(0, &page, [&] {
+            other = hidsim::plug(hidsim::model("KBD101RGB"));
+            page.updateHidDeviceList(records({ kb.id, other }));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        });
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+        QVERIFY(other != 0);
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        QCOMPARE(count(kb.id, 0x18), 30);
+        QCOMPARE(int(hidsim::spec(kb.id).data.count("onboardMacro31")), 1);
+        QCOMPARE(count(other, 0x18), 0);
+        QCOMPARE(count(other, 0x19), 0);
+    }
+
     // The keyboard is unplugged while the download runs; the other keyboard
     // becomes the page's device but receives nothing.
     void unplugDuringDownload()
