@@ -12,6 +12,7 @@
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
+#include "ui_DDevicePage.h"
 
 #include <QAbstractButton>
 #include <QDeadlineTimer>
@@ -168,6 +169,33 @@ private slots:
         QVERIFY(stillOpen);
         QVERIFY(!window->m_lcdDialog);
         QVERIFY(window->m_dialogOverlay->isHidden());
+    }
+
+    // Only the two keyboards with a screen show the LCD tab; KBD155BTRGB, a
+    // keyboard of the same line, has none.
+    void lcdTabOnlyForKeyboardsWithAScreen_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("KBD082BTRGB") << "KBD082BTRGB" << true;
+        QTest::newRow("KBD155BTRGB") << "KBD155BTRGB" << false;
+        QTest::newRow("KBD101RGB") << "KBD101RGB" << false;
+    }
+    void lcdTabOnlyForKeyboardsWithAScreen()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, shown);
+        hidsim::reset();
+        m_deviceId = hidsim::plug(hidsim::model(model.toStdString()));
+        auto window = windowOnPluggedDevices();
+        QVERIFY(window);
+        DDevicePage *page = window->m_devicePage;
+        // The device is loaded into the page: its name and its view are shown.
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page->m_currentHidInfo.hidName), model, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->ui->stackedWidget_DeviceChang->currentWidget() == page->ui->page_deviceShow, 10000);
+        auto *tab = page->findChild<QAbstractButton *>("pushButton_PerformanceChang");
+        QVERIFY(tab);
+        QCOMPARE(tab->isVisibleTo(page), shown);
     }
 
     // The LCD tab of a keyboard with a screen opens the editor, and a picture
