@@ -635,6 +635,28 @@ private slots:
         QTest::qWait(50);
         QVERIFY(hidsim::written(m_mouse, 0x14).empty());
     }
+
+    // Answers to the button report from another mouse do not count. (Last:
+    // it plugs a second mouse into the shared page.)
+    void anotherMouseAnswerDoesNotCount()
+    {
+        const int other = hidsim::plug(hidsim::model("MSD001"));
+        page().updateHidDeviceList(records({ m_mouse, other }));
+        page().hidDeviceConnectChanged(true, "hidPath");
+        QTRY_COMPARE(page().m_deviceLinkMap.size(), 2);
+        QCOMPARE(QString::fromLatin1(page().m_currentHidInfo.hidPath), QString::fromStdString(hidsim::path(m_mouse)));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x47] = -1;
+        hidsim::setFaults(m_mouse, faults);
+        page().m_mouseAckTimeoutMs = 400;
+        for (int i = 0; i < 100; ++i)
+            hidsim::injectInput(other, hidsim::makeReport(0x47), 10 * i);
+        addKey("2", "0", "4");
+        page().onMouseButtonClicked(4);
+        page().m_notice->showText(QString(), QPoint());
+        page().onCustomKeyInfoSaveSuccessful();
+        QCOMPARE(lastNotice(page()), QString("Operate failed"));
+    }
 };
 
 QTEST_MAIN(tst_MouseReports)
