@@ -445,19 +445,27 @@ bool DDevicePage::writeConfirmed(MainHidInterFace *hid, const unsigned char *rep
         hid->endWriteCheck();
         return false;
     }
+    return finishWriteCheck(hid);
+}
+
+bool DDevicePage::finishWriteCheck(MainHidInterFace *hid)
+{
+    if (!hid)
+        return false;
     bool answered = false;
     bool written = false;
     QPointer<MainHidInterFace> guard(hid);
     quint64 check = 0;
     const QMetaObject::Connection connection = connect(
         hid, &MainHidInterFace::sigWriteCheckDone, this, [&](quint64 done, bool allWritten) {
-            if (done != check)
+            if (check == 0 || done != check)
                 return;
             answered = true;
             written = allWritten;
         });
     check = hid->endWriteCheck();
-    DEventWait::until([&] { return answered || !guard; }, m_writeConfirmWaitMs);
+    if (check != 0)
+        DEventWait::until([&] { return answered || !guard; }, m_writeConfirmWaitMs);
     disconnect(connection);
     return answered && written;
 }

@@ -102,6 +102,9 @@ public:
     void updateLayoutMargins();
     void resetAllButtons();
     void showNotice(const QString &text);
+    // Shows the key-function menu (Custom tab) when another tab or page hides
+    // it and the device is open.
+    void showKeyFunctionPanel();
 
     // PC profiles.
     void updateProfileList(int reason);
@@ -339,8 +342,6 @@ public:
     // Set when a report of the light setting being saved could not be sent.
     bool m_lightReportsFailed = false;
     // The write check of the last OK, answered by the device's I/O thread.
-    quint64 m_lightWriteCheck = 0;
-    QMetaObject::Connection m_lightWriteCheckConnection;
     void repairCustomLightSlots(std::list<CustomLedInfo> &schemes);
     // On-board memory editor.
     void fillOnboardProfileCombox();
@@ -400,6 +401,9 @@ public:
     // Queues a report and waits until the I/O thread wrote it: false when the
     // device is closed, refused the report or went away meanwhile.
     bool writeConfirmed(MainHidInterFace *hid, const unsigned char *report);
+    // Ends the write check begun on hid and waits for its answer: true when
+    // every report queued inside it was written.
+    bool finishWriteCheck(MainHidInterFace *hid);
     void applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?) and of the factory

@@ -298,14 +298,7 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
             if (menuId >= 0)
                 onCurIndexChanged_Key(menuId);
         }
-        if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && deviceOpen(m_currentInterface)) {
-            qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-            ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-            ui->frame_Custom->show();
-            ui->pushButton_Custom->setChecked(true);
-            ui->pushButton_Led->setChecked(false);
-            ui->pushButton_PerformanceChang->setChecked(false);
-        }
+        showKeyFunctionPanel();
     }
 
     if (m_selectedKeyButton)
@@ -318,6 +311,17 @@ void DDevicePage::onKeyboardClicked(int keyDec, QString keyCharacter)
     }
     if (m_deviceMode == 1)
         updateLayoutMargins();
+}
+
+void DDevicePage::showKeyFunctionPanel()
+{
+    if ((!ui->frame_Custom->isHidden() && m_stopPageIndexp == 0) || !deviceOpen(m_currentInterface))
+        return;
+    ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
+    ui->frame_Custom->show();
+    ui->pushButton_Custom->setChecked(true);
+    ui->pushButton_Led->setChecked(false);
+    ui->pushButton_PerformanceChang->setChecked(false);
 }
 
 void DDevicePage::onClickedCancel() { onCurIndexChanged_Key(0); }

@@ -511,34 +511,16 @@ void DDevicePage::beginLightReports()
 void DDevicePage::onSetLightEffectSuccessful()
 {
     // The panel reports every OK; the device took it only when each report of
-    // the setting was written. Otherwise the change stays unsaved for the device.
-    disconnect(m_lightWriteCheckConnection);
-    m_lightWriteCheck = 0;
-    if (m_lightReportsFailed || !m_currentInterface) {
-        m_lightReportsFailed = false;
+    // the setting was written (the I/O thread answers the write check begun
+    // before them). Otherwise the change stays unsaved for the device.
+    const bool queued = !m_lightReportsFailed;
+    m_lightReportsFailed = false;
+    if (!queued || !finishWriteCheck(m_currentInterface)) {
         showNotice(tr("Set light effect failed"));
         return;
     }
-    // The answer comes from the I/O thread once the reports are out; the
-    // connection is made first so that it cannot be missed.
-    m_lightWriteCheckConnection = connect(m_currentInterface, &MainHidInterFace::sigWriteCheckDone, this,
-        [this](quint64 check, bool allWritten) {
-            if (check == 0 || check != m_lightWriteCheck)
-                return;
-            disconnect(m_lightWriteCheckConnection);
-            m_lightWriteCheck = 0;
-            if (!allWritten) {
-                showNotice(tr("Set light effect failed"));
-                return;
-            }
-            m_isLightChangeUnsaved = false;
-            showNotice(tr("Set light effect successfully"));
-        });
-    m_lightWriteCheck = m_currentInterface->endWriteCheck();
-    if (m_lightWriteCheck == 0) {
-        disconnect(m_lightWriteCheckConnection);
-        showNotice(tr("Set light effect failed"));
-    }
+    m_isLightChangeUnsaved = false;
+    showNotice(tr("Set light effect successfully"));
 }
 
 // ---------------------------------------------------------------------------

@@ -686,14 +686,7 @@ void DDevicePage::onMouseButtonClicked(int buttonIndex)
     }
     onCurIndexChanged_Key(menuId);
 
-    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && m_currentInterface && m_currentInterface->isOpen()) {
-        qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(true);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(false);
-    }
+    showKeyFunctionPanel();
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()

@@ -204,14 +204,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     m_onboardInteractive = true;
     fillOnboardProfileCombox();
     // The key-function menu, with the on-board function buttons, is on show.
-    if ((ui->frame_Custom->isHidden() || m_stopPageIndexp != 0) && m_currentInterface->isOpen()) {
-        qDebug() << "------------------------ *** ui->frame_Custom->isHidden *** ------------------------";
-        ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
-        ui->frame_Custom->show();
-        ui->pushButton_Custom->setChecked(true);
-        ui->pushButton_Led->setChecked(false);
-        ui->pushButton_PerformanceChang->setChecked(false);
-    }
+    showKeyFunctionPanel();
 
     // The configuration and layer bars line up with the keyboard.
     updateLayoutMargins();

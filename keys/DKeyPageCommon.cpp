@@ -96,6 +96,20 @@ QString DKeyPageCommon::radioSheet()
         .arg(t.TextDefaultColor, t.TextFont, t.TextCheckedColor);
 }
 
+QString DKeyPageCommon::scrollAreaSheet()
+{
+    const ThemeColor &t = theme();
+    return QStringLiteral("QScrollArea{background-color: rgb(%1);}"
+                          "QScrollBar:vertical{width: 3px; background: transparent; margin: 3px 0px 3px 0px;}"
+                          "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; "
+                          "border-radius: 1px;}"
+                          "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+                          "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
+                          "{background: rgb(%2); border-radius: 3px;}")
+        .arg(t.HomeBgColor, t.HomeScrollBarBgColor);
+}
+
 QString DKeyPageCommon::captureLineEditSheet()
 {
     const ThemeColor &t = theme();

@@ -37,6 +37,8 @@ public:
     static QString labelSheet(int pointSize = 10);
     static QString keyLabelSheet();
     static QString radioSheet();
+    // A scroll area with the thin vertical scroll bar of the key pages.
+    static QString scrollAreaSheet();
     static QString captureLineEditSheet();
     static QString textEditSheet();
     static QString comboSheet();

@@ -104,17 +104,7 @@ void DKeyConfigFunctionPage::changAppTheme()
     ui->frame->setStyleSheet(DKeyPageCommon::buttonSheet());
     ui->pushButton_PressingTimeSave->setStyleSheet(DKeyPageCommon::buttonSheet());
     ui->lineEdit_PressingTimeNum->setStyleSheet(DKeyPageCommon::captureLineEditSheet());
-    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea{background-color: rgb(%1);}"
-                                                 "QScrollBar:vertical{width: 3px; background: transparent; "
-                                                 "margin: 3px 0px 3px 0px;}"
-                                                 "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); "
-                                                 "min-height: 20px; border-radius: 1px;}"
-                                                 "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
-                                                 "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
-                                                 "{height: 0px;}"
-                                                 "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
-                                                 "{background: rgb(%2); border-radius: 3px;}")
-                                      .arg(t.HomeBgColor, t.HomeScrollBarBgColor));
+    ui->scrollArea->setStyleSheet(DKeyPageCommon::scrollAreaSheet());
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("#scrollAreaWidgetContents{background-color: rgb(%1);}").arg(t.DeviceLeftAreaItemSelectedColor));
 }

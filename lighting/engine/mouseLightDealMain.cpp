@@ -195,10 +195,14 @@ void mouseLightDealMain::setPreviewShown(bool shown)
     m_previewShown = shown;
     if (!m_tickersWanted)
         return;
-    if (shown || m_syncOn) {
+    if (shown || m_syncOn)
         startAllThreads();
-        return;
-    }
+    else
+        stopAreaTickers();
+}
+
+void mouseLightDealMain::stopAreaTickers()
+{
     m_aroundEffectRunning = false;
     m_scrollEffectRunning = false;
     m_logoEffectRunning = false;
@@ -211,13 +215,7 @@ void mouseLightDealMain::setPreviewShown(bool shown)
 void mouseLightDealMain::stopAllThreads()
 {
     m_tickersWanted = false;
-    m_aroundEffectRunning = false;
-    m_scrollEffectRunning = false;
-    m_logoEffectRunning = false;
-    m_aroundTicker->stopPacing();
-    m_scrollTicker->stopPacing();
-    m_logoTicker->stopPacing();
-    m_uiTicker->stopPacing();
+    stopAreaTickers();
     if (m_sendThread->m_running)
         m_sendThread->stopPacing();
 }

@@ -144,6 +144,9 @@ public:
     bool m_reportBusy = false;
 
 private:
+    // Stops the three area effects and the view's ticker (not the stream).
+    void stopAreaTickers();
+
     // One light area: its settings, flags and pacing.
     struct Area
     {
