@@ -1029,6 +1029,7 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, SIGNAL(sigRuningOnboardDownloadStatus(int)), this, SLOT(onRuningOnboardDownloadStatus(int)));
         connect(link, SIGNAL(sigRuningMouse0x47Cmd()), this, SLOT(onRuningMouse0x47Cmd()));
         connect(link, SIGNAL(sigCloseWindowForThis()), this, SIGNAL(sigCloseWindowForThis_DevicePage()));
+        connect(link, &DDeviceKeyboardLink::sigDeviceLost, this, &DDevicePage::sigDeviceLost);
         connect(link, SIGNAL(sigSendChargingStatusAndElectricity(int, int, int, int, QString)), this,
             SLOT(onSendChargingStatusAndElectricity(int, int, int, int, QString)));
         connect(

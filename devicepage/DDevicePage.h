@@ -423,6 +423,8 @@ signals:
     void sigOpenLedScreen();
     // An LCD reply and the path of the device that sent it.
     void sigRecvedLcdScreenBack_Response02(QString hidPath, int cmd, int backStatus);
+    // A link's device stopped answering and could not be opened again.
+    void sigDeviceLost(QString hidPath);
 
 public slots:
     // Frame.

@@ -633,25 +633,24 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
         m_xmlInterface->setSynchronizeStatus(profilePath(), profileKey().constData(), on ? 1 : 0);
     const int kind = m_currentHidInfo.hidType;
     if (on) {
+        // The device's I/O thread lets whole frames of the stream through.
+        if (m_currentInterface) {
+            m_currentInterface->startLightStream(
+                lightDealMain::streamFrameReports(m_currentInterface->m_hidType, m_lightDealMain->m_deviceName));
+        }
         if (kind == 0) {
             m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
-            if (m_currentInterface)
-                m_currentInterface->m_isLightStreaming = true;
             m_lightDealMain->setLightSynchronize(true);
             m_lightDealMain->setSendThreadRunning(true);
         } else if (kind == 1) {
             m_mouseLightDealMain->clearMouseColors();
-            if (m_currentInterface)
-                m_currentInterface->m_isLightStreaming = true;
             m_mouseLightDealMain->setLightSynchronize(true);
             m_mouseLightDealMain->setSendThreadRunning(true);
-        } else if (m_currentInterface) {
-            m_currentInterface->m_isLightStreaming = true;
         }
         return;
     }
     if (m_currentInterface)
-        m_currentInterface->m_isLightStreaming = false;
+        m_currentInterface->stopLightStream();
     if (kind == 1) {
         m_mouseLightDealMain->setSendThreadRunning(false);
         m_mouseLightDealMain->setLightSynchronize(false);

@@ -271,6 +271,7 @@ void DDeviceKeyboardLink::openDevice(hidStructInfo info)
     connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
+    connect(m_hidInterface, &MainHidInterFace::sigDeviceLost, this, &DDeviceKeyboardLink::sigDeviceLost);
 
     const QString path = QString::fromLatin1(m_hidInfo.hidPath);
     if (m_hidInterface->hidOpenPath(0x0416, 0xB23C, path) != 0) {

@@ -157,6 +157,9 @@ signals:
     // The light-mode lists with their maxima have arrived: a keyboard's with
     // its side list (which its keyboard list asks for), a mouse's at once.
     void sigLightModeListsReceived();
+    // The device stopped answering and could not be opened again; the link
+    // reads and sends nothing more.
+    void sigDeviceLost(QString path);
 
 public slots:
     void onOpenHidSuccessful();

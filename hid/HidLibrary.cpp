@@ -6,7 +6,11 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cstring>
+
 namespace {
+// Guards the readiness flag and every call that touches the library's
+// process-wide state.
 QMutex g_mutex;
 bool g_ready = false;
 bool g_postRoutineAdded = false;
@@ -39,4 +43,46 @@ bool HidLibrary::isInitialised()
 {
     QMutexLocker locker(&g_mutex);
     return g_ready;
+}
+
+hid_device *HidLibrary::open(const QByteArray &path)
+{
+    if (path.isEmpty() || !init())
+        return nullptr;
+    QMutexLocker locker(&g_mutex);
+    return hid_open_path(path.constData());
+}
+
+void HidLibrary::close(hid_device *device)
+{
+    if (!device)
+        return;
+    QMutexLocker locker(&g_mutex);
+    hid_close(device);
+}
+
+hid_device_info *HidLibrary::enumerate()
+{
+    if (!init())
+        return nullptr;
+    QMutexLocker locker(&g_mutex);
+    return hid_enumerate(0, 0);
+}
+
+void HidLibrary::freeEnumeration(hid_device_info *devices)
+{
+    if (!devices)
+        return;
+    QMutexLocker locker(&g_mutex);
+    hid_free_enumeration(devices);
+}
+
+bool HidLibrary::isListed(const QByteArray &path)
+{
+    hid_device_info *devices = enumerate();
+    bool listed = false;
+    for (hid_device_info *info = devices; info && !listed; info = info->next)
+        listed = info->path && path == info->path;
+    freeEnumeration(devices);
+    return listed;
 }

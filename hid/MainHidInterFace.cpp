@@ -4,7 +4,6 @@
 #include "HidLibrary.h"
 #include "HidPlatform.h"
 #include "hidReportFrame.h"
-#include "lightDealMain.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -156,6 +155,8 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *pa
     if (hidName != QLatin1String("mainThread")) {
         m_shakeHandsTimer = new QTimer(this);
         connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
+        // A lost device is closed: no more handshakes (queued to this object's thread).
+        connect(this, &MainHidInterFace::sigDeviceLost, this, &MainHidInterFace::stopHandshake);
     }
 }
 
@@ -202,17 +203,39 @@ void MainHidInterFace::wakeWriter()
 
 void MainHidInterFace::closeHandle()
 {
+    hid_device *reader = nullptr;
+    hid_device *writer = nullptr;
+    {
+        QMutexLocker locker(&m_handleMutex);
+        reader = m_readDevice;
+        writer = m_writeDevice;
+        m_readDevice = nullptr;
+        m_writeDevice = nullptr;
+    }
+    HidLibrary::close(reader);
+    HidLibrary::close(writer);
+}
+
+bool MainHidInterFace::openHandles(const QString &path)
+{
+    const QByteArray latin1 = path.toLatin1();
+    hid_device *reader = HidLibrary::open(latin1);
+    hid_device *writer = reader ? HidLibrary::open(latin1) : nullptr;
+    if (!writer) {
+        HidLibrary::close(reader);
+        return false;
+    }
     QMutexLocker locker(&m_handleMutex);
-    if (m_hidDevice)
-        hid_close(m_hidDevice);
-    m_hidDevice = nullptr;
+    m_readDevice = reader;
+    m_writeDevice = writer;
+    return true;
 }
 
 int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 {
     Q_UNUSED(vid)
     Q_UNUSED(pid)
-    // Reopening: the old handle and loop go first.
+    // Reopening: the old handles and loop go first.
     hidClose();
     if (isRunning() && QThread::currentThread() != this)
         wait();
@@ -222,23 +245,17 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
 
     if (!m_libraryReady)
         m_libraryReady = HidLibrary::init();
-    hid_device *device = nullptr;
-    if (m_libraryReady && !path.isEmpty())
-        device = hid_open_path(path.toLatin1().constData());
-    if (!device) {
+    if (!m_libraryReady || path.isEmpty() || !openHandles(path)) {
         qDebug() << "Unable to open device\n";
         m_isOpen = false;
         return -1;
     }
     qDebug() << "Open device success\n";
     {
-        QMutexLocker locker(&m_handleMutex);
-        m_hidDevice = device;
-    }
-    {
         QMutexLocker locker(&m_wakeMutex);
         m_wakePending = false;
     }
+    m_readFailed = false;
     m_isOpen = true;
 
     hidReportFrame inquiry(HidCmd::SerialNumber);
@@ -323,18 +340,13 @@ void MainHidInterFace::failPendingChecks()
         emit sigWriteCheckDone(check, false);
 }
 
-int MainHidInterFace::lightFrameReports() const
+void MainHidInterFace::startLightStream(int frameReports)
 {
-    if (m_hidType == 1)
-        return 2;
-    QString name;
-    {
-        QMutexLocker locker(&m_nameMutex);
-        name = m_strHidName;
-    }
-    // The gate lets exactly one frame of the lighting engine through.
-    return lightDealMain::colorFrameReports(name);
+    m_lightFrameReports = qMax(1, frameReports);
+    m_isLightStreaming = true;
 }
+
+void MainHidInterFace::stopLightStream() { m_isLightStreaming = false; }
 
 int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
 {
@@ -343,7 +355,7 @@ int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
         return -1;
     if (m_strHidPath.contains(QLatin1String("col06")))
         data[0] = 0x06;
-    const int limit = lightFrameReports() - 1;
+    const int limit = m_lightFrameReports - 1;
 
     bool frameComplete = false;
     {
@@ -377,49 +389,95 @@ int MainHidInterFace::lightQueueSize()
 
 int MainHidInterFace::hidClose()
 {
+    stopHandshake();
     if (!m_isOpen)
         return 0;
     m_isOpen = false;
     wakeWriter();
-    // A running I/O thread closes the handle once its reader has left the
-    // library; without one nobody else holds it.
+    // A running I/O thread closes the handles once its reader has left the
+    // library; without one nobody else holds them.
     if (!isRunning())
         closeHandle();
+    return 0;
+}
+
+void MainHidInterFace::stopHandshake()
+{
     if (m_shakeHandsTimer && m_shakeHandsTimer->isActive())
         m_shakeHandsTimer->stop();
     m_ShakeHandsRunNum = 0;
-    return 0;
 }
 
 void MainHidInterFace::run()
 {
-    hid_device *device = nullptr;
-    {
-        QMutexLocker locker(&m_handleMutex);
-        device = m_hidDevice;
-    }
-    if (m_isOpen && device) {
-        std::thread reader([this, device] { readLoop(device); });
-        writeLoop(device);
-        reader.join();
+    int reopens = 0;
+    while (m_isOpen) {
+        hid_device *reader = nullptr;
+        hid_device *writer = nullptr;
+        {
+            QMutexLocker locker(&m_handleMutex);
+            reader = m_readDevice;
+            writer = m_writeDevice;
+        }
+        if (!reader || !writer)
+            break;
+        m_readFailed = false;
+        bool readSomething = false;
+        std::thread readerThread([this, reader, &readSomething] { readSomething = readLoop(reader); });
+        writeLoop(writer);
+        readerThread.join();
+        if (!m_isOpen || !m_readFailed)
+            break;
+
+        // A read failed on an open device: its handles are of no more use.
+        closeHandle();
+        reopens = readSomething ? 1 : reopens + 1;
+        if (reopens <= kReopenAttempts && reopenAfterFailedRead())
+            continue;
+        qDebug().noquote() << "Device lost:" << m_strHidPath << "- it is closed";
+        m_isOpen = false;
+        failPendingChecks();
+        emit sigDeviceLost(m_strHidPath);
+        break;
     }
     if (!m_isOpen)
         closeHandle();
 }
 
-void MainHidInterFace::readLoop(hid_device *device)
+// Opens the path of a device whose read failed again, when it is still listed.
+bool MainHidInterFace::reopenAfterFailedRead()
+{
+    if (!HidLibrary::isListed(m_strHidPath.toLatin1())) {
+        qDebug().noquote() << "Read failed:" << m_strHidPath << "is no longer listed";
+        return false;
+    }
+    if (!openHandles(m_strHidPath)) {
+        qDebug().noquote() << "Read failed:" << m_strHidPath << "is listed but cannot be opened again";
+        return false;
+    }
+    qDebug().noquote() << "Read failed:" << m_strHidPath << "opened again; reading goes on";
+    return true;
+}
+
+bool MainHidInterFace::readLoop(hid_device *device)
 {
     unsigned char buffer[kFrameSize];
+    bool readSomething = false;
     while (m_isOpen) {
         std::memset(buffer, 0, kFrameSize);
         // Waits in the kernel until a report comes; the time limit only
         // bounds how long a close waits for this thread.
         const int n = hid_read_timeout(device, buffer, kFrameSize, kReadWaitMs);
         if (n < 0) {
-            // The device is gone: nothing more will come.
-            qDebug() << "hid_read ERROR: the device stopped answering; reading ends";
-            return;
+            // Nothing more comes through this handle: the I/O thread opens
+            // the device again or gives it up.
+            qDebug() << "hid_read ERROR: the device stopped answering";
+            m_readFailed = true;
+            wakeWriter();
+            return readSomething;
         }
+        if (n > 0)
+            readSomething = true;
         if (n == 0)
             continue;
         // The copies belong to the receivers; make none that nobody would free.
@@ -441,6 +499,7 @@ void MainHidInterFace::readLoop(hid_device *device)
                 emit sigHidDataArrived(copy, n, m_threadIndex);
         }
     }
+    return readSomething;
 }
 
 void MainHidInterFace::writeLoop(hid_device *device)
@@ -448,7 +507,7 @@ void MainHidInterFace::writeLoop(hid_device *device)
     for (;;) {
         {
             QMutexLocker locker(&m_wakeMutex);
-            while (m_isOpen && !m_wakePending)
+            while (m_isOpen && !m_wakePending && !m_readFailed)
                 m_wakeCondition.wait(&m_wakeMutex);
             m_wakePending = false;
         }
@@ -456,8 +515,11 @@ void MainHidInterFace::writeLoop(hid_device *device)
             failPendingChecks();
             return;
         }
+        // The reader failed: what is queued waits for the device to be opened again.
+        if (m_readFailed)
+            return;
         dropLightQueueWhenAsked();
-        while (m_isOpen && writeOne(device))
+        while (m_isOpen && !m_readFailed && writeOne(device))
             dropLightQueueWhenAsked();
     }
 }
@@ -576,7 +638,7 @@ void MainHidInterFace::getHidList(int mode)
     const QList<HidSupportItem> supportList = DDataManager::instance()->m_hidSupportList;
     QStringList paths;
     QMap<QString, hidStructInfo> records;
-    hid_device_info *devices = hid_enumerate(0, 0);
+    hid_device_info *devices = HidLibrary::enumerate();
     for (hid_device_info *info = devices; info; info = info->next) {
         if (!info->path || !HidPlatform::isConfigInterface(info))
             continue;
@@ -611,15 +673,18 @@ void MainHidInterFace::getHidList(int mode)
         record.hidType = match->type;
         records.insert(path, record);
     }
-    hid_free_enumeration(devices);
+    HidLibrary::freeEnumeration(devices);
 
-    // Paths whose device named an unsupported model stay out until they go away.
+    // Paths whose device named an unsupported model, and paths of lost
+    // devices, stay out until they go away.
     const QSet<QString> present(paths.begin(), paths.end());
-    for (auto it = m_unsupportedPaths.begin(); it != m_unsupportedPaths.end();) {
-        if (present.contains(*it))
-            ++it;
-        else
-            it = m_unsupportedPaths.erase(it);
+    for (QSet<QString> *out : { &m_unsupportedPaths, &m_lostPaths }) {
+        for (auto it = out->begin(); it != out->end();) {
+            if (present.contains(*it))
+                ++it;
+            else
+                it = out->erase(it);
+        }
     }
 
     QStringList toIdentify;
@@ -629,7 +694,7 @@ void MainHidInterFace::getHidList(int mode)
         // Compare path sets: every vanished path leaves, every new one is
         // identified, however many changed since the last rebuild.
         for (const QString &known : qAsConst(m_hidPathList)) {
-            if (!present.contains(known))
+            if (!present.contains(known) || m_lostPaths.contains(known))
                 forgetPath(known);
         }
         for (const QString &path : qAsConst(paths)) {
@@ -637,7 +702,7 @@ void MainHidInterFace::getHidList(int mode)
                 toIdentify.append(path);
         }
     }
-    for (const QString &path : qAsConst(m_unsupportedPaths)) {
+    for (const QString &path : m_unsupportedPaths + m_lostPaths) {
         toIdentify.removeAll(path);
         paths.removeAll(path);
     }
@@ -743,6 +808,12 @@ void MainHidInterFace::finishHidList(QStringList paths, const QStringList &ident
     }
 }
 
+void MainHidInterFace::markDeviceLost(const QString &path)
+{
+    qDebug().noquote() << "Device list: the device of" << path << "was lost; it stays out until it goes away";
+    m_lostPaths.insert(path);
+}
+
 void MainHidInterFace::forgetPath(const QString &path)
 {
     m_hidInfoMap.remove(path);
@@ -788,7 +859,7 @@ MainHidInterFace::Identity MainHidInterFace::identify(const QString &path, int q
         for (int attempt = 0; attempt < kOpenAttempts && !device; ++attempt) {
             if (attempt > 0)
                 QThread::msleep(kOpenRetryPauseMs);
-            device = hid_open_path(latin1.constData());
+            device = HidLibrary::open(latin1);
         }
     }
     if (!device) {
@@ -848,7 +919,7 @@ MainHidInterFace::Identity MainHidInterFace::identify(const QString &path, int q
         }
         break;
     }
-    hid_close(device);
+    HidLibrary::close(device);
     return result;
 }
 

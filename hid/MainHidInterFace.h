@@ -41,11 +41,20 @@ private:
 };
 
 // The only code that talks to an open device: one instance per device link
-// owns the device handle, a command queue and a light-stream queue. Its thread
-// writes: it sleeps until a report is queued and then writes the queue out,
-// commands before light reports. A reader thread beside it waits in the HID
-// library for input reports and hands each on the moment it arrives. A 700 ms
-// handshake keeps the device in the announced mode.
+// owns two handles of the device, a command queue and a light-stream queue.
+// Its thread writes through the write handle: it sleeps until a report is
+// queued and then writes the queue out, commands before light reports. A
+// reader thread beside it waits in the HID library on the read handle for
+// input reports and hands each on the moment it arrives. The library allows
+// no two calls on one handle at once: each handle has one thread, and the
+// kernel gives every open handle its own copy of each input report, while a
+// write through either reaches the device. A 700 ms handshake keeps the
+// device in the announced mode.
+//
+// A read that fails while the device is open: the thread opens the path
+// again when it is still listed and goes on; otherwise, or when reads keep
+// failing, the device is lost: the instance closes and says so
+// (sigDeviceLost).
 //
 // One more instance named "mainThread" is never opened: it enumerates devices
 // on the GUI thread, identifies new ones on a helper thread and keeps the
@@ -68,6 +77,10 @@ public:
     // Offers a 64-byte report of the light stream; -1 when not open, 0 when
     // queued, the number of reports already queued when the frame gate refuses it.
     int hidWriteLightData(unsigned char *data, int length);
+    // Light streaming: the gate lets whole frames of frameReports reports
+    // through (at least one). Whoever streams knows the frame.
+    void startLightStream(int frameReports);
+    void stopLightStream();
     // Write checks: sigWriteCheckDone tells whether every command queued
     // between beginWriteCheck() and endWriteCheck() reached the device. The
     // check is answered in queue order, after those commands were written;
@@ -86,12 +99,15 @@ public:
     // does not answer, "Open error" when it cannot be opened).
     QString getHidDeviceInfo(int vid, int pid, QString path);
     void updateInvalid24G_Hid(QString path, QString name);
+    // Enumeration instance: the open device of the path was lost (see
+    // sigDeviceLost); the path stays out of the tables until it goes away.
+    void markDeviceLost(const QString &path);
     void updateInvalid24G_HidName(QString name);
 
     // Number of reports waiting in the light queue.
     int lightQueueSize();
-    // Reports of one light frame: 2 for a mouse, the engine's frame for a keyboard.
-    int lightFrameReports() const;
+    // Reports of one light frame, as given to startLightStream().
+    int lightFrameReports() const { return m_lightFrameReports.load(); }
     bool isOpen() const { return m_isOpen.load(); }
     // Wakes the writer; the wake flags call it.
     void wakeWriter();
@@ -99,6 +115,9 @@ public:
     // Longest time a read waits in the HID library before the reader looks
     // at the stop flag again.
     static const int kReadWaitMs = 100;
+    // Times in a row the thread opens a device again after a failed read,
+    // with no good read between, before it counts the device as lost.
+    static const int kReopenAttempts = 3;
 
 public slots:
     void onShakeHandsRuning();
@@ -111,6 +130,9 @@ signals:
     void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
     void sigHidWriteErrorInfo(QString errorInfo);
     void sigWriteCheckDone(quint64 check, bool allWritten);
+    // The open device stopped answering and could not be opened again; the
+    // instance is closed. Emitted from the I/O thread.
+    void sigDeviceLost(QString path);
     void sigGetHidListSuccessful();
     void sigHidSnGetOver(void *handle, unsigned char *data, QString strHidName);
     void sigClickButton();
@@ -119,7 +141,9 @@ protected:
     void run() override;
 
 public:
-    hid_device_ *m_hidDevice = nullptr;
+    // The reader thread's and the writer's handles of the open device.
+    hid_device_ *m_readDevice = nullptr;
+    hid_device_ *m_writeDevice = nullptr;
     std::atomic<bool> m_isOpen { false };
     QString m_strHidPath;
     QList<hidStructInfo> m_hidInfoList;
@@ -173,8 +197,13 @@ private:
     static Identity identify(const QString &path, int queryNumber);
     void storeIdentity(const QString &path, const Identity &identity);
     void finishHidList(QStringList paths, const QStringList &identified);
-    void readLoop(hid_device_ *device);
+    // Reads until the device is closed; false when a read failed.
+    bool readLoop(hid_device_ *device);
     void writeLoop(hid_device_ *device);
+    // Opens both handles of the path; false (and none open) when either fails.
+    bool openHandles(const QString &path);
+    bool reopenAfterFailedRead();
+    void stopHandshake();
     bool writeOne(hid_device_ *device);
     void dropLightQueueWhenAsked();
     void closeHandle();
@@ -187,12 +216,14 @@ private:
     bool m_libraryReady = false;
     int m_pendingHidListMode = 0; // a rebuild asked for while one was running
     mutable QMutex m_nameMutex; // guards m_strHidName against the GUI thread's renames
-    QMutex m_handleMutex; // guards m_hidDevice between opening, the I/O thread and closing
+    QMutex m_handleMutex; // guards the handles between opening, the I/O thread and closing
     QMutex m_wakeMutex;
     QWaitCondition m_wakeCondition;
     bool m_wakePending = false; // guarded by m_wakeMutex
     quint64 m_lastCheck = 0; // guarded by m_cmdQueueMutex
     bool m_checkFailed = false; // the I/O thread's: a write of the open check failed
+    std::atomic<bool> m_readFailed { false }; // the reader left on a failed read
+    std::atomic<int> m_lightFrameReports { 1 };
 
     // Identification of new paths, off the GUI thread.
     QThread *m_identifyThread = nullptr;
@@ -202,4 +233,5 @@ private:
     // Paths whose device named a model that is not supported; they are not
     // asked again until they go away.
     QSet<QString> m_unsupportedPaths;
+    QSet<QString> m_lostPaths;
 };

@@ -56,14 +56,12 @@ bool getHidListThread::isSupported(unsigned short vid, unsigned short pid)
 QStringList getHidListThread::scanPaths()
 {
     QStringList paths;
-    if (!HidLibrary::init())
-        return paths;
-    hid_device_info *devices = hid_enumerate(0, 0);
+    hid_device_info *devices = HidLibrary::enumerate();
     for (hid_device_info *info = devices; info; info = info->next) {
         if (info->path && isSupported(info->vendor_id, info->product_id) && HidPlatform::isConfigInterface(info))
             paths.append(QString::fromLatin1(info->path));
     }
-    hid_free_enumeration(devices);
+    HidLibrary::freeEnumeration(devices);
     return paths;
 }
 

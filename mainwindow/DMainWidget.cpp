@@ -176,6 +176,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_devicePage->setLightPreviewShown(false);
     m_devicePage->setXmlPath(m_macroFilePath, m_xmlInterface);
     connect(m_devicePage, SIGNAL(sigCloseWindowForThis_DevicePage()), this, SLOT(onCloseWindowForThis_Main()));
+    connect(m_devicePage, &DDevicePage::sigDeviceLost, this, &DMainWidget::onDeviceLost);
     connect(m_devicePage, SIGNAL(sig24GDongleIsInvalid(QString, QString)), this,
         SLOT(on24GDongleIsInvalid(QString, QString)));
     connect(m_devicePage, SIGNAL(sigQN9080Recv0x0bCmd_MainPage(int)), this, SLOT(onQN9080Recv0x0bCmd_MainPage(int)));
@@ -633,6 +634,13 @@ void DMainWidget::onRemoveOneDevice()
     m_hotplugMode = 12;
     m_hotplugPending = true;
     m_mainHidInterface->requestHidList(12);
+}
+
+void DMainWidget::onDeviceLost(QString hidPath)
+{
+    qDebug().noquote() << "------------------------ *** Device lost:" << hidPath << "*** ------------------------";
+    m_mainHidInterface->markDeviceLost(hidPath);
+    onRemoveOneDevice();
 }
 
 void DMainWidget::onHidConnectNum(int num) { Q_UNUSED(num) }

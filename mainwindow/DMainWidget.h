@@ -146,6 +146,8 @@ public slots:
     void onHidConnectNum(int num);
     void onInsetOneDevice();
     void onRemoveOneDevice();
+    // A link lost its device: it goes out of the list as an unplugged one does.
+    void onDeviceLost(QString hidPath);
     void onGetHidList();
     void on_pushButton_Close_clicked();
     void on_pushButton_Max_clicked();

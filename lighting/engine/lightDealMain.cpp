@@ -456,6 +456,11 @@ int lightDealMain::colorFrameReports(const QString &deviceName)
     return keyReports + sideReports;
 }
 
+int lightDealMain::streamFrameReports(int hidType, const QString &deviceName)
+{
+    return hidType == 1 ? 2 : colorFrameReports(deviceName);
+}
+
 void lightDealMain::setLightSynchronize(bool on)
 {
     if (on) {

@@ -84,6 +84,9 @@ public:
     static int sideLightLedCount(const QString &deviceName);
     // Number of reports of one colour frame of the model (keys, then side light).
     static int colorFrameReports(const QString &deviceName);
+    // Reports of one frame of a device's light stream: a mouse's two, the
+    // colour frame of a keyboard model.
+    static int streamFrameReports(int hidType, const QString &deviceName);
 
     // Custom colours and key presses.
     void loadCustomColorsFromKeys();

@@ -1,7 +1,9 @@
 #include "HidLibrary.h"
+#include "getHidListThread.h"
 #include "MainHidInterFace.h"
 #include "hidReportFrame.h"
 #include "hidsim.h"
+#include "lightDealMain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -13,7 +15,9 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,31 @@ hidReportFrame lightReport(uint8_t serial)
     frame.param[0] = serial;
     return frame;
 }
+
+// Collects the simulator's reports of overlapping library calls instead of
+// letting it abort, while it lives.
+class ViolationLog
+{
+public:
+    ViolationLog()
+    {
+        m_previous = hidsim::setViolationHandler([this](const std::string &message) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_messages.push_back(message);
+        });
+    }
+    ~ViolationLog() { hidsim::setViolationHandler(m_previous); }
+    std::vector<std::string> messages()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_messages;
+    }
+
+private:
+    hidsim::ViolationHandler m_previous;
+    std::mutex m_mutex;
+    std::vector<std::string> m_messages;
+};
 
 } // namespace
 
@@ -93,7 +122,7 @@ private slots:
         auto hid = openModel(name, &id);
         QVERIFY(hid);
         hid->m_hidType = hidType;
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(lightDealMain::streamFrameReports(hidType, name));
 
         // A complete frame is taken, the next report is refused with the queue length.
         for (int i = 0; i < frameSize; ++i) {
@@ -122,7 +151,7 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD101RGB", &id);
         QVERIFY(hid);
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(10);
         for (int i = 0; i < 5; ++i) {
             hidReportFrame frame = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
@@ -139,7 +168,7 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD101RGB", &id);
         QVERIFY(hid);
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(10);
         for (int i = 0; i < 10; ++i) {
             hidReportFrame frame = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
@@ -171,18 +200,18 @@ private slots:
         QCOMPARE(hid->lightQueueSize(), 0);
 
         // A complete frame queued while streaming waits when streaming goes off.
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(11);
         for (int i = 0; i < 11; ++i) {
             hidReportFrame frame = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
         }
-        hid->m_isLightStreaming = false;
+        hid->stopLightStream();
         hidReportFrame refused = lightReport(0x77);
         QCOMPARE(hid->hidWriteLightData(refused.data(), 64), 11);
         hid->start();
         passSomePhases(hid.get(), id);
         QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(11);
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, 5000);
         hid->hidClose();
     }
@@ -192,7 +221,7 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD101RGB", &id);
         QVERIFY(hid);
-        hid->m_isLightStreaming = true;
+        hid->startLightStream(10);
         for (int i = 0; i < 6; ++i) {
             hidReportFrame frame = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(frame.data(), 64), 0);
@@ -356,6 +385,8 @@ private slots:
         hid->hidClose();
     }
 
+    // A device that vanishes while open: the read fails, the path is no
+    // longer listed, so the instance closes and says so; sends are refused.
     void deviceVanishesWhileOpen()
     {
         int id = 0;
@@ -364,19 +395,18 @@ private slots:
         hidsim::Faults faults;
         faults.vanishOnCommand = HidCmd::SerialNumber;
         hidsim::setFaults(id, faults);
-        hid->m_isLightStreaming = true;
-        QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+        hid->startLightStream(11);
+        QSignalSpy lost(hid.get(), &MainHidInterFace::sigDeviceLost);
+        const QString path = configPath(id);
         hid->start();
         QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
-        // Light writes to the vanished device report the library's error text.
-        for (int i = 0; i < 11; ++i) {
-            hidReportFrame frame = lightReport(uint8_t(i));
-            hid->hidWriteLightData(frame.data(), 64);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, 5000);
-        QVERIFY(errors.front().front().toString().startsWith("hid_write lightData ERROR:[-1] "));
-        QCOMPARE(hid->hidClose(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+        QCOMPARE(lost.front().front().toString(), path);
         QVERIFY(hid->wait(5000));
+        QVERIFY(!hid->isOpen());
+        hidReportFrame frame = lightReport(0);
+        QCOMPARE(hid->hidWriteLightData(frame.data(), 64), -1);
+        QCOMPARE(hid->hidClose(), 0);
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
 
@@ -387,7 +417,7 @@ private slots:
         const int id = hidsim::plug(spec);
         MainHidInterFace hid(1, "KBD100RGB");
         QCOMPARE(hid.hidOpenPath(0, 0, configPath(id)), 0);
-        hid.m_isLightStreaming = true;
+        hid.startLightStream(11);
         hidReportFrame command(HidCmd::LcdConfig);
         QCOMPARE(hid.hidWriteData(command.data(), 64), 0);
         QCOMPARE(int(command.reportId), 0x06); // the caller's buffer is marked too
@@ -533,6 +563,9 @@ private slots:
         QFETCH(QString, event);
         QFETCH(int, result);
         QVERIFY(HidLibrary::init());
+        // Closing a handle while a read waits on it breaks the library's
+        // rule: the simulator ends the read as the library would, and says so.
+        ViolationLog violations;
         const int id = hidsim::plug(hidsim::model("KBD100RGB"));
         hid_device *device = hid_open_path(hidsim::path(id).c_str());
         QVERIFY(device);
@@ -564,6 +597,7 @@ private slots:
         if (device)
             hid_close(device);
         QCOMPARE(hidsim::openHandleCount(), 0);
+        QCOMPARE(int(violations.messages().size()), event == "close" ? 1 : 0);
     }
 
     // As with the kernel's hidraw nodes, every open handle of a device gets
@@ -655,6 +689,204 @@ private slots:
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
         hid.reset(); // closes the device and waits for its loop
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+    // The simulator's check of the library's rule: calls that overlap on one
+    // handle or on the process-wide error state are reported, naming both;
+    // calls on two handles of one device are not.
+    void simulatorReportsOverlappingCalls_data()
+    {
+        QTest::addColumn<QString>("second"); // what runs while a read or an open waits
+        QTest::addColumn<QString>("message"); // empty: no report
+        QTest::newRow("write on the reading handle") << "write same" << "hid_write called on the handle of %1 while hid_read_timeout is running on it";
+        QTest::newRow("error text of the reading handle") << "error same" << "hid_error called on the handle of %1 while hid_read_timeout is running on it";
+        QTest::newRow("close of the reading handle") << "close same" << "hid_close called on the handle of %1 while hid_read_timeout is running on it";
+        QTest::newRow("write on another handle") << "write other" << "";
+        QTest::newRow("enumeration during an open") << "enumerate" << "hid_enumerate called on the process-wide error state while hid_open_path is running on it";
+        QTest::newRow("global error text during an open") << "global error" << "hid_error called on the process-wide error state while hid_open_path is running on it";
+    }
+
+    void simulatorReportsOverlappingCalls()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        QVERIFY(HidLibrary::init());
+        ViolationLog log;
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        const std::string path = hidsim::path(id);
+        hidReportFrame frame(HidCmd::LcdConfig);
+        if (second == "enumerate" || second == "global error") {
+            hidsim::Faults hold;
+            hold.openHoldMs = 200;
+            hidsim::setFaults(id, hold);
+            hid_device *opened = nullptr;
+            std::thread opener([&] { opened = hid_open_path(path.c_str()); });
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::heldOpens(), 1, 5000);
+            if (second == "enumerate")
+                hid_free_enumeration(hid_enumerate(0, 0));
+            else
+                hid_error(nullptr);
+            opener.join();
+            QVERIFY(opened);
+            hid_close(opened);
+        } else {
+            hid_device *reading = hid_open_path(path.c_str());
+            hid_device *other = hid_open_path(path.c_str());
+            QVERIFY(reading && other);
+            std::thread reader([&] {
+                unsigned char buffer[64];
+                hid_read_timeout(reading, buffer, 64, -1);
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+            if (second == "write same")
+                hid_write(reading, frame.data(), 64);
+            else if (second == "error same")
+                hid_error(reading);
+            else if (second == "write other")
+                hid_write(other, frame.data(), 64);
+            if (second == "close same") {
+                hid_close(reading); // ends the read
+                reading = nullptr;
+            } else {
+                hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
+            }
+            reader.join();
+            hid_close(other);
+            if (reading)
+                hid_close(reading);
+        }
+        const std::vector<std::string> found = log.messages();
+        if (message.isEmpty()) {
+            QCOMPARE(int(found.size()), 0);
+        } else {
+            QCOMPARE(int(found.size()), 1);
+            QCOMPARE(QString::fromStdString(found.front()),
+                "hidapi threading rule broken: " + message.replace("%1", QString::fromStdString(path)));
+        }
+    }
+
+    // The reader waits inside the library while the writer writes commands
+    // and light reports, and asks for the error text of a failed write: none
+    // of it may overlap on one handle. The simulator aborts the test when it
+    // does; the reader is held inside its read, so the overlap would be certain.
+    void readerAndWriterNeverShareAHandle()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hidsim::holdReadTimeouts(true);
+        hid->startLightStream(11);
+        QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        hidReportFrame command(HidCmd::LcdConfig);
+        QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), 1, 5000);
+        hidsim::Faults faults;
+        faults.writeFails = true;
+        hidsim::setFaults(id, faults);
+        for (int i = 0; i < 11; ++i) {
+            hidReportFrame light = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(light.data(), 64), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 11, 5000);
+        // Light writes that fail report the library's error text.
+        QCOMPARE(errors.front().front().toString(), QStringLiteral("hid_write lightData ERROR:[-1] write failed"));
+        QCOMPARE(hidsim::activeReads(), 1); // the read went on all the while
+        hidsim::holdReadTimeouts(false);
+        hid->hidClose();
+        QVERIFY(hid->wait(5000));
+    }
+
+    // Opening (here held inside the library for a while) and enumerating
+    // from another thread both touch the library's process-wide error state:
+    // the enumeration waits for the open. The simulator aborts the test when
+    // they overlap.
+    void openAndEnumerationNeverOverlap()
+    {
+        const int held = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults hold;
+        hold.openHoldMs = 150;
+        hidsim::setFaults(held, hold);
+        QStringList seen;
+        std::thread enumerator([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (hidsim::heldOpens() == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            seen = getHidListThread::scanPaths();
+        });
+        MainHidInterFace hid(1, "KBD100RGB");
+        QCOMPARE(hid.hidOpenPath(0, 0, configPath(held)), 0);
+        enumerator.join();
+        QCOMPARE(seen, QStringList { configPath(held) });
+        hid.hidClose();
+        QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
+    // A read that fails on a device still listed: the link opens it again
+    // and reads on; one that is gone, or whose reads keep failing, ends the
+    // link (sigDeviceLost, every handle closed, waiting write checks failed).
+    void failedRead_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("one failed read") << "fail once" << true;
+        QTest::newRow("device unplugged") << "unplug" << false;
+        QTest::newRow("reads keep failing") << "fail always" << false;
+    }
+
+    void failedRead()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, reopened);
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        QList<int> arrived;
+        connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this, [&](unsigned char *data, int, int) {
+            arrived << data[1];
+            delete[] data;
+        });
+        QSignalSpy lost(hid.get(), &MainHidInterFace::sigDeviceLost);
+        QSignalSpy checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
+        const QString path = configPath(id);
+        hid->start();
+        QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::SerialNumber), 5000);
+        if (cause == "unplug") {
+            hidsim::unplug(id);
+        } else {
+            hidsim::Faults faults;
+            faults.readFailures = cause == "fail once" ? 1 : 1000000;
+            hidsim::setFaults(id, faults);
+            hidsim::injectInput(id, hidsim::makeReport(HidCmd::Handshake)); // wakes the read
+        }
+        if (reopened) {
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::faults(id).readFailures, 0, 5000);
+            // Reading goes on: a key report sent afterwards arrives, and
+            // commands still reach the device.
+            hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
+            QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::KeyReport), 5000);
+            hid->beginWriteCheck();
+            hidReportFrame command(HidCmd::LcdConfig);
+            QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
+            hid->endWriteCheck();
+            QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, 5000);
+            QVERIFY(checks.front().at(1).toBool());
+            QVERIFY(hid->isOpen());
+            QCOMPARE(lost.count(), 0);
+            QCOMPARE(hidsim::openHandleCount(), 2);
+            hid->hidClose();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+            QCOMPARE(lost.front().front().toString(), path);
+            QVERIFY(hid->wait(5000));
+            QVERIFY(!hid->isOpen());
+            QCOMPARE(hidsim::openHandleCount(), 0);
+            hidReportFrame command(HidCmd::LcdConfig);
+            QCOMPARE(hid->hidWriteData(command.data(), 64), -1);
+        }
+        QVERIFY(hid->wait(5000));
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
 };

@@ -49,7 +49,7 @@ class tst_LightStream : public QObject
         m_id = hidsim::plug(spec);
         m_hid = std::make_unique<MainHidInterFace>(1, model);
         m_hid->m_hidType = hidType;
-        m_hid->m_isLightStreaming = true;
+        m_hid->startLightStream(lightDealMain::streamFrameReports(hidType, model));
         return m_hid->hidOpenPath(0, 0, QString::fromStdString(hidsim::path(m_id))) == 0;
     }
 

@@ -23,6 +23,7 @@ struct SimState
     int activeReads = 0; // reads inside hid_read / hid_read_timeout
     bool initFails = false;
     bool holdReadTimeouts = false; // reads do not end on their time limit
+    int heldOpens = 0; // opens inside their openHoldMs
 };
 
 SimState &state();

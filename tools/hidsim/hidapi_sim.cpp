@@ -2,13 +2,17 @@
 
 #include "SimState.h"
 
+#include <QtGlobal>
+
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,13 +31,80 @@ struct hid_device_
     int readers = 0;
     // Input reports delivered to this handle and not read yet. Like the
     // kernel's hidraw, every open handle of the configuration interface gets
-    // its own copy of each report the device sends.
+    // its own copy of each report the device sends, and a handle nobody reads
+    // keeps only the first ones (see kInboxLimit).
     std::deque<std::pair<hidsim::Report, int>> inbox;
+    // The hidapi call running on this handle, null when none (see CallMark).
+    std::atomic<const char *> callInProgress { nullptr };
+    std::string path;
 };
 
 namespace {
 
+// Reports a handle keeps unread, as the kernel's hidraw buffer: later ones
+// are dropped for that handle until it reads.
+const size_t kInboxLimit = 64;
+
 std::wstring g_globalError;
+
+// The call running on the process-wide error state, null when none.
+std::atomic<const char *> g_globalCall { nullptr };
+
+std::mutex g_violationMutex;
+hidsim::ViolationHandler g_violationHandler;
+
+void reportViolation(const std::string &message)
+{
+    hidsim::ViolationHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(g_violationMutex);
+        handler = g_violationHandler;
+    }
+    if (handler) {
+        handler(message);
+        return;
+    }
+    // Under Qt Test this fails the running test function, naming it.
+    qFatal("hidsim: %s", message.c_str());
+}
+
+// Marks a call as running on one slot (a handle, or the error state) for its
+// whole length, before it takes the simulator's lock: two calls that overlap
+// find each other's mark whatever order the lock would have put them in.
+class CallMark
+{
+public:
+    CallMark(std::atomic<const char *> &slot, const char *call, const std::string &what)
+        : m_slot(slot)
+    {
+        const char *running = nullptr;
+        if (slot.compare_exchange_strong(running, call)) {
+            m_owned = true;
+            return;
+        }
+        reportViolation(std::string("hidapi threading rule broken: ") + call + " called on " + what + " while "
+            + (running ? running : "another call") + " is running on it");
+    }
+    ~CallMark() { release(); }
+    // Ends the mark before the call returns: a read lets go of its handle's
+    // mark before a close waiting for it may free the handle.
+    void release()
+    {
+        if (m_owned)
+            m_slot.store(nullptr);
+        m_owned = false;
+    }
+    CallMark(const CallMark &) = delete;
+    CallMark &operator=(const CallMark &) = delete;
+
+private:
+    std::atomic<const char *> &m_slot;
+    bool m_owned = false;
+};
+
+std::string handleName(const hid_device *dev) { return "the handle of " + dev->path; }
+
+const char *const kErrorState = "the process-wide error state";
 std::vector<hid_device *> g_openHandles; // guarded by the state's mutex
 
 bool isConfig(const hid_device *dev);
@@ -55,8 +126,10 @@ void deliverDue(SimDevice &device)
     const auto now = SimDevice::Clock::now();
     bool delivered = false;
     while (device.takeReady(report, reportLength, now)) {
-        for (hid_device *handle : receivers)
-            handle->inbox.emplace_back(report, reportLength);
+        for (hid_device *handle : receivers) {
+            if (handle->inbox.size() < kInboxLimit)
+                handle->inbox.emplace_back(report, reportLength);
+        }
         delivered = true;
     }
     if (delivered)
@@ -86,7 +159,7 @@ void fillGarbage(unsigned char *data, size_t n, uint32_t &seed)
         data[1] = 0xA5; // a command nobody uses
 }
 
-int readReport(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+int readReport(hid_device *dev, unsigned char *data, size_t length, int milliseconds, CallMark &mark)
 {
     if (!dev || !data)
         return -1;
@@ -98,16 +171,18 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
     {
         hid_device *dev;
         SimState &s;
+        CallMark &mark;
         ~Leave()
         {
+            mark.release();
             --s.activeReads;
             if (--dev->readers == 0 && dev->closing)
                 s.changed.notify_all();
         }
-    } leave { dev, s };
+    } leave { dev, s, mark };
     const auto start = SimDevice::Clock::now();
-    const bool forever = milliseconds < 0;
-    const auto deadline = start + std::chrono::milliseconds(forever ? 0 : milliseconds);
+    const bool noLimit = milliseconds < 0;
+    const auto deadline = start + std::chrono::milliseconds(noLimit ? 0 : milliseconds);
     static uint32_t seed = 12345u;
     for (;;) {
         SimDevice &device = *dev->device;
@@ -121,6 +196,11 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
         }
         if (isConfig(dev)) {
             hidsim::Faults &faults = device.faults();
+            if (faults.readFailures > 0) {
+                --faults.readFailures;
+                dev->lastError = L"read failed";
+                return -1;
+            }
             if (faults.garbageReads > 0) {
                 --faults.garbageReads;
                 const size_t n = std::min<size_t>(length, 64);
@@ -143,20 +223,31 @@ int readReport(hid_device *dev, unsigned char *data, size_t length, int millisec
         }
         const auto now = SimDevice::Clock::now();
         const bool held = s.holdReadTimeouts && milliseconds != 0;
-        if (milliseconds == 0 || (!forever && !held && now >= deadline))
+        if (milliseconds == 0 || (!noLimit && !held && now >= deadline))
             return 0;
         // Sleeps until something changes (a write, an injected report, an
         // unplug, a close), the next delayed report is due or the time is up.
         const bool reportDue = isConfig(dev) && device.hasPending();
-        if ((forever || held) && !reportDue) {
+        if ((noLimit || held) && !reportDue) {
             s.changed.wait(lock);
         } else {
             auto wakeAt = reportDue ? device.nextReadyAt() : deadline;
-            if (!forever && !held && reportDue)
+            if (!noLimit && !held && reportDue)
                 wakeAt = std::min(wakeAt, deadline);
             s.changed.wait_until(lock, wakeAt);
         }
     }
+}
+
+hid_device *openLocked(SimState &s, const std::shared_ptr<SimDevice> &device, int interfaceNumber)
+{
+    auto *dev = new hid_device;
+    dev->device = device;
+    dev->interfaceNumber = interfaceNumber;
+    dev->path = device->paths[static_cast<size_t>(interfaceNumber)];
+    ++s.openHandles;
+    g_openHandles.push_back(dev);
+    return dev;
 }
 
 } // namespace
@@ -165,6 +256,7 @@ extern "C" {
 
 int HID_API_EXPORT HID_API_CALL hid_init(void)
 {
+    CallMark mark(g_globalCall, "hid_init", kErrorState);
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.initFails)
@@ -175,6 +267,7 @@ int HID_API_EXPORT HID_API_CALL hid_init(void)
 
 int HID_API_EXPORT HID_API_CALL hid_exit(void)
 {
+    CallMark mark(g_globalCall, "hid_exit", kErrorState);
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     ++s.exitCount;
@@ -183,6 +276,7 @@ int HID_API_EXPORT HID_API_CALL hid_exit(void)
 
 struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    CallMark mark(g_globalCall, "hid_enumerate", kErrorState);
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     hid_device_info *first = nullptr;
@@ -232,28 +326,38 @@ void HID_API_EXPORT HID_API_CALL hid_free_enumeration(struct hid_device_info *de
 
 HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
 {
+    CallMark mark(g_globalCall, "hid_open_path", kErrorState);
     if (!path)
         return nullptr;
     SimState &s = hidsim::state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
     for (const auto &entry : s.devices) {
         SimDevice &device = *entry.second;
         for (size_t i = 0; i < device.paths.size(); ++i) {
             if (device.paths[i] != path)
                 continue;
             hidsim::Faults &faults = device.faults();
+            if (faults.openHoldMs > 0) {
+                // The lock is let go meanwhile: other calls run, and only the
+                // marks tell whether they overlap this one.
+                const auto until = SimDevice::Clock::now() + std::chrono::milliseconds(faults.openHoldMs);
+                const std::shared_ptr<SimDevice> keep = entry.second;
+                ++s.heldOpens;
+                s.changed.wait_until(lock, until, [until] { return SimDevice::Clock::now() >= until; });
+                --s.heldOpens;
+                if (!keep->plugged) {
+                    g_globalError = L"No such device";
+                    return nullptr;
+                }
+                return openLocked(s, keep, static_cast<int>(i));
+            }
             if (faults.openFailures != 0) {
                 if (faults.openFailures > 0)
                     --faults.openFailures;
                 g_globalError = L"Permission denied";
                 return nullptr;
             }
-            auto *dev = new hid_device;
-            dev->device = entry.second;
-            dev->interfaceNumber = static_cast<int>(i);
-            ++s.openHandles;
-            g_openHandles.push_back(dev);
-            return dev;
+            return openLocked(s, entry.second, static_cast<int>(i));
         }
     }
     g_globalError = L"No such device";
@@ -281,6 +385,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
 {
     if (!dev || !data || length == 0)
         return -1;
+    CallMark mark(dev->callInProgress, "hid_write", handleName(dev));
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     SimDevice &device = *dev->device;
@@ -312,20 +417,25 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
 
 int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
 {
-    return readReport(dev, data, length, milliseconds);
+    if (!dev)
+        return -1;
+    CallMark mark(dev->callInProgress, "hid_read_timeout", handleName(dev));
+    return readReport(dev, data, length, milliseconds, mark);
 }
 
 int HID_API_EXPORT HID_API_CALL hid_read(hid_device *dev, unsigned char *data, size_t length)
 {
     if (!dev)
         return -1;
-    return readReport(dev, data, length, dev->nonblocking ? 0 : -1);
+    CallMark mark(dev->callInProgress, "hid_read", handleName(dev));
+    return readReport(dev, data, length, dev->nonblocking ? 0 : -1, mark);
 }
 
 int HID_API_EXPORT HID_API_CALL hid_set_nonblocking(hid_device *dev, int nonblock)
 {
     if (!dev)
         return -1;
+    CallMark mark(dev->callInProgress, "hid_set_nonblocking", handleName(dev));
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     dev->nonblocking = nonblock != 0;
@@ -337,6 +447,8 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
     if (!dev)
         return;
     {
+        CallMark global(g_globalCall, "hid_close", kErrorState);
+        CallMark mark(dev->callInProgress, "hid_close", handleName(dev));
         SimState &s = hidsim::state();
         std::unique_lock<std::mutex> lock(s.mutex);
         dev->closing = true;
@@ -350,6 +462,7 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
 
 HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 {
+    CallMark mark(dev ? dev->callInProgress : g_globalCall, "hid_error", dev ? handleName(dev) : kErrorState);
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!dev)
@@ -358,3 +471,15 @@ HID_API_EXPORT const wchar_t *HID_API_CALL hid_error(hid_device *dev)
 }
 
 } // extern "C"
+
+namespace hidsim {
+
+ViolationHandler setViolationHandler(ViolationHandler handler)
+{
+    std::lock_guard<std::mutex> lock(g_violationMutex);
+    ViolationHandler previous = std::move(g_violationHandler);
+    g_violationHandler = std::move(handler);
+    return previous;
+}
+
+} // namespace hidsim

@@ -48,6 +48,13 @@ void reset()
     s.changed.notify_all();
 }
 
+int heldOpens()
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.heldOpens;
+}
+
 namespace {
 
 int plugLocked(SimState &s, const DeviceSpec &spec)

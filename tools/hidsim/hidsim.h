@@ -47,6 +47,13 @@ struct Faults
     int openFailures = 0;
     // hid_write fails on every call.
     bool writeFails = false;
+    // The next N reads on the configuration interface fail (return -1) while
+    // the device stays plugged, as a read of a node the kernel reset does.
+    int readFailures = 0;
+    // hid_open_path of this device takes this long (milliseconds), all the
+    // while holding the process-wide error state; lets a test see whether
+    // another call touches that state meanwhile.
+    int openHoldMs = 0;
 };
 
 // What a simulated device is: its USB identity and interfaces, and the
@@ -134,6 +141,19 @@ int activeReads();
 void holdReadTimeouts(bool hold);
 // Makes hid_init fail while set.
 void setInitFails(bool fails);
+// Opens that are inside their openHoldMs right now.
+int heldOpens();
+
+// hidapi's threading rule: no two calls on one device handle at once, and no
+// two calls at once that touch the library's process-wide error state
+// (hid_init, hid_exit, hid_enumerate, hid_open_path, hid_open, hid_close,
+// hid_error(NULL)). The simulator marks the call in progress on each handle
+// and on the error state before it does anything else; a call that finds the
+// mark of another is a violation. The handler gets a message naming both
+// calls; the default one ends the program with qFatal, so that under Qt
+// Test the test function that caused it fails with the message. Returns the previous handler; an empty one restores the default.
+using ViolationHandler = std::function<void(const std::string &message)>;
+ViolationHandler setViolationHandler(ViolationHandler handler);
 
 int64_t nowNs();
 

@@ -369,7 +369,7 @@ void measureLight(int seconds)
     };
     std::printf("light preview (wave, %d keys drawn): CPU %.1f%%\n", lightDealMain::KeySlots, cpuOver(seconds * 1000));
 
-    hid.m_isLightStreaming = true;
+    hid.startLightStream(lightDealMain::streamFrameReports(0, engine.m_deviceName));
     engine.setLightSynchronize(true);
     engine.setSendThreadRunning(true);
     runEventLoop(300);
@@ -377,7 +377,7 @@ void measureLight(int seconds)
     const double streamingCpu = cpuOver(seconds * 1000);
     engine.setSendThreadRunning(false);
     engine.setLightSynchronize(false);
-    hid.m_isLightStreaming = false;
+    hid.stopLightStream();
 
     // A frame starts with the first key report (zone 0, packet 0).
     std::vector<double> periodsMs;
