@@ -198,28 +198,152 @@ bool saveDocument(const TiXmlDocument &doc, const std::string &path)
     return true;
 }
 
-// A loaded file. root() is null when the file is missing, unreadable, not well
-// formed or holds no element.
+// What identifies one state of a file on disk: a save through QSaveFile puts a
+// new inode in place, another program's write changes the size or the
+// modification time (kept to the nanosecond).
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+    struct timespec changed = {};
+
+    bool operator==(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+            && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Stamp of a regular file; false when the path names no regular file.
+bool stampOf(const std::string &path, FileStamp &stamp)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    stamp.changed = info.st_ctim;
+    return true;
+}
+
+// The parsed document of a file as it was when stamped. doc is null when the
+// file was not well formed or held no element.
+struct CachedFile
+{
+    FileStamp stamp;
+    std::unique_ptr<TiXmlDocument> doc;
+    unsigned long long lastUse = 0;
+};
+
+// Documents kept by the store, by path, and the parses made per path. Both are
+// used only under the store's lock, so no two threads touch one document.
+const size_t KeptDocuments = 16;
+
+std::map<std::string, CachedFile> &keptFiles()
+{
+    static std::map<std::string, CachedFile> files;
+    return files;
+}
+
+std::map<std::string, int> &parseCounts()
+{
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+unsigned long long g_useClock = 0;
+
+// The kept entry of a file, parsed anew when the file is not as it was kept.
+// Null when the path names no regular file.
+CachedFile *keptFile(const std::string &path)
+{
+    std::map<std::string, CachedFile> &files = keptFiles();
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) {
+        files.erase(path);
+        return nullptr;
+    }
+    auto found = files.find(path);
+    if (found == files.end() || !(found->second.stamp == stamp)) {
+        if (found == files.end() && files.size() >= KeptDocuments) {
+            auto oldest = std::min_element(files.begin(), files.end(),
+                [](const auto &a, const auto &b) { return a.second.lastUse < b.second.lastUse; });
+            files.erase(oldest);
+        }
+        CachedFile &entry = files[path];
+        entry.stamp = stamp;
+        entry.doc.reset(new TiXmlDocument);
+        ++parseCounts()[path];
+        if (!entry.doc->LoadFile(path.c_str()) || !entry.doc->RootElement())
+            entry.doc.reset();
+        // A file replaced while it was read is read again next time.
+        FileStamp after;
+        if (!stampOf(path, after) || !(after == stamp))
+            entry.stamp = FileStamp();
+        found = files.find(path);
+    }
+    found->second.lastUse = ++g_useClock;
+    return &found->second;
+}
+
+// A file of the store, served from the kept document. root() is null when the
+// file is missing, unreadable, not well formed or holds no element.
+//
+// A Read document must not be changed. An Edit document is changed in place
+// and saved; when it is not saved, or the save fails, the kept document is
+// dropped so that the next read takes the file as it is on disk.
 class Document
 {
 public:
-    explicit Document(const std::string &path)
+    enum Mode { Read, Edit };
+
+    explicit Document(const std::string &path, Mode mode = Edit)
         : m_path(path)
+        , m_mode(mode)
     {
-        struct stat info;
-        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            return;
-        if (m_doc.LoadFile(path.c_str()))
-            m_root = m_doc.RootElement();
+        if (CachedFile *entry = keptFile(path)) {
+            m_doc = entry->doc.get();
+            m_root = m_doc ? m_doc->RootElement() : nullptr;
+        }
     }
 
+    ~Document()
+    {
+        if (m_mode == Edit && m_doc && !m_saved)
+            keptFiles().erase(m_path);
+    }
+
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
     TiXmlElement *root() const { return m_root; }
-    bool save() const { return saveDocument(m_doc, m_path); }
+
+    bool save()
+    {
+        if (!m_doc)
+            return false;
+        if (!saveDocument(*m_doc, m_path))
+            return false;
+        auto found = keptFiles().find(m_path);
+        FileStamp stamp;
+        if (found != keptFiles().end() && stampOf(m_path, stamp)) {
+            found->second.stamp = stamp;
+            m_saved = true;
+        }
+        return true;
+    }
 
 private:
     std::string m_path;
-    TiXmlDocument m_doc;
+    Mode m_mode;
+    TiXmlDocument *m_doc = nullptr;
     TiXmlElement *m_root = nullptr;
+    bool m_saved = false;
 };
 
 TiXmlElement *child(TiXmlElement *parent, const char *name)
@@ -400,7 +524,7 @@ TiXmlElement *previousElement(TiXmlElement *element)
 
 void listEntries(const std::string &path, IndexNameList &list)
 {
-    Document doc(path);
+    Document doc(path, Document::Read);
     if (!doc.root())
         return;
     std::map<std::string, std::string> byIndex;
@@ -416,8 +540,13 @@ void listEntries(const std::string &path, IndexNameList &list)
 
 bool importEntry(const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index)
 {
-    Document source(srcPath);
-    TiXmlElement *entry = entryByKey(source.root(), key);
+    std::unique_ptr<TiXmlElement> entry;
+    {
+        // The kept source stays as its file is: the new index goes on a copy.
+        Document source(srcPath, Document::Read);
+        if (TiXmlElement *found = entryByKey(source.root(), key))
+            entry.reset(static_cast<TiXmlElement *>(found->Clone()));
+    }
     if (!entry)
         return false;
     if (setIndex)
@@ -456,13 +585,13 @@ TiXmlElement *entryByIndex(TiXmlElement *root, const char *index) { return child
 
 template <typename Read> auto readProfile(const std::string &path, const char *key, Read read)
 {
-    Document doc(path);
+    Document doc(path, Document::Read);
     return read(entryByKey(doc.root(), key));
 }
 
 template <typename Read> auto readProfileByIndex(const std::string &path, const char *index, Read read)
 {
-    Document doc(path);
+    Document doc(path, Document::Read);
     return read(entryByIndex(doc.root(), index));
 }
 
@@ -481,6 +610,13 @@ xmlInterface::~xmlInterface()
     instances().erase(this);
 }
 
+int xmlInterface::parseCount(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    const auto found = parseCounts().find(path);
+    return found == parseCounts().end() ? 0 : found->second;
+}
+
 // ---------------------------------------------------------------------------
 // Whole files and root entries
 
@@ -492,13 +628,14 @@ bool xmlInterface::createXmlFile(const std::string &path)
     TiXmlElement root("Parameters");
     root.SetAttribute("profileIndex", 1);
     doc.InsertEndChild(root);
+    keptFiles().erase(path);
     return saveDocument(doc, path);
 }
 
 int xmlInterface::getProfileIndex(const std::string &path)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     return intAttribute(doc.root(), "profileIndex", 1);
 }
 
@@ -515,7 +652,7 @@ bool xmlInterface::setProfileIndex(const std::string &path, int value)
 XmlElementPtr xmlInterface::findElement(const std::string &path, const char *key)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     TiXmlElement *entry = entryByKey(doc.root(), key);
     if (!entry)
         return nullptr;
@@ -696,6 +833,18 @@ bool xmlInterface::removeKeyItem(const std::string &path, const char *profileKey
     });
 }
 
+namespace {
+void readKeyRecord(const TiXmlElement *item, customKeyInfo &info)
+{
+    copyField(info.keyCode, item->Attribute("keyCode"));
+    copyField(info.keyChar, item->Attribute("keyChar"));
+    copyField(info.operateType, item->Attribute("operateType"));
+    copyField(info.repeatNum, item->Attribute("repeatNum"));
+    copyField(info.mode, item->Attribute("mode"));
+    copyField(info.Value, item->Attribute("Value"));
+}
+} // namespace
+
 bool xmlInterface::readKeyItem(
     const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info)
 {
@@ -704,13 +853,27 @@ bool xmlInterface::readKeyItem(
         const TiXmlElement *item = childByAttribute(child(profile, "macro"), "keyCode", keyCode);
         if (!item)
             return false;
-        copyField(info.keyCode, item->Attribute("keyCode"));
-        copyField(info.keyChar, item->Attribute("keyChar"));
-        copyField(info.operateType, item->Attribute("operateType"));
-        copyField(info.repeatNum, item->Attribute("repeatNum"));
-        copyField(info.mode, item->Attribute("mode"));
-        copyField(info.Value, item->Attribute("Value"));
+        readKeyRecord(item, info);
         return true;
+    });
+}
+
+void xmlInterface::readKeyItems(
+    const std::string &path, const char *profileKey, std::vector<std::pair<std::string, customKeyInfo>> &items)
+{
+    StoreGuard guard;
+    readProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *keys = child(profile, "macro");
+        if (!keys)
+            return;
+        for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            const char *code = e->Attribute("keyCode");
+            if (!code)
+                continue;
+            customKeyInfo info {};
+            readKeyRecord(e, info);
+            items.emplace_back(code, info);
+        }
     });
 }
 
@@ -1017,7 +1180,7 @@ bool xmlInterface::setLightItemOpenOrClose(
 namespace {
 int zoneAttribute(const std::string &path, const char *profileKey, int zone, const char *name, int absent)
 {
-    Document doc(path);
+    Document doc(path, Document::Read);
     return intAttribute(zoneElement(entryByKey(doc.root(), profileKey), zone), name, absent);
 }
 
@@ -1427,7 +1590,7 @@ bool xmlInterface::addMacroItems(const std::string &path, const std::list<macroE
 void xmlInterface::readMacroItems(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     if (TiXmlElement *macro = entryByKey(doc.root(), macroKey))
         readEvents(macro, events);
 }
@@ -1435,7 +1598,7 @@ void xmlInterface::readMacroItems(const std::string &path, const char *macroKey,
 bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macroKey, std::list<macroEventInfo> &events)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     TiXmlElement *macro = entryByKey(doc.root(), macroKey);
     if (!macro)
         return false;
@@ -1456,7 +1619,7 @@ bool xmlInterface::readMacroItemsWhole(const std::string &path, const char *macr
 void xmlInterface::readMacroInfo(const std::string &path, const char *key, MacroInfo &info)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     const TiXmlElement *macro = entryByKey(doc.root(), key);
     if (!macro)
         return;
@@ -1545,7 +1708,7 @@ bool xmlInterface::moveMacroItem(
 void xmlInterface::readHidList(const std::string &path, std::list<HidListItem> &items)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     if (!doc.root())
         return;
     for (TiXmlElement *e = doc.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -1567,7 +1730,7 @@ void xmlInterface::readHidList(const std::string &path, std::list<HidListItem> &
 void xmlInterface::readHidListSupport(const std::string &path, std::list<HidSupportItem> &items)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     if (!doc.root())
         return;
     for (TiXmlElement *e = doc.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -1586,7 +1749,7 @@ void xmlInterface::readCustomLightDefaultKeys(
     const std::string &path, const char *schemeIndex, std::list<CustomLedKeyItem> &items)
 {
     StoreGuard guard;
-    Document doc(path);
+    Document doc(path, Document::Read);
     if (TiXmlElement *led = entryByIndex(doc.root(), schemeIndex))
         readLedKeys(led, items);
 }

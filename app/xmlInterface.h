@@ -20,6 +20,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TiXmlElement;
 
@@ -33,11 +35,18 @@ using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
 // Reader and writer of every XML file of the program (profile files, the macro
 // file, on-board files, export files, device lists, custom-light defaults).
 //
-// Every operation is one transaction on one file: load the whole file, find one
-// element, read it or edit it, and for an edit write the whole file back. Writes
-// go to a temporary file in the same directory that then replaces the target, so
-// the previous file stays whole when a save fails. All file operations of all
-// instances are serialised by one lock, so any thread may call the store.
+// Every operation is one transaction on one file: find one element, read it or
+// edit it, and for an edit write the whole file back. The store keeps the parsed
+// document of the files it serves (shared by all instances, at most 16 files),
+// so a read is a lookup in memory; before each operation it compares the file's
+// device, inode, size and modification and change times (to the nanosecond)
+// with those it kept, and parses the file again when another program or a copy
+// replaced or changed it. An edit changes the kept document and writes the
+// whole file to a temporary file in the same directory that then replaces the
+// target, so the previous file stays whole when a save fails; a failed or
+// skipped save drops the kept document, so the next read takes the file as it
+// is on disk. All file operations of all instances are serialised by one lock,
+// so any thread may call the store, and no two threads use one document.
 //
 // Paths are byte strings in the local 8-bit encoding. Keys are compared byte for
 // byte. An entry "by key" is the first root entry whose `index` equals the key;
@@ -62,6 +71,9 @@ class xmlInterface : public QObject
 public:
     explicit xmlInterface(QObject *parent = nullptr);
     ~xmlInterface() override;
+
+    // How often the store has parsed the file at path since the program started.
+    static int parseCount(const std::string &path);
 
     // Whole files and root entries.
     bool createXmlFile(const std::string &path);
@@ -89,6 +101,10 @@ public:
     bool removeKeyItem(const std::string &path, const char *profileKey, const char *keyCode);
     bool readKeyItem(const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info);
     void readKeyCodeList(const std::string &path, const char *profileKey, std::list<std::string> &keyCodes);
+    // Every key item of a profile with a keyCode, in file order, each with its
+    // whole keyCode text and its record as readKeyItem fills it.
+    void readKeyItems(const std::string &path, const char *profileKey,
+        std::vector<std::pair<std::string, customKeyInfo>> &items);
     bool keyItemExists(const std::string &path, const char *profileKey, const char *keyCode);
     int countMacroBindings(const std::string &path, const char *profileKey, const char *macroValue);
     bool addBindMacro(const std::string &path, const char *profileKey, const std::list<macroEventInfo> &events,

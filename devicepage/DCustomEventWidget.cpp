@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 DCustomEventWidget::DCustomEventWidget(QWidget *parent)
     : QWidget(parent)
@@ -32,17 +35,22 @@ void DCustomEventWidget::loadCustomEventList(
         return;
     const std::string path(profilePath);
     const QByteArray profileText = QByteArray::number(profileIndex);
-    std::list<std::string> codes;
-    xml->readKeyCodeList(path, profileText.constData(), codes);
-    if (codes.empty()) {
+    // One read of the profile's key items; each row shows the first item
+    // whose code is the row's code in its plain decimal form.
+    std::vector<std::pair<std::string, customKeyInfo>> items;
+    xml->readKeyItems(path, profileText.constData(), items);
+    if (items.empty()) {
         emit sigCustomEventListIsEmpty();
         return;
     }
-    for (const std::string &code : codes) {
-        const QByteArray normalised = QByteArray::number(std::atoi(code.c_str()));
-        customKeyInfo info {};
-        std::strcpy(info.keyCode, "-1");
-        xml->readKeyItem(path, profileText.constData(), normalised.constData(), info);
+    std::map<std::string, const customKeyInfo *> firstByCode;
+    for (const auto &item : items)
+        firstByCode.emplace(item.first, &item.second);
+    for (const auto &item : items) {
+        const auto found = firstByCode.find(std::to_string(std::atoi(item.first.c_str())));
+        if (found == firstByCode.end())
+            continue;
+        const customKeyInfo info = *found->second;
         if (std::atoi(info.keyCode) == -1)
             continue;
         if (std::atoi(info.operateType) == 7) {

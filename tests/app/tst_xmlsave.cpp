@@ -137,6 +137,30 @@ private slots:
         QVERIFY(m_xml.keyItemExists(file.path(), "1", "99"));
     }
 
+    // The store keeps the parsed file: after a failed save what it serves is
+    // what the file holds, not the edit that was never written, and the
+    // next save writes no trace of it either.
+    void failedSaveLeavesMemoryAsTheFile()
+    {
+        TempFile file;
+        bigProfileFile(file.path());
+        const QByteArray before = bytes(file.path());
+        bool saved = true;
+        {
+            FileSizeLimit limit(before.size() / 2);
+            saved = m_xml.addKeyItem(file.path(), "1", "200", "X", "0", "1", "1", "4");
+        }
+        QVERIFY(!saved);
+        QCOMPARE(bytes(file.path()), before);
+        QVERIFY(!m_xml.keyItemExists(file.path(), "1", "200"));
+        customKeyInfo info {};
+        QVERIFY(!m_xml.readKeyItem(file.path(), "1", "200", info));
+
+        QVERIFY(m_xml.setProfileIndex(file.path(), 3));
+        QVERIFY(!bytes(file.path()).contains("keyCode=\"200\""));
+        QCOMPARE(m_xml.getProfileIndex(file.path()), 3);
+    }
+
     // A file smaller than the write buffer fails only when the buffer is
     // written out; the previous file stays whole then too.
     void interruptedSaveOfASmallFile()
