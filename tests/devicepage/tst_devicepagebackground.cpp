@@ -183,6 +183,130 @@ private slots:
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
     }
 
+    // The current keyboard works in on-board mode while a receiver's keyboard
+    // comes or goes in the background: the page stays in on-board mode.
+    void receiverKeyboardKeepsTheCurrentOnboardMode_data()
+    {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("keyboard goes") << false;
+        QTest::newRow("keyboard comes, name pending") << true;
+    }
+    void receiverKeyboardKeepsTheCurrentOnboardMode()
+    {
+        QFETCH(bool, arrives);
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        if (!arrives)
+            spec.behindModel = "KBD155BTRGB";
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ kb, dongle }));
+        const QString path = pathOf(dongle);
+        if (!arrives) {
+            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+            page.onHomePageDeviceItemClicked(pathOf(kb));
+        }
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        DDeviceKeyboardLink *current = page.m_currentLink;
+        page.m_deviceMode = 1;
+        current->m_mode = 1;
+        current->m_hidInterface->m_isAppMode = false;
+
+        if (arrives) {
+            hidsim::Faults faults;
+            faults.replyDelayMs[0x0D] = -1;
+            hidsim::setFaults(dongle, faults);
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel = "KBD155BTRGB"; });
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 10000);
+        } else {
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("Dongle"), 10000);
+            QVERIFY(page.m_deviceItemMap.value(path)->isHidden());
+        }
+        QCOMPARE(page.m_deviceMode, 1);
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(current->m_mode, 1);
+        QVERIFY(!current->m_hidInterface->m_isAppMode);
+    }
+
+    // A cabled keyboard and a receiver's keyboard of one model: the wireless
+    // one going leaves the cabled current one open, its light synchronised.
+    void receiverKeyboardOfTheCurrentModelGoes()
+    {
+        const int first = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int cabled = hidsim::plug(hidsim::model("KBD155BTRGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        spec.behindModel = "KBD155BTRGB";
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.m_lightDealMain->setManualPacing(true);
+        page.updateHidDeviceList(records({ first, cabled, dongle }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(dongle), 10000);
+        page.onHomePageDeviceItemClicked(pathOf(cabled));
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
+        QCOMPARE(currentName(page), QString("KBD155BTRGB"));
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_Wave->click();
+        page.ui->checkBox_LightSynchronize->click();
+        QVERIFY(page.m_lightDealMain->m_syncOn);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(cabled), 1, 5000);
+        DDeviceKeyboardLink *current = page.m_currentLink;
+
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(dongle))->isHidden(), 10000);
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
+        QVERIFY(page.ui->checkBox_LightSynchronize->isChecked());
+        QVERIFY(page.m_lightDealMain->m_syncOn);
+        QVERIFY(page.m_lightDealMain->sendThreadRunning());
+        QVERIFY(flushed(current, cabled));
+        QCOMPARE(lightSyncState(cabled), 1);
+    }
+
+    // A receiver plugged without a keyboard shows no row, and pressing its
+    // row opens nothing: the current keyboard keeps its link, file and lights.
+    void bareReceiverRowOpensNothing()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb }));
+        DDeviceKeyboardLink *current = page.m_currentLink;
+        const QByteArray file(page.m_profileFilePath);
+
+        const int dongle = hidsim::plug(hidsim::model("Dongle"));
+        // No status reply yet: the row is as the plug made it.
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x01] = -1;
+        hidsim::setFaults(dongle, faults);
+        page.updateHidDeviceList(records({ kb, dongle }));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(dongle));
+        QVERIFY(row);
+        QVERIFY(row->isHidden());
+
+        hidsim::clearWritten(kb);
+        row->show();
+        row->on_pushButton_DeviceLogo_clicked();
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(kb)));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        QCOMPARE(QByteArray(page.m_profileFilePath), file);
+        QCOMPARE(QString::fromUtf8(current->m_hidInfo.hidName), QString("KBD101RGB"));
+        QVERIFY(!QDir(DDataManager::instance()->m_userConfigPath).exists("Dongle"));
+        QVERIFY(flushed(current, kb));
+        QCOMPARE(hidsim::written(kb, 0x07).size(), size_t(0));
+        QCOMPARE(hidsim::written(kb, 0x08).size(), size_t(0));
+    }
+
     void mouseAfterAWirelessKeyboardShowsNoBattery()
     {
         const int kb = hidsim::plug(hidsim::model("KBD155BTRGB"));
