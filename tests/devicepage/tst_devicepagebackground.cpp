@@ -8,6 +8,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "lightDealMain.h"
@@ -146,6 +147,98 @@ private slots:
         QCOMPARE(xml.getProfileIndex(ownFile), 2);
         QCOMPARE(page.m_profileIndex, 2);
         QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    // A switch key of a device in the background makes that device take the
+    // new profile's settings, as a switch on the current device does; the
+    // current device gets nothing.
+    void profileSwitchKeySendsTheBackgroundDeviceItsSettings_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("keyboard") << "KBD100RGB";
+        QTest::newRow("mouse") << "MSD001";
+    }
+    void profileSwitchKeySendsTheBackgroundDeviceItsSettings()
+    {
+        QFETCH(QString, other);
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int second = hidsim::plug(hidsim::model(other.toStdString()));
+        const bool mouse = other == "MSD001";
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.updateHidDeviceList(records({ kb, second }));
+        page.onHomePageDeviceItemClicked(pathOf(second));
+        page.onHomePageDeviceItemClicked(pathOf(kb));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(second));
+        const std::string file = profilePathOf(second).toStdString();
+        QVERIFY(xml.addProfile(file, "2", "Profile2", "", "", mouse ? 1 : 0));
+        const auto light = [](int zone, int ledType, int red) {
+            colorInfoData data {};
+            data.ledKeyboardOrSide = zone;
+            data.ledType = ledType;
+            data.ledBrightness = 4;
+            data.ledSpeed = 1;
+            data.ledModeR = red;
+            data.ledModeG = 20;
+            data.ledModeB = 30;
+            return data;
+        };
+        if (mouse) {
+            for (int zone = 0; zone < 3; ++zone)
+                QVERIFY(xml.addLightItem(file, "2", light(zone, 2, 100 + zone)));
+            QVERIFY(xml.setLightLinkStatus(file, "2", 1, 1));
+            for (int level : { 800, 1600 }) {
+                dpiInfoData item {};
+                item.index = level / 800;
+                item.selectStatus = 1;
+                item.dpiX = item.dpiY = level;
+                item.dpiColorB = 255;
+                QVERIFY(xml.addDpiItem(file, "2", item));
+            }
+            QVERIFY(xml.setDpiUsingIndex(file, "2", 2));
+            QVERIFY(xml.setFeature(file, "2", 0, 3));
+        } else {
+            QVERIFY(xml.addLightItem(file, "2", light(0, 3, 10)));
+            QVERIFY(xml.setLightUsingIndex(file, "2", 0, 3));
+            QVERIFY(xml.addLightItem(file, "2", light(1, 1, 40)));
+            QVERIFY(xml.setLightUsingIndex(file, "2", 1, 1));
+        }
+        hidsim::clearWritten(kb);
+        hidsim::clearWritten(second);
+
+        emit link->sigCustomEventChangProfile(2);
+        QCOMPARE(xml.getProfileIndex(file), 2);
+        QCOMPARE(page.m_profileIndex, 1);
+        if (mouse) {
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x41, 1));
+            const hidsim::Report dpi = LinkTestSupport::lastWritten(second, 0x41);
+            QCOMPARE(LinkTestSupport::bytes(dpi, 6, 19),
+                QByteArray::fromHex("01" "0112120000ff" "0124240000ff" "01"));
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x46, 1));
+            QCOMPARE(int(LinkTestSupport::lastWritten(second, 0x46)[6]), 1);
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x42, 3));
+            const std::vector<hidsim::WrittenReport> lights = hidsim::written(second, 0x42);
+            for (int zone = 0; zone < 3; ++zone) {
+                const auto &report = lights.at(size_t(lights.size() - 3 + zone)).bytes;
+                QCOMPARE(int(report[2]), zone);
+                QCOMPARE(int(report[6]), 2);
+                QCOMPARE(int(report[9]), 100 + zone);
+            }
+            QCOMPARE(int(lights.at(lights.size() - 2).bytes[18]), 0); // scroll wheel linked
+            QCOMPARE(int(lights.back().bytes[18]), 1);
+        } else {
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x07, 1));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x07), 5, 11),
+                QByteArray::fromHex("0e0304010a141e"));
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x08, 1));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x08), 5, 11),
+                QByteArray::fromHex("0d01040128141e"));
+        }
+        QVERIFY(flushed(page.m_currentLink, kb));
+        for (uint8_t command : { 0x07, 0x08, 0x41, 0x42, 0x46 })
+            QCOMPARE(hidsim::written(kb, command).size(), size_t(0));
     }
 
     // The current device is the second of the list when a bare receiver
