@@ -718,6 +718,20 @@ bool xmlInterface::copyElement(const std::string &dstPath, const std::string &sr
     return importEntry(srcPath, dstPath, key, false, 0);
 }
 
+bool xmlInterface::replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key)
+{
+    StoreGuard guard;
+    Document source(srcPath);
+    const TiXmlElement *entry = entryByKey(source.root(), key);
+    if (!entry)
+        return false;
+    Document destination(dstPath);
+    TiXmlElement *old = entryByKey(destination.root(), key);
+    if (!old || !destination.root()->ReplaceChild(old, *entry))
+        return false;
+    return destination.save();
+}
+
 void xmlInterface::readMacroList(const std::string &path, IndexNameList &list)
 {
     StoreGuard guard;

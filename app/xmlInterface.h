@@ -87,6 +87,10 @@ public:
     bool importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key);
     bool importElementWithIndex(const std::string &dstPath, int index, const std::string &srcPath, const char *key);
     bool copyElement(const std::string &dstPath, const std::string &srcPath, const char *key);
+    // In one save: the entry of the destination found by key is replaced, where
+    // it stands, by the entry of the source found by that key. False, with the
+    // destination untouched, when either entry is missing or the save fails.
+    bool replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key);
     void readMacroList(const std::string &path, IndexNameList &list);
     void readProfileList(const std::string &path, IndexNameList &list);
 

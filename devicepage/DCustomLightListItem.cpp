@@ -98,9 +98,15 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
         emit sigModifyCustomLightItemNameIsEmpty();
         return;
     }
-    if (m_xmlInterface)
-        m_xmlInterface->renameCustomLed(m_profilePath, m_profileIndexText.toLatin1().constData(),
+    // The row shows the new name only once the file holds it; a failed write
+    // leaves the old name and the editor open.
+    const bool written = m_xmlInterface
+        && m_xmlInterface->renameCustomLed(m_profilePath, m_profileIndexText.toLatin1().constData(),
             m_customIndex.toLatin1().constData(), name.toUtf8().constData());
+    if (!written) {
+        emit sigModifyCustomLightItemNameFailed();
+        return;
+    }
     ui->label_CustomItemName->setText(name);
     m_customName = name;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);

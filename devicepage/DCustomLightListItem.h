@@ -38,6 +38,7 @@ public:
 signals:
     void sigCustomLightItemMouseClicked(QString, QString);
     void sigModifyCustomLightItemNameIsEmpty();
+    void sigModifyCustomLightItemNameFailed();
     void sigModifyCustomLightItemNameSuccess();
     void sigCustomLightUsingStatus(bool);
 

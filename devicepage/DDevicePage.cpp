@@ -30,12 +30,14 @@
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
 #include "DSetingSpecialKeyModeDia.h"
+#include "DSettingsReportBuilder.h"
 #include "DSideLightCustomEventPage.h"
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "ProfileInfo.h"
+#include "customLightDefaults.h"
 #include "hidReportFrame.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
@@ -60,6 +62,7 @@
 #include <QRegularExpression>
 #include <QStackedLayout>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
@@ -69,6 +72,9 @@
 #include <cstring>
 
 namespace {
+
+// Keyboard light mode that follows the music, played by the light engine.
+constexpr int kMusicRhythmMode = 100;
 
 // The light item a new profile starts with: brightness and speed 3, red, effect colour.
 colorInfoData defaultLightSetting(int zone, int ledType)
@@ -252,7 +258,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_softKeyboardPage->loadKeyboardInfo(QStringLiteral("KBD038RGB00"));
     m_hidKeyNameMap = m_softKeyboardPage->m_keyNameMap;
 
-    initDpiCodeMap();
 
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     host(ui->page_MouseDpiConfig, m_mouseConfigView);
@@ -472,18 +477,7 @@ bool DDevicePage::finishWriteCheck(MainHidInterFace *hid)
 
 void DDevicePage::putLightPayload(unsigned char *report, const colorInfoData &data, bool staticSingleColour)
 {
-    report[6] = uchar(data.ledType);
-    report[7] = uchar(data.ledBrightness);
-    report[8] = uchar(data.ledSpeed);
-    report[9] = uchar(data.ledModeR);
-    report[10] = uchar(data.ledModeG);
-    report[11] = uchar(data.ledModeB);
-    report[12] = uchar(data.ledBgR);
-    report[13] = uchar(data.ledBgG);
-    report[14] = uchar(data.ledBgB);
-    report[15] = uchar(data.ledDirection);
-    report[16] = (staticSingleColour && data.ledType == 0) ? 0 : uchar(data.ledModeType);
-    report[17] = uchar(data.ledOpenOrClose);
+    DSettingsReportBuilder::putLightPayload(report, data, staticSingleColour);
 }
 
 void DDevicePage::sendLightSync(int state)
@@ -1195,6 +1189,9 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         connect(row, SIGNAL(sigDeviceItemPressed()), this, SLOT(onDeviceItemPressed()));
         m_deviceItemList.append(row);
         row->changAppTheme();
+        // A receiver shows a row once its keyboard has told its name.
+        if (isDongle(info))
+            row->hide();
         m_deviceItemMap.insert(newPath, row);
         m_hidInfoMap.insert(newPath, info);
         m_isDeviceListBuilt = true;
@@ -1404,7 +1401,8 @@ void DDevicePage::onDeviceItemPressed()
         return;
     const QString path = pressed->m_hidPath;
     DDeviceListItem *row = m_deviceItemMap.value(path, nullptr);
-    if (!row || row == m_oldDeviceItem)
+    // A receiver without a keyboard has nothing to open.
+    if (!row || row == m_oldDeviceItem || row->isHidden() || row->m_hidName == QLatin1String(kDongle))
         return;
     m_isLightChangeUnsaved = false;
     m_isLightTabOpen = false;
@@ -1717,6 +1715,7 @@ void DDevicePage::showEmptyPage()
 
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
+    Q_UNUSED(strCurrentHidName)
     if (!m_currentHidPaths.contains(strCurrentHidPath))
         return;
     hidStructInfo record = m_hidInfoMap.value(strCurrentHidPath);
@@ -1736,19 +1735,22 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
                 link->m_hidInterface->m_isAppMode = true;
             link->m_mode = 0;
         }
-        m_deviceMode = 0;
         emit sig24GDongleIsInvalid(strCurrentHidPath, QLatin1String(kDongle));
         row->hide();
         republishList();
-        const bool wasCurrent = row == m_oldDeviceItem || nameOf(m_currentHidInfo) == strCurrentHidName;
+        // The receiver's own row tells whether its keyboard was the current
+        // device; another keyboard of the same model may be.
+        const bool wasCurrent = row == m_oldDeviceItem;
         if (wasCurrent) {
             stopLightSynchronize();
             if (link)
                 link->stopAllMacro();
         } else if (m_oldDeviceItem && m_deviceItemList.contains(m_oldDeviceItem) && !m_oldDeviceItem->isHidden()) {
-            // Another device is current and still connected: it stays current.
+            // Another device is current and still connected: it stays current,
+            // in the mode it is in.
             return;
         }
+        m_deviceMode = 0;
         if (m_currentHidPaths.isEmpty()) {
             showEmptyPage();
             return;
@@ -1779,7 +1781,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     if (nameOf(record) != QLatin1String(kDongle) || !link || !link->m_hidInterface)
         return;
     link->m_hidInterface->m_isAppMode = true;
-    m_deviceMode = 0;
+    if (m_deviceItemMap.value(strCurrentHidPath, nullptr) == m_oldDeviceItem)
+        m_deviceMode = 0;
     link->m_mode = 0;
     link->inquireLightConfig();
     hidReportFrame serial(HidCmd::SerialNumber);
@@ -2217,21 +2220,42 @@ void DDevicePage::onResetoreCurrentProfile()
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     ProfileInfo info {};
+    // A profile that cannot be read is left as it is rather than rebuilt without its name.
     const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
-    bool written = found && m_xmlInterface->removeElement(path, key.constData())
-        && m_xmlInterface->addProfile(path, key.constData(), info.name, "", "", 0)
-        && addKeyboardLightDefaults(m_profileIndex) && createDefaultCustomLight(m_profileIndex);
+    const bool written = found && resetKeyboardProfileInFile(path, m_profileIndex, info.name);
     loadKeyboardProfile(m_profileIndex);
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
 
-    hidReportFrame report(HidCmd::Restore);
-    report.length = 1;
-    report[6] = 1;
-    const bool queued = sendReport(report.data());
-    qDebug() << (queued ? "---------- *** [Reset] Successful *** ---------- "
-                        : "---------- *** [Reset] Failed *** ----------");
+    // A profile the file kept stays on the keyboard too.
+    bool queued = false;
+    if (written) {
+        hidReportFrame report(HidCmd::Restore);
+        report.length = 1;
+        report[6] = 1;
+        queued = sendReport(report.data());
+        qDebug() << (queued ? "---------- *** [Reset] Successful *** ---------- "
+                            : "---------- *** [Reset] Failed *** ----------");
+    }
     showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
+}
+
+bool DDevicePage::resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name)
+{
+    // The new profile is built in a scratch file and takes the old one's place
+    // in one save: the profile file holds either the old profile or the new.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const std::string fresh = QFile::encodeName(scratch.filePath(QStringLiteral("reset.xml"))).toStdString();
+    const QByteArray key = QByteArray::number(profileIndex);
+    if (!m_xmlInterface->createXmlFile(fresh) || !m_xmlInterface->addProfile(fresh, key.constData(), name, "", "", 0)
+        || !addKeyboardLightDefaults(fresh, profileIndex))
+        return false;
+    customLightDefaults::createDefaultCustomLight(m_xmlInterface, fresh, profileIndex, nameOf(m_currentHidInfo));
+    std::list<CustomLedInfo> schemes;
+    m_xmlInterface->readCustomLedList(fresh, key.constData(), schemes);
+    return schemes.size() >= 5 && m_xmlInterface->replaceElement(path, fresh, key.constData());
 }
 
 bool DDevicePage::profileIndexExists(const std::string &path, int profileIndex) const
@@ -2256,8 +2280,50 @@ void DDevicePage::onLinkProfileSwitch(DDeviceKeyboardLink *link, int changeProfi
     const std::string path(link->m_profilePath);
     if (!profileIndexExists(path, changeProfileIndex))
         return;
-    if (m_xmlInterface->setProfileIndex(path, changeProfileIndex))
-        link->setCurrentProfileIndex(changeProfileIndex);
+    if (!m_xmlInterface->setProfileIndex(path, changeProfileIndex))
+        return;
+    link->setCurrentProfileIndex(changeProfileIndex);
+    sendProfileSettingsTo(link, changeProfileIndex);
+}
+
+void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIndex)
+{
+    MainHidInterFace *hid = link->m_hidInterface;
+    if (!hid || !hid->isOpen())
+        return;
+    const std::string path(link->m_profilePath);
+    const QByteArray key = QByteArray::number(profileIndex);
+    const auto send = [hid](hidReportFrame report) { hid->hidWriteData(report.data(), hidReportFrame::Size); };
+    const auto lightOf = [&](int zone, colorInfoData &data) {
+        const int usingIndex = m_xmlInterface->getLightUsingIndex(path, key.constData(), zone);
+        return m_xmlInterface->readLightItem(path, key.constData(), zone, usingIndex, data);
+    };
+
+    if (link->m_hidInfo.hidType == 1) {
+        std::list<dpiInfoData> levels;
+        m_xmlInterface->readDpiItems(path, key.constData(), levels);
+        if (!levels.empty())
+            send(DSettingsReportBuilder::mouseDpi(
+                levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()) - 1));
+        send(DSettingsReportBuilder::mousePollingRate(m_xmlInterface->getFeature(path, key.constData(), 0)));
+        for (int zone = 0; zone < 3; ++zone) {
+            colorInfoData data {};
+            if (lightOf(zone, data))
+                send(DSettingsReportBuilder::mouseLight(
+                    zone, data, m_xmlInterface->getLightLinkStatus(path, key.constData(), zone) == 1));
+        }
+        return;
+    }
+    if (link->m_hidInfo.hidType != 0)
+        return;
+    colorInfoData keys {};
+    // Music rhythm is played by the page's light engine for the current
+    // keyboard only; a keyboard in the background keeps its light for it.
+    if (lightOf(0, keys) && keys.ledType != kMusicRhythmMode)
+        send(DSettingsReportBuilder::keyboardLight(keys));
+    colorInfoData side {};
+    if (lightOf(1, side))
+        send(DSettingsReportBuilder::sideLight(side));
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -2292,9 +2358,13 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 
 bool DDevicePage::addKeyboardLightDefaults(int profileIndex)
 {
+    return addKeyboardLightDefaults(profilePath(), profileIndex);
+}
+
+bool DDevicePage::addKeyboardLightDefaults(const std::string &path, int profileIndex)
+{
     if (!m_xmlInterface)
         return false;
-    const std::string path = profilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     const QString model = nameOf(m_currentHidInfo);
     const bool twoSideModes = model == QLatin1String("KBD100RGB") || model == QLatin1String("KBD109RGB");

@@ -110,6 +110,10 @@ public:
     void updateProfileList(int reason);
     void loadKeyboardProfile(int profileIndex);
     bool addKeyboardLightDefaults(int profileIndex);
+    bool addKeyboardLightDefaults(const std::string &path, int profileIndex);
+    // Replaces the keyboard profile of the file by a new one of that name with
+    // the default lights and schemes, in one save; false when nothing changed.
+    bool resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name);
     bool addMouseProfileDefaults(int profileIndex);
 
     // Services of the key assignment, lighting editor and mouse configuration
@@ -128,7 +132,6 @@ public:
     void stopLightSynchronize();
     void applyMouseProfile(int profileIndex);
     void loadMouseDpiColors();
-    void initDpiCodeMap();
     void showOnboardExplainDia();
 
     // Path of the profile file of a device, inside the user configuration
@@ -260,7 +263,6 @@ public:
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimNum = 0;
     QMap<int, int> m_vkToHidMap;
-    QMap<int, int> m_dpiCodeMap;
     // Longest wait for a link to report ready, in milliseconds.
     int m_linkReadyTimeoutMs = 1500;
     // Pause between the serial-number and identity inquiries to a receiver.
@@ -315,6 +317,9 @@ public:
     void pointKeyPagesAt(int profileIndex);
     // A profile-switch key pressed on the device of link.
     void onLinkProfileSwitch(DDeviceKeyboardLink *link, int changeProfileIndex);
+    // Sends the device of a link in the background the settings of a profile
+    // of its file: lights, and a mouse's DPI levels and polling rate.
+    void sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIndex);
     bool profileIndexExists(const std::string &path, int profileIndex) const;
     // Light tab: mode selection, switches, custom schemes and light reports.
     void send0x07Cmd(colorInfoData colorData);

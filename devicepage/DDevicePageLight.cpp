@@ -875,6 +875,8 @@ void DDevicePage::updateCustomLightList()
             SLOT(onCustomLightItemMouseClicked(QString, QString)));
         connect(row, SIGNAL(sigModifyCustomLightItemNameIsEmpty()), this, SLOT(onModifyCustomLightItemNameIsEmpty()));
         connect(row, SIGNAL(sigModifyCustomLightItemNameSuccess()), this, SLOT(onModifyCustomLightItemNameSuccess()));
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
+            [this] { showNotice(tr("Modify custom light name failed")); });
         connect(row, SIGNAL(sigCustomLightUsingStatus(bool)), this, SLOT(onCustomLightUsingStatus(bool)));
         row->setXmlPath(m_profileFilePath, m_xmlInterface);
         row->setCustomLightInfo(QString::number(m_profileIndex),

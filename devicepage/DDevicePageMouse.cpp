@@ -22,6 +22,7 @@
 #include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
 #include "DResetDefaultPage.h"
+#include "DSettingsReportBuilder.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "ProfileInfo.h"
@@ -74,16 +75,6 @@ int toInt(const char *text) { return QByteArray(text).trimmed().toInt(); }
 
 // ---------------------------------------------------------------------------
 // Tables and parsers
-
-void DDevicePage::initDpiCodeMap()
-{
-    static const int codes[49]
-        = { 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29, 32, 34, 36, 39, 41, 43, 46, 48, 50, 52, 55, 57, 59, 62, 64, 66,
-              69, 71, 73, 76, 78, 80, 83, 85, 87, 90, 92, 94, 97, 99, 101, 104, 106, 108, 111, 113, 115 };
-    m_dpiCodeMap.clear();
-    for (int i = 0; i < 49; ++i)
-        m_dpiCodeMap.insert(200 + 100 * i, codes[i]);
-}
 
 int DDevicePage::mouseButtonCode(int buttonIndex)
 {
@@ -184,62 +175,16 @@ void DDevicePage::onMouseDpiInfoSet()
     std::list<dpiInfoData> levels;
     m_xmlInterface->readDpiItems(path, key.constData(), levels);
 
-    hidReportFrame report(HidCmd::MouseDpi);
-    report.length = 0x26;
-    report[6] = uchar(m_sniperActive ? 5 : usingIndex - 1);
-    // Six levels fill the 38 payload bytes; more are not sent. A value the
-    // sensor has no code for is sent as the nearest one it has.
-    int h = 0;
-    for (const dpiInfoData &level : levels) {
-        if (h == 6)
-            break;
-        const auto code = [this](int dpi) {
-            auto it = m_dpiCodeMap.lowerBound(dpi);
-            if (it == m_dpiCodeMap.end())
-                return (m_dpiCodeMap.end() - 1).value();
-            if (it.key() != dpi && it != m_dpiCodeMap.begin()) {
-                auto below = it - 1;
-                if (dpi - below.key() < it.key() - dpi)
-                    return below.value();
-            }
-            return it.value();
-        };
-        const int at = 7 + 6 * h;
-        report[at] = uchar(level.selectStatus);
-        report[at + 1] = uchar(code(level.dpiX));
-        report[at + 2] = uchar(code(level.dpiY));
-        report[at + 3] = uchar(level.dpiColorR);
-        report[at + 4] = uchar(level.dpiColorG);
-        report[at + 5] = uchar(level.dpiColorB);
-        ++h;
-    }
-    report[6 * h + 7] = 1;
+    // A value the sensor has no code for is sent as the nearest one it has.
+    hidReportFrame report = DSettingsReportBuilder::mouseDpi(levels, m_sniperActive ? 5 : usingIndex - 1);
     qDebug() << (sendReport(report.data()) ? "USB serial port [Write DPI] Successful ..."
                                            : "USB serial port [Write DPI] Failed ...");
 }
 
 void DDevicePage::sendMouseLight(int zone, const colorInfoData &data)
 {
-    hidReportFrame report(HidCmd::MouseLightConfig);
-    report[2] = uchar(zone);
-    report.length = 0x0E;
-    report[6] = uchar(data.ledType);
-    report[7] = uchar(data.ledBrightness);
-    report[8] = uchar(data.ledSpeed);
-    report[9] = uchar(data.ledModeR);
-    report[10] = uchar(data.ledModeG);
-    report[11] = uchar(data.ledModeB);
-    report[12] = uchar(data.ledBgR);
-    report[13] = uchar(data.ledBgG);
-    report[14] = uchar(data.ledBgB);
-    report[16] = uchar(data.ledModeType);
-    if (zone == 0) {
-        report[15] = uchar(data.ledDirection);
-        report[17] = uchar(data.ledOpenOrClose);
-    } else {
-        const bool linked = zone == 1 ? m_scrollLinked : m_logoLinked;
-        report[18] = linked ? 0 : 1;
-    }
+    const bool linked = zone == 1 ? m_scrollLinked : m_logoLinked;
+    hidReportFrame report = DSettingsReportBuilder::mouseLight(zone, data, linked);
     if (sendReport(report.data()))
         qDebug() << QStringLiteral("USB serial port [Write Mouse Light] Successful ... ledType:%1").arg(data.ledType);
     else
@@ -263,10 +208,7 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 {
     if (m_xmlInterface)
         m_xmlInterface->setFeature(profilePath(), profileKey().constData(), 0, index);
-    static const int intervals[4] = { 8, 4, 2, 1 };
-    hidReportFrame report(HidCmd::MousePollingRate);
-    report.length = 1;
-    report[6] = uchar(index >= 0 && index < 4 ? intervals[index] : 0);
+    hidReportFrame report = DSettingsReportBuilder::mousePollingRate(index);
     qDebug() << (sendReport(report.data()) ? "USB serial port [Mouse RateReturn] Successful ..."
                                            : "USB serial port [Mouse RateReturn] Failed ...");
 }

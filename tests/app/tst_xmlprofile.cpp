@@ -275,6 +275,28 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(source.sibling("missing.xml"))));
     }
 
+    // An entry replaced in one save keeps its place; a missing entry on
+    // either side leaves the destination as it was.
+    void replaceElement()
+    {
+        TempFile source("fresh.xml");
+        const std::string destination = source.sibling("profiles.xml");
+        makeFile(source.path(), { { "2", "Fresh" } });
+        makeFile(destination, { { "1", "A" }, { "2", "Old" }, { "3", "C" } });
+        const QByteArray before = bytes(destination);
+        QVERIFY(!m_xml.replaceElement(destination, source.path(), "3"));
+        QVERIFY(!m_xml.replaceElement(destination, source.sibling("missing.xml"), "2"));
+        QVERIFY(!m_xml.replaceElement(source.sibling("missing.xml"), source.path(), "2"));
+        QCOMPARE(bytes(destination), before);
+        QVERIFY(!QFile::exists(QString::fromStdString(source.sibling("missing.xml"))));
+
+        QVERIFY(m_xml.replaceElement(destination, source.path(), "2"));
+        const QByteArray after = bytes(destination);
+        QVERIFY(after.indexOf("name=\"A\"") < after.indexOf("name=\"Fresh\""));
+        QVERIFY(after.indexOf("name=\"Fresh\"") < after.indexOf("name=\"C\""));
+        QVERIFY(!after.contains("Old"));
+    }
+
     void importKeepsOrSetsIndex()
     {
         TempFile source("export.xml");

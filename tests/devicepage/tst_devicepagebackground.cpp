@@ -8,6 +8,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "lightDealMain.h"
@@ -148,6 +149,98 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
     }
 
+    // A switch key of a device in the background makes that device take the
+    // new profile's settings, as a switch on the current device does; the
+    // current device gets nothing.
+    void profileSwitchKeySendsTheBackgroundDeviceItsSettings_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("keyboard") << "KBD100RGB";
+        QTest::newRow("mouse") << "MSD001";
+    }
+    void profileSwitchKeySendsTheBackgroundDeviceItsSettings()
+    {
+        QFETCH(QString, other);
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int second = hidsim::plug(hidsim::model(other.toStdString()));
+        const bool mouse = other == "MSD001";
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.updateHidDeviceList(records({ kb, second }));
+        page.onHomePageDeviceItemClicked(pathOf(second));
+        page.onHomePageDeviceItemClicked(pathOf(kb));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(second));
+        const std::string file = profilePathOf(second).toStdString();
+        QVERIFY(xml.addProfile(file, "2", "Profile2", "", "", mouse ? 1 : 0));
+        const auto light = [](int zone, int ledType, int red) {
+            colorInfoData data {};
+            data.ledKeyboardOrSide = zone;
+            data.ledType = ledType;
+            data.ledBrightness = 4;
+            data.ledSpeed = 1;
+            data.ledModeR = red;
+            data.ledModeG = 20;
+            data.ledModeB = 30;
+            return data;
+        };
+        if (mouse) {
+            for (int zone = 0; zone < 3; ++zone)
+                QVERIFY(xml.addLightItem(file, "2", light(zone, 2, 100 + zone)));
+            QVERIFY(xml.setLightLinkStatus(file, "2", 1, 1));
+            for (int level : { 800, 1600 }) {
+                dpiInfoData item {};
+                item.index = level / 800;
+                item.selectStatus = 1;
+                item.dpiX = item.dpiY = level;
+                item.dpiColorB = 255;
+                QVERIFY(xml.addDpiItem(file, "2", item));
+            }
+            QVERIFY(xml.setDpiUsingIndex(file, "2", 2));
+            QVERIFY(xml.setFeature(file, "2", 0, 3));
+        } else {
+            QVERIFY(xml.addLightItem(file, "2", light(0, 3, 10)));
+            QVERIFY(xml.setLightUsingIndex(file, "2", 0, 3));
+            QVERIFY(xml.addLightItem(file, "2", light(1, 1, 40)));
+            QVERIFY(xml.setLightUsingIndex(file, "2", 1, 1));
+        }
+        hidsim::clearWritten(kb);
+        hidsim::clearWritten(second);
+
+        emit link->sigCustomEventChangProfile(2);
+        QCOMPARE(xml.getProfileIndex(file), 2);
+        QCOMPARE(page.m_profileIndex, 1);
+        if (mouse) {
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x41, 1));
+            const hidsim::Report dpi = LinkTestSupport::lastWritten(second, 0x41);
+            QCOMPARE(LinkTestSupport::bytes(dpi, 6, 19),
+                QByteArray::fromHex("01" "0112120000ff" "0124240000ff" "01"));
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x46, 1));
+            QCOMPARE(int(LinkTestSupport::lastWritten(second, 0x46)[6]), 1);
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x42, 3));
+            const std::vector<hidsim::WrittenReport> lights = hidsim::written(second, 0x42);
+            for (int zone = 0; zone < 3; ++zone) {
+                const auto &report = lights.at(size_t(lights.size() - 3 + zone)).bytes;
+                QCOMPARE(int(report[2]), zone);
+                QCOMPARE(int(report[6]), 2);
+                QCOMPARE(int(report[9]), 100 + zone);
+            }
+            QCOMPARE(int(lights.at(lights.size() - 2).bytes[18]), 0); // scroll wheel linked
+            QCOMPARE(int(lights.back().bytes[18]), 1);
+        } else {
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x07, 1));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x07), 5, 11),
+                QByteArray::fromHex("0e0304010a141e"));
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x08, 1));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x08), 5, 11),
+                QByteArray::fromHex("0d01040128141e"));
+        }
+        QVERIFY(flushed(page.m_currentLink, kb));
+        for (uint8_t command : { 0x07, 0x08, 0x41, 0x42, 0x46 })
+            QCOMPARE(hidsim::written(kb, command).size(), size_t(0));
+    }
+
     // The current device is the second of the list when a bare receiver
     // comes, or when a receiver's keyboard goes.
     void receiverLeavesTheCurrentDevice()
@@ -181,6 +274,130 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD100RGB"));
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(kb2)));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+    }
+
+    // The current keyboard works in on-board mode while a receiver's keyboard
+    // comes or goes in the background: the page stays in on-board mode.
+    void receiverKeyboardKeepsTheCurrentOnboardMode_data()
+    {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("keyboard goes") << false;
+        QTest::newRow("keyboard comes, name pending") << true;
+    }
+    void receiverKeyboardKeepsTheCurrentOnboardMode()
+    {
+        QFETCH(bool, arrives);
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        if (!arrives)
+            spec.behindModel = "KBD155BTRGB";
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ kb, dongle }));
+        const QString path = pathOf(dongle);
+        if (!arrives) {
+            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+            page.onHomePageDeviceItemClicked(pathOf(kb));
+        }
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        DDeviceKeyboardLink *current = page.m_currentLink;
+        page.m_deviceMode = 1;
+        current->m_mode = 1;
+        current->m_hidInterface->m_isAppMode = false;
+
+        if (arrives) {
+            hidsim::Faults faults;
+            faults.replyDelayMs[0x0D] = -1;
+            hidsim::setFaults(dongle, faults);
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel = "KBD155BTRGB"; });
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 10000);
+        } else {
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("Dongle"), 10000);
+            QVERIFY(page.m_deviceItemMap.value(path)->isHidden());
+        }
+        QCOMPARE(page.m_deviceMode, 1);
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(current->m_mode, 1);
+        QVERIFY(!current->m_hidInterface->m_isAppMode);
+    }
+
+    // A cabled keyboard and a receiver's keyboard of one model: the wireless
+    // one going leaves the cabled current one open, its light synchronised.
+    void receiverKeyboardOfTheCurrentModelGoes()
+    {
+        const int first = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int cabled = hidsim::plug(hidsim::model("KBD155BTRGB"));
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        spec.behindModel = "KBD155BTRGB";
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.m_lightDealMain->setManualPacing(true);
+        page.updateHidDeviceList(records({ first, cabled, dongle }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(dongle), 10000);
+        page.onHomePageDeviceItemClicked(pathOf(cabled));
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
+        QCOMPARE(currentName(page), QString("KBD155BTRGB"));
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_Wave->click();
+        page.ui->checkBox_LightSynchronize->click();
+        QVERIFY(page.m_lightDealMain->m_syncOn);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(cabled), 1, 5000);
+        DDeviceKeyboardLink *current = page.m_currentLink;
+
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(dongle))->isHidden(), 10000);
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
+        QVERIFY(page.ui->checkBox_LightSynchronize->isChecked());
+        QVERIFY(page.m_lightDealMain->m_syncOn);
+        QVERIFY(page.m_lightDealMain->sendThreadRunning());
+        QVERIFY(flushed(current, cabled));
+        QCOMPARE(lightSyncState(cabled), 1);
+    }
+
+    // A receiver plugged without a keyboard shows no row, and pressing its
+    // row opens nothing: the current keyboard keeps its link, file and lights.
+    void bareReceiverRowOpensNothing()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ kb }));
+        DDeviceKeyboardLink *current = page.m_currentLink;
+        const QByteArray file(page.m_profileFilePath);
+
+        const int dongle = hidsim::plug(hidsim::model("Dongle"));
+        // No status reply yet: the row is as the plug made it.
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x01] = -1;
+        hidsim::setFaults(dongle, faults);
+        page.updateHidDeviceList(records({ kb, dongle }));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(dongle));
+        QVERIFY(row);
+        QVERIFY(row->isHidden());
+
+        hidsim::clearWritten(kb);
+        row->show();
+        row->on_pushButton_DeviceLogo_clicked();
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(kb)));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        QCOMPARE(QByteArray(page.m_profileFilePath), file);
+        QCOMPARE(QString::fromUtf8(current->m_hidInfo.hidName), QString("KBD101RGB"));
+        QVERIFY(!QDir(DDataManager::instance()->m_userConfigPath).exists("Dongle"));
+        QVERIFY(flushed(current, kb));
+        QCOMPARE(hidsim::written(kb, 0x07).size(), size_t(0));
+        QCOMPARE(hidsim::written(kb, 0x08).size(), size_t(0));
     }
 
     void mouseAfterAWirelessKeyboardShowsNoBattery()

@@ -14,6 +14,7 @@
 #include "DSetingSpecialKeyModeDia.h"
 #include "DTipInfoDia.h"
 #include "DevicePageTestSupport.h"
+#include "FileSizeLimit.h"
 #include "LinkTestSupport.h"
 #include "proFileOperateMenuToolWidget.h"
 #include "profileListItem.h"
@@ -343,6 +344,50 @@ private slots:
         row.ui->checkBox->click();
         QCOMPARE(using_.size(), 1);
         QCOMPARE(using_.at(0).at(0).toBool(), true);
+    }
+
+    // A name the file could not take is not shown, nor reported as changed.
+    void customLightRenameThatCannotBeSaved_data()
+    {
+        QTest::addColumn<bool>("fileGone");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("file gone") << true;
+    }
+    void customLightRenameThatCannotBeSaved()
+    {
+        QFETCH(bool, fileGone);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("tavrinProFile.xml");
+        xmlInterface xml;
+        QVERIFY(LinkTestSupport::createProfileFile(xml, path, 1, 0));
+        QVERIFY(xml.addCustomLed(path.toStdString(), "1", "2", "Custom 2", "UnUsing", -1));
+        const QByteArray file = path.toLocal8Bit();
+        DCustomLightListItem row;
+        QSignalSpy renamed(&row, SIGNAL(sigModifyCustomLightItemNameSuccess()));
+        QSignalSpy failed(&row, SIGNAL(sigModifyCustomLightItemNameFailed()));
+        row.setXmlPath(file.constData(), &xml);
+        row.setCustomLightInfo("1", "2", "Custom 2", "UnUsing", -1);
+        QTest::mouseDClick(&row, Qt::LeftButton);
+        row.ui->lineEdit_CustomItemName->setText("Evening");
+        if (fileGone) {
+            QVERIFY(QFile::remove(path));
+            row.ui->pushButton_Save->click();
+        } else {
+            FileSizeLimit full(16);
+            row.ui->pushButton_Save->click();
+        }
+        QCOMPARE(renamed.size(), 0);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(row.ui->label_CustomItemName->text(), QString("Custom 2"));
+        QCOMPARE(row.m_customName, QString("Custom 2"));
+        // The editor stays open with the typed name for another try.
+        QCOMPARE(row.ui->stackedWidget->currentWidget(), row.ui->page_ModifyName);
+        QCOMPARE(row.ui->lineEdit_CustomItemName->text(), QString("Evening"));
+        if (!fileGone) {
+            std::list<CustomLedInfo> schemes;
+            xml.readCustomLedList(path.toStdString(), "1", schemes);
+            QCOMPARE(QByteArray(schemes.back().name), QByteArray("Custom 2"));
+        }
     }
 
     void themeGivesTheMenuButtonsTheirColours()

@@ -5,6 +5,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "FileSizeLimit.h"
 #include "LinkTestSupport.h"
 #include "ProfileInfo.h"
 #include "hidsim.h"
@@ -61,6 +62,19 @@ struct Device
     int id;
     QString path;
 };
+
+// Every report queued for the device before this call has been written once
+// a marker report queued now has been.
+bool flushedTo(Device &device)
+{
+    const size_t before = hidsim::written(device.id, 0x21).size();
+    device.page().m_currentLink->inquireLcdConfig();
+    QElapsedTimer timer;
+    timer.start();
+    while (hidsim::written(device.id, 0x21).size() <= before && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return hidsim::written(device.id, 0x21).size() > before;
+}
 
 } // namespace
 
@@ -316,6 +330,86 @@ private slots:
         const hidsim::Report restore = LinkTestSupport::lastWritten(kb.id, 0x14);
         QCOMPARE(LinkTestSupport::bytes(restore, 0, 7), QByteArray::fromHex("0114000000010100"));
         QCOMPARE(LinkTestSupport::bytes(restore, 8, 63), QByteArray(56, '\0'));
+    }
+
+    // The reset is one save of the profile file: it holds the old profile or
+    // the new one, never neither; the keyboard is reset only behind a reset file.
+    void resetIsOneSave_data()
+    {
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("saved") << false;
+        QTest::newRow("save fails") << true;
+    }
+    void resetIsOneSave()
+    {
+        QFETCH(bool, saveFails);
+        Device kb("KBD101RGB", 3);
+        kb.openPanel();
+        QMetaObject::invokeMethod(
+            kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile 2"));
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        LinkTestSupport::setKeyItem(kb.xml(), kb.path, 2, 4, 5, "0");
+        QFile file(kb.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        // The size of the file without the profile: a save of that size
+        // still succeeds, a larger one fails.
+        QTemporaryDir folder;
+        const std::string without = QFile::encodeName(folder.filePath("without.xml")).toStdString();
+        QVERIFY(QFile::copy(kb.path, QString::fromStdString(without)));
+        QVERIFY(kb.xml().removeElement(without, "2"));
+        const qint64 withoutSize = QFileInfo(QString::fromStdString(without)).size();
+        QVERIFY(withoutSize < before.size());
+
+        // Every save of the profile file holds the old profile whole or the new one whole.
+        const QString ownFile = QFileInfo(kb.path).absoluteFilePath();
+        int saves = 0;
+        QStringList halfway;
+        connect(&kb.xml(), &xmlInterface::sigFileWritten, this, [&](const QString &path) {
+            if (QFileInfo(path).absoluteFilePath() != ownFile)
+                return;
+            ++saves;
+            xmlInterface reader;
+            std::list<CustomLedInfo> schemes;
+            reader.readCustomLedList(kb.file(), "2", schemes);
+            const bool old = reader.keyItemExists(kb.file(), "2", "4") && schemes.empty();
+            const bool fresh = !reader.keyItemExists(kb.file(), "2", "4") && schemes.size() == 5
+                && reader.lightItemExists(kb.file(), "2", 0, 2);
+            if (!names(reader, kb.path).contains("2=Profile 2") || (!old && !fresh))
+                halfway << names(reader, kb.path).join(',');
+        });
+        kb.page().m_confirmResetProfile = [] { return true; };
+        hidsim::clearWritten(kb.id);
+        if (saveFails) {
+            FileSizeLimit limit { rlim_t(withoutSize) };
+            kb.page().onResetoreCurrentProfile();
+        } else {
+            kb.page().onResetoreCurrentProfile();
+        }
+        QVERIFY(flushedTo(kb));
+        if (saveFails) {
+            QCOMPARE(lastNotice(kb.page()), QString("Reset the current profile failed"));
+            QCOMPARE(halfway, QStringList());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            QVERIFY(kb.xml().keyItemExists(kb.file(), "2", "4"));
+            QCOMPARE(hidsim::written(kb.id, 0x14).size(), size_t(0));
+            return;
+        }
+        QCOMPARE(lastNotice(kb.page()), QString("Reset the current profile successful"));
+        QVERIFY(saves >= 1);
+        QCOMPARE(halfway, QStringList());
+        QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Profile 1", "2=Profile 2", "3=Profile 3" }));
+        QVERIFY(!kb.xml().keyItemExists(kb.file(), "2", "4"));
+        std::list<CustomLedInfo> schemes;
+        kb.xml().readCustomLedList(kb.file(), "2", schemes);
+        QCOMPARE(int(schemes.size()), 5);
+        // The profile keeps its place in the file.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.indexOf("<config index=\"2\"") < text.indexOf("<config index=\"3\""));
+        QCOMPARE(hidsim::written(kb.id, 0x14).size(), size_t(1));
     }
 
     void exportAndImportRoundTrip()
