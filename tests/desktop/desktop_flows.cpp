@@ -1,0 +1,102 @@
+// Desktop flows: tavrin-sim on a real X server with a window manager, driven
+// only by real pointer motion, clicks and key presses (XTest through
+// xdotool). Each flow checks its outcome in the files the program saves and
+// in the simulated devices, never in pixels. Run by run-desktop.sh.
+
+#include "DesktopSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// HID usages.
+const int UsageF1 = 0x3A;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Text of every file under a folder whose name matches, concatenated.
+[[maybe_unused]] QByteArray filesText(const QString &folder, const QString &pattern)
+{
+    QByteArray text;
+    QDirIterator it(folder, { pattern }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        text += readAll(it.next());
+    return text;
+}
+
+} // namespace
+
+class DesktopFlows : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DesktopSession> m_session;
+
+    // Starts the program with these simulated devices and waits for its window.
+    bool launch(const QStringList &devices)
+    {
+        m_session = std::make_unique<DesktopSession>(devices);
+        if (!m_session->start()) {
+            qWarning("%s", qPrintable(m_session->failure()));
+            return false;
+        }
+        return true;
+    }
+
+    // Opens the device page of a model from its card on the home page.
+    bool openDevice(const QString &model)
+    {
+        QRect card;
+        waitUntil(
+            [&] {
+                const QJsonObject reply = m_session->ask(QStringLiteral("homedevice ") + model);
+                card = QRect(reply.value("x").toInt(), reply.value("y").toInt(), reply.value("w").toInt(),
+                    reply.value("h").toInt());
+                return reply.value("found").toBool() && !card.isEmpty();
+            },
+            30000);
+        if (card.isEmpty() || !DesktopSession::click(card.center()))
+            return false;
+        // The page is ready once the device answered and its tabs show.
+        return !m_session->widget(QStringLiteral("pushButton_Led"), 30000).isEmpty();
+    }
+
+    int writtenCount(int device, const QString &command)
+    {
+        return m_session->ask(QStringLiteral("written %1 %2").arg(device).arg(command)).value("count").toInt();
+    }
+
+private slots:
+    void cleanup() { m_session.reset(); }
+
+    // Light mode Wave with "Light Synchronize" ticked: the keyboard receives
+    // the light stream's frames.
+    void lightWaveSynchronize()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Led")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Wave")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("checkBox_LightSynchronize")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 5000);
+        const int before = writtenCount(keyboard, QStringLiteral("0F"));
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopFlows)
+#include "desktop_flows.moc"
