@@ -195,3 +195,20 @@ bool DesktopSession::clickWidget(const QString &name, int index)
         15000);
     return ready && click(rect.center());
 }
+
+bool DesktopSession::clickText(const QString &name, const QString &text)
+{
+    QRect rect;
+    const bool ready = waitUntil(
+        [&] {
+            rect = rectOf(ask(QStringLiteral("textwidget %1 %2").arg(name, text)));
+            return !rect.isEmpty();
+        },
+        15000);
+    return ready && click(rect.center());
+}
+
+QString DesktopSession::textOf(const QString &name)
+{
+    return ask(QStringLiteral("widget ") + name).value("text").toString();
+}

@@ -49,6 +49,10 @@ public:
     static bool glide(const QPoint &from, const QPoint &to, int steps = 8);
     // Clicks the middle of a visible, enabled widget; false when there is none.
     bool clickWidget(const QString &name, int index = 0);
+    // Clicks the visible widget of that name that shows the text.
+    bool clickText(const QString &name, const QString &text);
+    // The text a visible widget shows; empty when there is none.
+    QString textOf(const QString &name);
 
 private:
     static bool xdotool(const QStringList &arguments);

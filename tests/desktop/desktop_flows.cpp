@@ -25,7 +25,7 @@ QByteArray readAll(const QString &path)
 }
 
 // Text of every file under a folder whose name matches, concatenated.
-[[maybe_unused]] QByteArray filesText(const QString &folder, const QString &pattern)
+QByteArray filesText(const QString &folder, const QString &pattern)
 {
     QByteArray text;
     QDirIterator it(folder, { pattern }, QDir::Files, QDirIterator::Subdirectories);
@@ -95,6 +95,43 @@ private slots:
             m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 5000);
         const int before = writtenCount(keyboard, QStringLiteral("0F"));
         QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 10000);
+    }
+
+    // Adds a profile, switches to it, renames it and switches back: the
+    // profile file holds the new profile under its new name, and the page
+    // shows the profile switched to.
+    void profileAddRenameSwitch()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        const auto profiles = [&] { return filesText(folder, QStringLiteral("tavrinProFile.xml")); };
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 10000);
+        QVERIFY(!profiles().contains("Profile2"));
+
+        QVERIFY(m_session->clickWidget(QStringLiteral("label_currentProfileName")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Add")));
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 10000);
+
+        QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile2")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Profile2"), 10000);
+
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/textEdit_profileName")));
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("ctrl+a")));
+        QVERIFY(DesktopSession::typeText(QStringLiteral("Desk Flow")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("page_profileModify/textEdit_profileName")),
+            QStringLiteral("Desk Flow"), 10000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/pushButton_OK")));
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 10000);
+        QVERIFY(!profiles().contains("\"Profile2\""));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Desk Flow"), 10000);
+
+        QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Profile1"), 10000);
+        QVERIFY(profiles().contains("\"Desk Flow\""));
     }
 };
 

@@ -8,9 +8,11 @@
 // One request per line, one JSON object per answer line:
 //   window                  {"shown": whether the main window is visible and
 //                           active, "x","y","w","h": its global rectangle}
-//   widget <name> [n]       the n-th (0) visible widget of that object name:
+//   widget <path> [n]       the n-th (0) visible widget of that object name:
 //                           {"found", "x","y","w","h", "text", "checked",
-//                           "enabled", "class"}
+//                           "enabled", "class"}; a path "a/b" names a widget
+//                           b inside a widget a
+//   textwidget <path> <text>  the visible widget of that path showing the text
 //   homedevice <model>      the home page's card of a device of that model:
 //                           {"found", "x","y","w","h"}
 //   key <code>              the drawn key of the key view with that usage:
@@ -52,6 +54,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -130,25 +133,16 @@ private:
             }
             return { { "shown", false } };
         }
-        if (command == QLatin1String("widget")) {
-            int wanted = words.value(2).toInt();
+        if (command == QLatin1String("widget") || command == QLatin1String("textwidget")) {
+            const bool byText = command == QLatin1String("textwidget");
+            const QString text = byText ? QStringList(words.mid(2)).join(QLatin1Char(' ')) : QString();
+            int wanted = byText ? 0 : words.value(2).toInt();
             for (QWidget *widget : QApplication::allWidgets()) {
-                if (widget->objectName() != argument || !widget->isVisible() || wanted-- > 0)
+                if (!matches(widget, argument) || !widget->isVisible())
                     continue;
-                QJsonObject reply = rectOf(widget);
-                reply.insert("found", true);
-                reply.insert("class", QString::fromLatin1(widget->metaObject()->className()));
-                reply.insert("enabled", widget->isEnabled());
-                if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-                    reply.insert("text", button->text());
-                    reply.insert("checked", button->isChecked());
-                } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-                    reply.insert("text", label->text());
-                } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-                    reply.insert("text", edit->text());
-                } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-                    reply.insert("text", combo->currentText());
-                }
+                QJsonObject reply = describe(widget);
+                if ((byText && reply.value("text").toString() != text) || wanted-- > 0)
+                    continue;
                 return reply;
             }
             return { { "found", false } };
@@ -234,6 +228,42 @@ private:
             return { { "found", true }, { "hex", hexOf(found->second) } };
         }
         return { { "error", QStringLiteral("unknown request") } };
+    }
+
+    // Whether the widget is the last name of the path, inside widgets of the
+    // names before it.
+    static bool matches(const QWidget *widget, const QString &path)
+    {
+        const QStringList names = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (names.isEmpty() || widget->objectName() != names.last())
+            return false;
+        int next = names.size() - 2;
+        for (const QWidget *up = widget->parentWidget(); up && next >= 0; up = up->parentWidget()) {
+            if (up->objectName() == names.at(next))
+                --next;
+        }
+        return next < 0;
+    }
+
+    static QJsonObject describe(QWidget *widget)
+    {
+        QJsonObject reply = rectOf(widget);
+        reply.insert("found", true);
+        reply.insert("class", QString::fromLatin1(widget->metaObject()->className()));
+        reply.insert("enabled", widget->isEnabled());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            reply.insert("text", button->text());
+            reply.insert("checked", button->isChecked());
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            reply.insert("text", label->text());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            reply.insert("text", edit->text());
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            reply.insert("text", combo->currentText());
+        } else if (auto *textEdit = qobject_cast<QTextEdit *>(widget)) {
+            reply.insert("text", textEdit->toPlainText());
+        }
+        return reply;
     }
 
     template <typename T> static QList<T *> visibleOf()
