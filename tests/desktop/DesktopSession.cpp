@@ -24,6 +24,8 @@ DesktopSession::DesktopSession(const QStringList &devices)
     env.insert(QStringLiteral("TAVRIN_SIM_INSPECT"), m_dir.path() + QStringLiteral("/inspect"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("TAVRIN_SIM_SHOTS"));
+    // The program's debug lines would bury the test's own report.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.warning=false;qt.qpa.*=false"));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setStandardOutputFile(QProcess::nullDevice());
@@ -107,6 +109,18 @@ QRect DesktopSession::widget(const QString &name, int timeoutMs, int index)
     waitUntil(
         [&] {
             rect = rectOf(ask(QStringLiteral("widget %1 %2").arg(name).arg(index)));
+            return !rect.isEmpty();
+        },
+        timeoutMs);
+    return rect;
+}
+
+QRect DesktopSession::find(const QString &request, int timeoutMs)
+{
+    QRect rect;
+    waitUntil(
+        [&] {
+            rect = rectOf(ask(request));
             return !rect.isEmpty();
         },
         timeoutMs);

@@ -35,6 +35,8 @@ public:
     // The global rectangle of a visible widget by object name; empty while
     // there is none (waits up to timeoutMs for one).
     QRect widget(const QString &name, int timeoutMs = 15000, int index = 0);
+    // The rectangle a request of the channel answers with once it is found.
+    QRect find(const QString &request, int timeoutMs = 15000);
     QRect key(int usage, int timeoutMs = 15000);
     QRect onboardKey(int usage, int timeoutMs = 15000);
     // Id of the first simulated device of a model; -1 when none.

@@ -133,6 +133,43 @@ private slots:
             QStringLiteral("Profile1"), 10000);
         QVERIFY(profiles().contains("\"Desk Flow\""));
     }
+
+    // Gives a mouse button the function of the F1 key: the profile file holds
+    // the button's item and the simulated mouse was sent it.
+    void mouseButtonFunction()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        const int mouse = m_session->device(QStringLiteral("MSD001"));
+        QVERIFY(mouse > 0);
+        // "Forward_L", button code 16.
+        const QRect button = m_session->find(QStringLiteral("mousebutton 2"));
+        QVERIFY(!button.isEmpty());
+        QVERIFY(DesktopSession::click(button.center()));
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("lineEdit_changForKey"), 5000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
+
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 10000);
+        const auto dataKeys = [&] {
+            QStringList keys;
+            for (const QJsonValue &key : m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
+                keys.append(key.toString());
+            return keys;
+        };
+        // The device keeps a button's function under its position.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 10000);
+        const QByteArray payload = QByteArray::fromHex(
+            m_session->ask(QStringLiteral("data %1 mouseButton2").arg(mouse)).value("hex").toString().toLatin1());
+        QVERIFY2(payload.contains(char(UsageF1)), payload.toHex().constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopFlows)

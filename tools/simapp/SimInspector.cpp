@@ -19,6 +19,8 @@
 //                           {"found", "x","y","w","h", "selected", "hover"}
 //   onboardkey <code>       the key of the on-board view with that usage:
 //                           {"found", "x","y","w","h", "selected", "text"}
+//   mousebutton <n>         the n-th button caption of the mouse view:
+//                           {"found", "x","y","w","h", "text", "checked"}
 //   outlines                {"keys": usages of the key view's keys that show
 //                           the hover outline}
 //   bubbles                 {"shows": bubbles shown since the last reset,
@@ -29,6 +31,7 @@
 //   written <id> <command>  {"count": reports of the command (hex) written
 //                           to the device}
 //   data <id> <key>         {"found", "hex": the device's model data}
+//   datakeys <id>           {"keys": names of the device's model data}
 //   press <id> <usage>      the keyboard sends a press of the key (usage,
 //                           hex) and its release; answers with
 //                           {"echo": usage of the first key report the
@@ -36,6 +39,7 @@
 
 #include "ArrowWidget.h"
 #include "DHomeDeviceListItem.h"
+#include "DMousePage.h"
 #include "DOnboardPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "hidsim.h"
@@ -54,6 +58,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -183,6 +188,14 @@ private:
             }
             return { { "found", false } };
         }
+        if (command == QLatin1String("mousebutton")) {
+            for (DMousePage *view : visibleOf<DMousePage>()) {
+                QPushButton *button = view->caption(argument.toInt() & 7);
+                if (button && button->isVisible())
+                    return describe(button);
+            }
+            return { { "found", false } };
+        }
         if (command == QLatin1String("outlines")) {
             QJsonArray keys;
             for (keyboardPage *view : visibleOf<keyboardPage>()) {
@@ -226,6 +239,12 @@ private:
             if (found == spec.data.end())
                 return { { "found", false } };
             return { { "found", true }, { "hex", hexOf(found->second) } };
+        }
+        if (command == QLatin1String("datakeys")) {
+            QJsonArray keys;
+            for (const auto &entry : hidsim::spec(argument.toInt()).data)
+                keys.append(QString::fromStdString(entry.first));
+            return { { "keys", keys } };
         }
         return { { "error", QStringLiteral("unknown request") } };
     }
