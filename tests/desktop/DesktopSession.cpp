@@ -171,6 +171,11 @@ bool DesktopSession::xdotool(const QStringList &arguments)
 
 bool DesktopSession::moveTo(const QPoint &point)
 {
+    // xdotool's --sync waits for the pointer to move: never ask it to stay.
+    static QPoint last(-1, -1);
+    if (point == last)
+        return true;
+    last = point;
     return xdotool({ QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
         QString::number(point.y()) });
 }
@@ -189,7 +194,7 @@ bool DesktopSession::typeText(const QString &text)
 
 bool DesktopSession::glide(const QPoint &from, const QPoint &to, int steps)
 {
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 1; i <= steps; ++i) {
         const QPoint point = from + (to - from) * i / steps;
         if (!moveTo(point))
             return false;

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -169,6 +171,78 @@ private slots:
         const QByteArray payload = QByteArray::fromHex(
             m_session->ask(QStringLiteral("data %1 mouseButton2").arg(mouse)).value("hex").toString().toLatin1());
         QVERIFY2(payload.contains(char(UsageF1)), payload.toHex().constData());
+    }
+
+    // Downloads a picture to the screen of the simulated LCD keyboard: the
+    // picture is chosen in the file dialog by typing its path, and the
+    // keyboard's screen shows a frame afterwards.
+    void lcdPictureDownload()
+    {
+        QTemporaryDir pictures;
+        const QString picture = pictures.filePath(QStringLiteral("screen.png"));
+        QImage image(160, 96, QImage::Format_RGB32);
+        image.fill(QColor(20, 140, 220));
+        QVERIFY(image.save(picture));
+
+        QVERIFY(launch({ QStringLiteral("KBD104BTRGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD104BTRGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD104BTRGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_PerformanceChang")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OpenPicture")));
+        // The file dialog takes a typed path.
+        QVERIFY(!m_session->widget(QStringLiteral("fileNameEdit")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 10000);
+        QVERIFY(DesktopSession::typeText(picture));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 10000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 10000);
+
+        const auto shownFrames = [&] {
+            QStringList shown;
+            for (const QJsonValue &key :
+                m_session->ask(QStringLiteral("datakeys %1").arg(keyboard)).value("keys").toArray()) {
+                if (key.toString().startsWith(QLatin1String("lcdShown")))
+                    shown.append(key.toString());
+            }
+            return shown;
+        };
+        QVERIFY(shownFrames().isEmpty());
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_DownloadImage")));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownFrames().isEmpty(), 60000);
+    }
+
+    // The on-board view's "?" help bubble stays open while the pointer rests
+    // on the button, and closes when the pointer leaves it.
+    void onboardHelpBubble()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        const QRect help = m_session->widget(QStringLiteral("toolButton_Explain"));
+        QVERIFY(!help.isEmpty());
+        QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
+        m_session->ask(QStringLiteral("resetbubbles"));
+        QVERIFY(DesktopSession::glide(help.center() + QPoint(0, 80), help.center()));
+        const auto visibleBubbles = [&] {
+            return m_session->ask(QStringLiteral("bubbles")).value("visible").toArray().size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 5000);
+        // Resting on the button: the bubble stays, and is not shown again.
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 1500) {
+            QVERIFY2(visibleBubbles() == 1,
+                qPrintable(QStringLiteral("the help bubble closed while the pointer rested on its button after %1 ms "
+                                          "(%2 shows)")
+                               .arg(rest.elapsed())
+                               .arg(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt())));
+            QTest::qWait(50);
+        }
+        QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), 1);
+        QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 5000);
     }
 };
 
