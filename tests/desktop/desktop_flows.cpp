@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -243,6 +244,28 @@ private slots:
         QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), 1);
         QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
         QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 5000);
+    }
+
+    // Records a macro from real key presses in the window: the macro file
+    // holds the presses and releases in order.
+    void macroRecordAndBind()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const QString macroFile = m_session->appData() + QStringLiteral("/UserConfig/tavrinMacro.xml");
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Macro")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMacroPage/pushButton_Add")));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 10000);
+        QVERIFY(m_session->clickText(QStringLiteral("label_MacroName"), QStringLiteral("Macro1")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
+        QVERIFY(DesktopSession::typeText(QStringLiteral("ab")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
+        // a (usage 4) and b (5), each pressed and released, in that order.
+        const QRegularExpression recorded(QStringLiteral(
+            "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
+            readAll(macroFile).constData(), 10000);
     }
 };
 
