@@ -80,6 +80,97 @@ private:
         return m_session->ask(QStringLiteral("written %1 %2").arg(device).arg(command)).value("count").toInt();
     }
 
+    QList<QRect> visibleBubbles()
+    {
+        QList<QRect> rects;
+        for (const QJsonValue &value : m_session->ask(QStringLiteral("bubbles")).value("visible").toArray()) {
+            const QJsonObject bubble = value.toObject();
+            rects.append(QRect(bubble.value("x").toInt(), bubble.value("y").toInt(), bubble.value("w").toInt(),
+                bubble.value("h").toInt()));
+        }
+        return rects;
+    }
+
+    // Whether one bubble is shown, and it points at the key from above.
+    bool bubbleOnlyOver(const QRect &key)
+    {
+        const QList<QRect> bubbles = visibleBubbles();
+        if (bubbles.size() != 1)
+            return false;
+        const QRect &bubble = bubbles.first();
+        return bubble.left() <= key.center().x() && key.center().x() <= bubble.right()
+            && bubble.bottom() <= key.top() + 4 && bubble.bottom() >= key.top() - 40;
+    }
+
+    QList<int> outlinedKeys()
+    {
+        QList<int> keys;
+        for (const QJsonValue &value : m_session->ask(QStringLiteral("outlines")).value("keys").toArray())
+            keys.append(value.toInt());
+        return keys;
+    }
+
+    // Glides the pointer over the keys in turn and rests on the last one for
+    // two seconds: each key shows its bubble as the pointer reaches it, and the
+    // last one's bubble is shown once and stays while the pointer rests. In
+    // the key view no other key keeps its hover outline.
+    void hoverAndRest(const QList<int> &usages, bool onboard)
+    {
+        QList<QRect> keys;
+        for (int usage : usages) {
+            keys.append(onboard ? m_session->onboardKey(usage) : m_session->key(usage));
+            QVERIFY2(!keys.last().isEmpty(), qPrintable(QStringLiteral("key %1 not shown").arg(usage)));
+        }
+        QVERIFY(DesktopSession::moveTo(keys.first().center()));
+        for (int i = 1; i + 1 < keys.size(); ++i)
+            QVERIFY(DesktopSession::glide(keys.at(i - 1).center(), keys.at(i).center(), 4));
+        const QRect &beforeLast = keys.at(keys.size() - 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(beforeLast),
+            "the bubble does not follow the pointer to the key it rests on", 5000);
+        const int shows = m_session->ask(QStringLiteral("bubbles")).value("shows").toInt();
+        const QRect &last = keys.last();
+        QVERIFY(DesktopSession::glide(beforeLast.center(), last.center(), 4));
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 5000);
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 2000) {
+            QVERIFY2(bubbleOnlyOver(last),
+                qPrintable(QStringLiteral("the bubble left its key after %1 ms of rest").arg(rest.elapsed())));
+            if (!onboard) {
+                const QList<int> outlined = outlinedKeys();
+                QStringList names;
+                for (int usage : outlined)
+                    names.append(QString::number(usage, 16));
+                QVERIFY2(outlined.isEmpty() || outlined == QList<int> { usages.last() },
+                    qPrintable(QStringLiteral("keys with a hover outline after %1 ms of rest: %2")
+                                   .arg(rest.elapsed())
+                                   .arg(names.join(QLatin1Char(' ')))));
+            }
+            QTest::qWait(50);
+        }
+        QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), shows + 1);
+    }
+
+    // Gives the selected key the F1 key through the remap editor.
+    void remapToF1(bool withOk)
+    {
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
+            QStringLiteral("lineEdit_changForKey"), 5000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        if (withOk)
+            QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
+    }
+
+    // The item of a key in a layer or profile file: its element's text.
+    static QString keyItem(const QByteArray &fileText, int usage)
+    {
+        const QRegularExpression item(QStringLiteral("<[^<>]*keyCode=\"%1\"[^<>]*>").arg(usage));
+        return item.match(QString::fromUtf8(fileText)).captured(0);
+    }
+
 private slots:
     void cleanup() { m_session.reset(); }
 
@@ -266,6 +357,76 @@ private slots:
             QRegularExpression::DotMatchesEverythingOption);
         QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
             readAll(macroFile).constData(), 10000);
+    }
+
+    // Hover across Q W E R, rest on T, click it and remap it to F1: the
+    // profile file holds the item and the keyboard's T is answered with F1.
+    void keyRemap()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        const int usageT = 0x17;
+        hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopSession::click(m_session->key(usageT).center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 5000);
+        remapToF1(true);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 10000);
+        const QString item = keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT);
+        QVERIFY2(item.contains(QStringLiteral("operateType=\"0\"")) && item.contains(QStringLiteral("Value=\"58\"")),
+            qPrintable(item));
+        const QJsonObject answer = m_session->ask(QStringLiteral("press %1 %2").arg(keyboard).arg(usageT, 0, 16));
+        QCOMPARE(answer.value("echo").toInt(), UsageF1);
+        const QList<int> outlined = outlinedKeys();
+        QVERIFY(outlined.isEmpty() || outlined == QList<int> { usageT });
+    }
+
+    // The same in the on-board view on layer FN1, then Download: the
+    // keyboard's FN1 layer gives T the F1 key.
+    void onboardFn1Remap()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_FN1")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 5000);
+        const int usageT = 0x17;
+        hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopSession::click(m_session->onboardKey(usageT).center()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 5000);
+        // On-board keys take the key as soon as it is pressed.
+        remapToF1(false);
+        if (QTest::currentTestFailed())
+            return;
+        const auto layerItem
+            = [&] { return keyItem(filesText(m_session->appData(), QStringLiteral("OnboardFN1ProFile.xml")), usageT); };
+        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 10000);
+
+        const QJsonArray order = m_session->ask(QStringLiteral("onboardorder")).value("keys").toArray();
+        const int position = order.toVariantList().indexOf(usageT);
+        QVERIFY(position >= 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_OnboardDownload")));
+        const auto entryOfT = [&] {
+            const QByteArray layer = QByteArray::fromHex(
+                m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard)).value("hex").toString().toLatin1());
+            return layer.mid(position * 4, 4);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),
+            entryOfT().toHex().constData(), 30000);
     }
 };
 

@@ -21,6 +21,8 @@
 //                           {"found", "x","y","w","h", "selected", "text"}
 //   mousebutton <n>         the n-th button caption of the mouse view:
 //                           {"found", "x","y","w","h", "text", "checked"}
+//   onboardorder            {"keys": usages of the on-board view's keys in
+//                           download order, gaps as 0}
 //   outlines                {"keys": usages of the key view's keys that show
 //                           the hover outline}
 //   bubbles                 {"shows": bubbles shown since the last reset,
@@ -195,6 +197,15 @@ private:
                     return describe(button);
             }
             return { { "found", false } };
+        }
+        if (command == QLatin1String("onboardorder")) {
+            QJsonArray keys;
+            for (DOnboardPage *view : visibleOf<DOnboardPage>()) {
+                for (int usage : view->keyDecList())
+                    keys.append(usage);
+                break;
+            }
+            return { { "keys", keys } };
         }
         if (command == QLatin1String("outlines")) {
             QJsonArray keys;
