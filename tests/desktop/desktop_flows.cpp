@@ -164,11 +164,18 @@ private:
             QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
     }
 
-    // The item of a key in a layer or profile file: its element's text.
+    // The function item of a key in a layer or profile file (the element of
+    // the key that has an operation type): its element's text.
     static QString keyItem(const QByteArray &fileText, int usage)
     {
         const QRegularExpression item(QStringLiteral("<[^<>]*keyCode=\"%1\"[^<>]*>").arg(usage));
-        return item.match(QString::fromUtf8(fileText)).captured(0);
+        auto matches = item.globalMatch(QString::fromUtf8(fileText));
+        while (matches.hasNext()) {
+            const QString element = matches.next().captured(0);
+            if (element.contains(QLatin1String("operateType=")))
+                return element;
+        }
+        return {};
     }
 
 private slots:
@@ -337,8 +344,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 5000);
     }
 
-    // Records a macro from real key presses in the window: the macro file
-    // holds the presses and releases in order.
+    // Records a macro from real key presses in the window and binds it to a
+    // key: the macro file holds the presses and releases in order, the profile
+    // file the key's binding.
     void macroRecordAndBind()
     {
         QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
@@ -357,6 +365,23 @@ private slots:
             QRegularExpression::DotMatchesEverythingOption);
         QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
             readAll(macroFile).constData(), 10000);
+
+        // Bound to G on the device page: the profile file's item of G plays
+        // macro 1 once.
+        const int usageG = 0x0A;
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Device")));
+        const QRect keyG = m_session->key(usageG);
+        QVERIFY(!keyG.isEmpty());
+        QVERIFY(DesktopSession::click(keyG.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Macro")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_Macro/pushButton_OK")));
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        const auto itemOfG = [&] { return keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageG); };
+        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 10000);
+        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\"")) && itemOfG().contains(QStringLiteral("Value=\"1\"")),
+            qPrintable(itemOfG()));
     }
 
     // Hover across Q W E R, rest on T, click it and remap it to F1: the
