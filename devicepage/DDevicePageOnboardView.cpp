@@ -163,7 +163,8 @@ void DDevicePage::showOnboardExplainDia()
         m_arrowMenu->hide();
         m_arrowMenu->deleteLater();
     }
-    m_arrowMenu = new ArrowWidget(0, this);
+    // Shown while the pointer rests on the help icon.
+    m_arrowMenu = new ArrowWidget(0, this, ArrowWidget::Opening::ByHover);
     m_arrowMenu->setFixedSize(460, 510);
     m_arrowMenu->setStartPos(408);
     m_arrowMenu->setCenterWidget(help);

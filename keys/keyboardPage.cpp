@@ -533,7 +533,7 @@ void keyboardPage::onCustomButMouseEnter()
     tool->setKeyInfo(m_keyboardName, key->m_keyDec, key->m_keyCharacter);
     tool->setWindowOpacity(1);
 
-    auto *bubble = new ArrowWidget(1, nullptr);
+    auto *bubble = new ArrowWidget(1, nullptr, ArrowWidget::Opening::ByHover);
     bubble->setFixedSize(230, 120);
     bubble->setStartPos(108);
     bubble->setCenterWidget(tool);

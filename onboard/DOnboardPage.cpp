@@ -319,7 +319,7 @@ void DOnboardPage::onCustomButMouseEnter()
         m_modelName, key->m_keyDec, caption, functionTypeName(key->m_functionType), key->m_keyCharacter);
     tool->setWindowOpacity(1.0);
 
-    m_toolTipBubble = new ArrowWidget(1, nullptr);
+    m_toolTipBubble = new ArrowWidget(1, nullptr, ArrowWidget::Opening::ByHover);
     m_toolTipBubble->setFixedSize(230, 120);
     m_toolTipBubble->setStartPos(108);
     m_toolTipBubble->setCenterWidget(tool);

@@ -2,19 +2,25 @@
 
 #include "DDataManager.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QGraphicsDropShadowEffect>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
-ArrowWidget::ArrowWidget(int direction, QWidget *parent)
+ArrowWidget::ArrowWidget(int direction, QWidget *parent, Opening opening)
     : QDialog(parent)
+    , m_opening(opening)
     , m_direction(direction)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(bubbleWindowFlags());
+    setWindowFlags(bubbleWindowFlags(opening));
+    if (opening == Opening::ByHover) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     setWindowOpacity(0.9);
 
     auto *shadow = new QGraphicsDropShadowEffect(this);
@@ -33,15 +39,15 @@ ArrowWidget::ArrowWidget(int direction, QWidget *parent)
     m_bgColor = QColor(r, g, b, 255);
 }
 
-Qt::WindowFlags ArrowWidget::bubbleWindowFlags()
+Qt::WindowFlags ArrowWidget::bubbleWindowFlags(Opening opening)
 {
-    // An X11 tool-tip window is override-redirect: the window manager never
-    // gives it the focus, so it would never be deactivated by a click
-    // elsewhere. A pop-up window looks the same and is closed by Qt on any
-    // click outside it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // Never a pop-up: on X11 a pop-up grabs the pointer and the keyboard, so
+    // the control under a hover bubble would stop getting its leave and its
+    // clicks. A tool-tip window grabs nothing.
+    const Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (opening == Opening::ByHover)
+        return flags | Qt::WindowTransparentForInput;
+    return flags;
 }
 
 void ArrowWidget::setFixedSize(int w, int h) { QWidget::setFixedSize(w, h); }
@@ -100,9 +106,64 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     painter.drawPath(bubblePath());
 }
 
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_opening != Opening::ByClick)
+        return;
+    // An X11 tool-tip window is override-redirect: the window manager never
+    // gives it the focus, so it is never deactivated by a click elsewhere.
+    // The bubble watches the presses itself from the next event on, so that
+    // the press that opened it, still on its way to the parents of the
+    // control, does not close it again.
+    QTimer::singleShot(0, this, [this] { watchOutsidePresses(isVisible()); });
+}
+
+void ArrowWidget::hideEvent(QHideEvent *event)
+{
+    watchOutsidePresses(false);
+    QDialog::hideEvent(event);
+}
+
+void ArrowWidget::watchOutsidePresses(bool on)
+{
+    if (on == m_watchingPresses)
+        return;
+    m_watchingPresses = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool ArrowWidget::isOutside(QObject *watched) const
+{
+    // Presses reach the filter once for the window and once per widget on
+    // their way; the widget deliveries decide.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget->window() != this;
+}
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::WindowDeactivate)
         hide();
+    if (m_watchingPresses && watched != this) {
+        switch (event->type()) {
+        case QEvent::ApplicationStateChange:
+            // A click in another application's window.
+            if (static_cast<QApplicationStateChangeEvent *>(event)->applicationState() != Qt::ApplicationActive)
+                hide();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            if (isOutside(watched))
+                hide();
+            break;
+        default:
+            break;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }

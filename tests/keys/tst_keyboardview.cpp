@@ -255,6 +255,9 @@ private slots:
         sendEnter(a);
         QVERIFY(page.m_toolTipWidget);
         QCOMPARE(page.m_toolTipWidget->size(), QSize(230, 120));
+        // A hover bubble: it never takes the pointer from the key.
+        QCOMPARE(page.m_toolTipWidget->opening(), ArrowWidget::Opening::ByHover);
+        QVERIFY(page.m_toolTipWidget->windowFlags().testFlag(Qt::WindowTransparentForInput));
         QCOMPARE(page.m_toolTipWidget->pos(), a->mapToGlobal(QPoint(a->width() / 2 - 115, -120)));
         auto *tool = page.m_toolTipWidget->findChild<keyboardKeyTool *>();
         QVERIFY(tool);

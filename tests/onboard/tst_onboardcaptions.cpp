@@ -112,6 +112,9 @@ private slots:
         QVERIFY(page.m_arrowMenu && page.m_arrowMenu->isVisible());
         QCOMPARE(page.m_arrowMenu->size(), QSize(460, 510));
         QCOMPARE(page.m_arrowMenu->startPos(), 408);
+        // It covers the icon: the pointer must go through it to the icon.
+        QCOMPARE(page.m_arrowMenu->opening(), ArrowWidget::Opening::ByHover);
+        QVERIFY(page.m_arrowMenu->windowFlags().testFlag(Qt::WindowTransparentForInput));
         auto *help = page.m_arrowMenu->findChild<onboardExplainDia *>();
         QVERIFY(help);
         QCOMPARE(help->size(), QSize(430, 470));

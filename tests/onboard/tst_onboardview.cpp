@@ -325,6 +325,8 @@ private slots:
         QCoreApplication::sendEvent(key, &enter);
         ArrowWidget *bubble = view.toolTipBubble();
         QVERIFY(bubble && bubble->isVisible());
+        QCOMPARE(bubble->opening(), ArrowWidget::Opening::ByHover);
+        QVERIFY(bubble->windowFlags().testFlag(Qt::WindowTransparentForInput));
         auto *tool = bubble->findChild<onboardKeyboardKeyTool *>();
         QVERIFY(tool);
         QCOMPARE((QStringList { tool->ui->label_KeyName->text(), tool->ui->label_FunctionType->text(),

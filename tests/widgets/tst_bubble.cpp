@@ -3,6 +3,7 @@
 #include "TextMoveWidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +16,12 @@ private slots:
     void bubbleGeometry_data();
     void bubbleGeometry();
     void bubbleHidesOnDeactivation();
+    void windowFlagsByOpening_data();
+    void windowFlagsByOpening();
+    void clickBubbleHidesOnPressOutside_data();
+    void clickBubbleHidesOnPressOutside();
+    void openingPressKeepsBubble();
+    void hoverBubbleIgnoresPresses();
     void bubbleHostsContent();
     void backAndForthFittingText();
     void backAndForthLongText();
@@ -82,6 +89,135 @@ void TstBubble::bubbleHidesOnDeactivation()
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(bubble, &deactivate);
     QVERIFY(!bubble->isVisible());
+}
+
+void TstBubble::windowFlagsByOpening_data()
+{
+    QTest::addColumn<int>("opening");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("click") << int(ArrowWidget::Opening::ByClick) << false;
+    QTest::newRow("hover") << int(ArrowWidget::Opening::ByHover) << true;
+}
+
+// No bubble is a pop-up (a pop-up grabs the pointer and the keyboard on X11);
+// a hover bubble lets the pointer through to the control under it.
+void TstBubble::windowFlagsByOpening()
+{
+    QFETCH(int, opening);
+    QFETCH(bool, transparent);
+    const auto how = static_cast<ArrowWidget::Opening>(opening);
+    const Qt::WindowFlags flags = ArrowWidget::bubbleWindowFlags(how);
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::ToolTip);
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(flags.testFlag(Qt::WindowTransparentForInput), transparent);
+
+    ArrowWidget bubble(0, nullptr, how);
+    QCOMPARE(bubble.windowType(), Qt::ToolTip);
+    QCOMPARE(bubble.windowFlags(), flags);
+    QCOMPARE(bubble.testAttribute(Qt::WA_TransparentForMouseEvents), transparent);
+    QCOMPARE(bubble.testAttribute(Qt::WA_ShowWithoutActivating), transparent);
+}
+
+void TstBubble::clickBubbleHidesOnPressOutside_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("on the bubble's content") << "content" << false;
+    QTest::newRow("on the bubble") << "bubble" << false;
+    QTest::newRow("on another widget") << "other" << true;
+    QTest::newRow("on the host window") << "host" << true;
+    QTest::newRow("in another application") << "elsewhere" << true;
+}
+
+// A click-opened bubble grabs nothing, so it watches the presses itself.
+void TstBubble::clickBubbleHidesOnPressOutside()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, hides);
+    QWidget host;
+    host.resize(400, 300);
+    auto *other = new QPushButton(QStringLiteral("other"), &host);
+    other->setGeometry(300, 250, 80, 30);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *bubble = new ArrowWidget(0, &host);
+    bubble->setFixedSize(200, 150);
+    auto *content = new QPushButton(QStringLiteral("entry"));
+    bubble->setCenterWidget(content);
+    bubble->move(host.mapToGlobal(QPoint(10, 10)));
+    bubble->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bubble));
+    // Armed from the next turn of the event loop on.
+    QTest::qWait(0);
+
+    if (where == QLatin1String("content"))
+        QTest::mouseClick(content, Qt::LeftButton);
+    else if (where == QLatin1String("bubble"))
+        QTest::mouseClick(bubble, Qt::LeftButton, {}, QPoint(5, 5));
+    else if (where == QLatin1String("other"))
+        QTest::mouseClick(other, Qt::LeftButton);
+    else if (where == QLatin1String("host"))
+        QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(390, 10));
+    else {
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+    }
+    QCOMPARE(bubble->isVisible(), !hides);
+
+    // Hidden, it no longer watches: shown again, it is armed again.
+    bubble->hide();
+    bubble->show();
+    QTest::qWait(0);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QVERIFY(!bubble->isVisible());
+}
+
+// The press that opens a bubble travels on to the parents of the control
+// after the bubble is shown; it must not close the bubble again.
+void TstBubble::openingPressKeepsBubble()
+{
+    struct Opener : QWidget
+    {
+        ArrowWidget *bubble = nullptr;
+        void mousePressEvent(QMouseEvent *event) override
+        {
+            bubble = new ArrowWidget(0, this);
+            bubble->setFixedSize(100, 100);
+            bubble->show();
+            event->ignore();
+        }
+    };
+    QWidget host;
+    host.resize(300, 200);
+    auto *opener = new Opener;
+    opener->setParent(&host);
+    opener->setGeometry(0, 0, 100, 50);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::mousePress(opener, Qt::RightButton);
+    QVERIFY(opener->bubble);
+    QTest::mouseRelease(opener, Qt::RightButton);
+    QTest::qWait(0);
+    QVERIFY(opener->bubble->isVisible());
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(200, 150));
+    QVERIFY(!opener->bubble->isVisible());
+}
+
+// A hover bubble belongs to the control under the pointer: presses pass it by
+// and the control hides it when the pointer leaves.
+void TstBubble::hoverBubbleIgnoresPresses()
+{
+    QWidget host;
+    host.resize(300, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    ArrowWidget bubble(1, nullptr, ArrowWidget::Opening::ByHover);
+    bubble.setFixedSize(100, 100);
+    bubble.show();
+    QTest::qWait(0);
+    QTest::mouseClick(&host, Qt::LeftButton, {}, QPoint(200, 150));
+    QVERIFY(bubble.isVisible());
 }
 
 void TstBubble::bubbleHostsContent()

@@ -1,0 +1,459 @@
+// Desktop flows: tavrin-sim on a real X server with a window manager, driven
+// only by real pointer motion, clicks and key presses (XTest through
+// xdotool). Each flow checks its outcome in the files the program saves and
+// in the simulated devices, never in pixels. Run by run-desktop.sh.
+
+#include "DesktopSession.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// HID usages.
+const int UsageF1 = 0x3A;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Text of every file under a folder whose name matches, concatenated.
+QByteArray filesText(const QString &folder, const QString &pattern)
+{
+    QByteArray text;
+    QDirIterator it(folder, { pattern }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        text += readAll(it.next());
+    return text;
+}
+
+} // namespace
+
+class DesktopFlows : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DesktopSession> m_session;
+
+    // Starts the program with these simulated devices and waits for its window.
+    bool launch(const QStringList &devices)
+    {
+        m_session = std::make_unique<DesktopSession>(devices);
+        if (!m_session->start()) {
+            qWarning("%s", qPrintable(m_session->failure()));
+            return false;
+        }
+        return true;
+    }
+
+    // Opens the device page of a model from its card on the home page.
+    bool openDevice(const QString &model)
+    {
+        QRect card;
+        waitUntil(
+            [&] {
+                const QJsonObject reply = m_session->ask(QStringLiteral("homedevice ") + model);
+                card = QRect(reply.value("x").toInt(), reply.value("y").toInt(), reply.value("w").toInt(),
+                    reply.value("h").toInt());
+                return reply.value("found").toBool() && !card.isEmpty();
+            },
+            30000);
+        if (card.isEmpty() || !DesktopSession::click(card.center()))
+            return false;
+        // The page is ready once the device answered and its tabs show.
+        return !m_session->widget(QStringLiteral("pushButton_Led"), 30000).isEmpty();
+    }
+
+    int writtenCount(int device, const QString &command)
+    {
+        return m_session->ask(QStringLiteral("written %1 %2").arg(device).arg(command)).value("count").toInt();
+    }
+
+    QList<QRect> visibleBubbles()
+    {
+        QList<QRect> rects;
+        for (const QJsonValue &value : m_session->ask(QStringLiteral("bubbles")).value("visible").toArray()) {
+            const QJsonObject bubble = value.toObject();
+            rects.append(QRect(bubble.value("x").toInt(), bubble.value("y").toInt(), bubble.value("w").toInt(),
+                bubble.value("h").toInt()));
+        }
+        return rects;
+    }
+
+    // Whether one bubble is shown, and it points at the key from above.
+    bool bubbleOnlyOver(const QRect &key)
+    {
+        const QList<QRect> bubbles = visibleBubbles();
+        if (bubbles.size() != 1)
+            return false;
+        const QRect &bubble = bubbles.first();
+        return bubble.left() <= key.center().x() && key.center().x() <= bubble.right()
+            && bubble.bottom() <= key.top() + 4 && bubble.bottom() >= key.top() - 40;
+    }
+
+    QList<int> outlinedKeys()
+    {
+        QList<int> keys;
+        for (const QJsonValue &value : m_session->ask(QStringLiteral("outlines")).value("keys").toArray())
+            keys.append(value.toInt());
+        return keys;
+    }
+
+    // Glides the pointer over the keys in turn and rests on the last one for
+    // two seconds: each key shows its bubble as the pointer reaches it, and the
+    // last one's bubble is shown once and stays while the pointer rests. In
+    // the key view no other key keeps its hover outline.
+    void hoverAndRest(const QList<int> &usages, bool onboard)
+    {
+        QList<QRect> keys;
+        for (int usage : usages) {
+            keys.append(onboard ? m_session->onboardKey(usage) : m_session->key(usage));
+            QVERIFY2(!keys.last().isEmpty(), qPrintable(QStringLiteral("key %1 not shown").arg(usage)));
+        }
+        QVERIFY(DesktopSession::moveTo(keys.first().center()));
+        for (int i = 1; i + 1 < keys.size(); ++i)
+            QVERIFY(DesktopSession::glide(keys.at(i - 1).center(), keys.at(i).center(), 4));
+        const QRect &beforeLast = keys.at(keys.size() - 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(beforeLast),
+            "the bubble does not follow the pointer to the key it rests on", 5000);
+        const int shows = m_session->ask(QStringLiteral("bubbles")).value("shows").toInt();
+        const QRect &last = keys.last();
+        QVERIFY(DesktopSession::glide(beforeLast.center(), last.center(), 4));
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 5000);
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 2000) {
+            QVERIFY2(bubbleOnlyOver(last),
+                qPrintable(QStringLiteral("the bubble left its key after %1 ms of rest").arg(rest.elapsed())));
+            if (!onboard) {
+                const QList<int> outlined = outlinedKeys();
+                QStringList names;
+                for (int usage : outlined)
+                    names.append(QString::number(usage, 16));
+                QVERIFY2(outlined.isEmpty() || outlined == QList<int> { usages.last() },
+                    qPrintable(QStringLiteral("keys with a hover outline after %1 ms of rest: %2")
+                                   .arg(rest.elapsed())
+                                   .arg(names.join(QLatin1Char(' ')))));
+            }
+            QTest::qWait(50);
+        }
+        QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), shows + 1);
+    }
+
+    // Gives the selected key the F1 key through the remap editor.
+    void remapToF1(bool withOk)
+    {
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
+            QStringLiteral("lineEdit_changForKey"), 5000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        if (withOk)
+            QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
+    }
+
+    // The function item of a key in a layer or profile file (the element of
+    // the key that has an operation type): its element's text.
+    static QString keyItem(const QByteArray &fileText, int usage)
+    {
+        const QRegularExpression item(QStringLiteral("<[^<>]*keyCode=\"%1\"[^<>]*>").arg(usage));
+        auto matches = item.globalMatch(QString::fromUtf8(fileText));
+        while (matches.hasNext()) {
+            const QString element = matches.next().captured(0);
+            if (element.contains(QLatin1String("operateType=")))
+                return element;
+        }
+        return {};
+    }
+
+private slots:
+    void cleanup() { m_session.reset(); }
+
+    // Light mode Wave with "Light Synchronize" ticked: the keyboard receives
+    // the light stream's frames.
+    void lightWaveSynchronize()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Led")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Wave")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("checkBox_LightSynchronize")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 5000);
+        const int before = writtenCount(keyboard, QStringLiteral("0F"));
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 10000);
+    }
+
+    // Adds a profile, switches to it, renames it and switches back: the
+    // profile file holds the new profile under its new name, and the page
+    // shows the profile switched to.
+    void profileAddRenameSwitch()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        const auto profiles = [&] { return filesText(folder, QStringLiteral("tavrinProFile.xml")); };
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 10000);
+        QVERIFY(!profiles().contains("Profile2"));
+
+        QVERIFY(m_session->clickWidget(QStringLiteral("label_currentProfileName")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Add")));
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 10000);
+
+        QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile2")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Profile2"), 10000);
+
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/textEdit_profileName")));
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("ctrl+a")));
+        QVERIFY(DesktopSession::typeText(QStringLiteral("Desk Flow")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("page_profileModify/textEdit_profileName")),
+            QStringLiteral("Desk Flow"), 10000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/pushButton_OK")));
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 10000);
+        QVERIFY(!profiles().contains("\"Profile2\""));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Desk Flow"), 10000);
+
+        QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
+            QStringLiteral("Profile1"), 10000);
+        QVERIFY(profiles().contains("\"Desk Flow\""));
+    }
+
+    // Gives a mouse button the function of the F1 key: the profile file holds
+    // the button's item and the simulated mouse was sent it.
+    void mouseButtonFunction()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        const int mouse = m_session->device(QStringLiteral("MSD001"));
+        QVERIFY(mouse > 0);
+        // "Forward_L", button code 16.
+        const QRect button = m_session->find(QStringLiteral("mousebutton 2"));
+        QVERIFY(!button.isEmpty());
+        QVERIFY(DesktopSession::click(button.center()));
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("lineEdit_changForKey"), 5000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
+
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 10000);
+        const auto dataKeys = [&] {
+            QStringList keys;
+            for (const QJsonValue &key : m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
+                keys.append(key.toString());
+            return keys;
+        };
+        // The device keeps a button's function under its position.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 10000);
+        const QByteArray payload = QByteArray::fromHex(
+            m_session->ask(QStringLiteral("data %1 mouseButton2").arg(mouse)).value("hex").toString().toLatin1());
+        QVERIFY2(payload.contains(char(UsageF1)), payload.toHex().constData());
+    }
+
+    // Downloads a picture to the screen of the simulated LCD keyboard: the
+    // picture is chosen in the file dialog by typing its path, and the
+    // keyboard's screen shows a frame afterwards.
+    void lcdPictureDownload()
+    {
+        QTemporaryDir pictures;
+        const QString picture = pictures.filePath(QStringLiteral("screen.png"));
+        QImage image(160, 96, QImage::Format_RGB32);
+        image.fill(QColor(20, 140, 220));
+        QVERIFY(image.save(picture));
+
+        QVERIFY(launch({ QStringLiteral("KBD104BTRGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD104BTRGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD104BTRGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_PerformanceChang")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OpenPicture")));
+        // The file dialog takes a typed path.
+        QVERIFY(!m_session->widget(QStringLiteral("fileNameEdit")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 10000);
+        QVERIFY(DesktopSession::typeText(picture));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 10000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 10000);
+
+        const auto shownFrames = [&] {
+            QStringList shown;
+            for (const QJsonValue &key :
+                m_session->ask(QStringLiteral("datakeys %1").arg(keyboard)).value("keys").toArray()) {
+                if (key.toString().startsWith(QLatin1String("lcdShown")))
+                    shown.append(key.toString());
+            }
+            return shown;
+        };
+        QVERIFY(shownFrames().isEmpty());
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_DownloadImage")));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownFrames().isEmpty(), 60000);
+    }
+
+    // The on-board view's "?" help bubble stays open while the pointer rests
+    // on the button, and closes when the pointer leaves it.
+    void onboardHelpBubble()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        const QRect help = m_session->widget(QStringLiteral("toolButton_Explain"));
+        QVERIFY(!help.isEmpty());
+        QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
+        m_session->ask(QStringLiteral("resetbubbles"));
+        QVERIFY(DesktopSession::glide(help.center() + QPoint(0, 80), help.center()));
+        const auto visibleBubbles = [&] {
+            return m_session->ask(QStringLiteral("bubbles")).value("visible").toArray().size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 5000);
+        // Resting on the button: the bubble stays, and is not shown again.
+        QElapsedTimer rest;
+        rest.start();
+        while (rest.elapsed() < 1500) {
+            QVERIFY2(visibleBubbles() == 1,
+                qPrintable(QStringLiteral("the help bubble closed while the pointer rested on its button after %1 ms "
+                                          "(%2 shows)")
+                               .arg(rest.elapsed())
+                               .arg(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt())));
+            QTest::qWait(50);
+        }
+        QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), 1);
+        QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 5000);
+    }
+
+    // Records a macro from real key presses in the window and binds it to a
+    // key: the macro file holds the presses and releases in order, the profile
+    // file the key's binding.
+    void macroRecordAndBind()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const QString macroFile = m_session->appData() + QStringLiteral("/UserConfig/tavrinMacro.xml");
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Macro")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMacroPage/pushButton_Add")));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 10000);
+        QVERIFY(m_session->clickText(QStringLiteral("label_MacroName"), QStringLiteral("Macro1")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
+        QVERIFY(DesktopSession::typeText(QStringLiteral("ab")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
+        // a (usage 4) and b (5), each pressed and released, in that order.
+        const QRegularExpression recorded(QStringLiteral(
+            "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
+            readAll(macroFile).constData(), 10000);
+
+        // Bound to G on the device page: the profile file's item of G plays
+        // macro 1 once.
+        const int usageG = 0x0A;
+        QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Device")));
+        const QRect keyG = m_session->key(usageG);
+        QVERIFY(!keyG.isEmpty());
+        QVERIFY(DesktopSession::click(keyG.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Macro")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 5000);
+        QVERIFY(m_session->clickWidget(QStringLiteral("page_Macro/pushButton_OK")));
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        const auto itemOfG = [&] { return keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageG); };
+        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 10000);
+        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\"")) && itemOfG().contains(QStringLiteral("Value=\"1\"")),
+            qPrintable(itemOfG()));
+    }
+
+    // Hover across Q W E R, rest on T, click it and remap it to F1: the
+    // profile file holds the item and the keyboard's T is answered with F1.
+    void keyRemap()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        const int usageT = 0x17;
+        hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopSession::click(m_session->key(usageT).center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 5000);
+        remapToF1(true);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 10000);
+        const QString item = keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT);
+        QVERIFY2(item.contains(QStringLiteral("operateType=\"0\"")) && item.contains(QStringLiteral("Value=\"58\"")),
+            qPrintable(item));
+        const QJsonObject answer = m_session->ask(QStringLiteral("press %1 %2").arg(keyboard).arg(usageT, 0, 16));
+        QCOMPARE(answer.value("echo").toInt(), UsageF1);
+        const QList<int> outlined = outlinedKeys();
+        QVERIFY(outlined.isEmpty() || outlined == QList<int> { usageT });
+    }
+
+    // The same in the on-board view on layer FN1, then Download: the
+    // keyboard's FN1 layer gives T the F1 key.
+    void onboardFn1Remap()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_FN1")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 5000);
+        const int usageT = 0x17;
+        hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(DesktopSession::click(m_session->onboardKey(usageT).center()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 5000);
+        // On-board keys take the key as soon as it is pressed.
+        remapToF1(false);
+        if (QTest::currentTestFailed())
+            return;
+        const auto layerItem
+            = [&] { return keyItem(filesText(m_session->appData(), QStringLiteral("OnboardFN1ProFile.xml")), usageT); };
+        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 10000);
+
+        const QJsonArray order = m_session->ask(QStringLiteral("onboardorder")).value("keys").toArray();
+        const int position = order.toVariantList().indexOf(usageT);
+        QVERIFY(position >= 0);
+        QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_OnboardDownload")));
+        const auto entryOfT = [&] {
+            const QByteArray layer = QByteArray::fromHex(
+                m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard)).value("hex").toString().toLatin1());
+            return layer.mid(position * 4, 4);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),
+            entryOfT().toHex().constData(), 30000);
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopFlows)
+#include "desktop_flows.moc"
