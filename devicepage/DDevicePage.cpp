@@ -1783,7 +1783,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     link->inquireLightConfig();
     hidReportFrame serial(HidCmd::SerialNumber);
     link->m_hidInterface->hidWriteData(serial.data(), hidReportFrame::Size);
-    QThread::msleep(ulong(m_dongleInquiryPauseMs));
+    link->m_hidInterface->hidWritePause(m_dongleInquiryPauseMs);
     hidReportFrame identity(HidCmd::Identity);
     link->m_hidInterface->hidWriteData(identity.data(), hidReportFrame::Size);
     setName(record, QStringLiteral("DongleWait"));
