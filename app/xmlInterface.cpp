@@ -581,6 +581,22 @@ bool xmlInterface::copyElement(const std::string &dstPath, const std::string &sr
     return importEntry(srcPath, dstPath, key, false, 0);
 }
 
+bool xmlInterface::replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key)
+{
+    StoreGuard guard;
+    Document source(srcPath);
+    TiXmlElement *entry = entryByKey(source.root(), key);
+    if (!entry)
+        return false;
+    Document destination(dstPath);
+    if (!destination.root())
+        return false;
+    if (TiXmlElement *old = entryByKey(destination.root(), key))
+        destination.root()->RemoveChild(old);
+    destination.root()->InsertEndChild(*entry);
+    return destination.save();
+}
+
 void xmlInterface::readMacroList(const std::string &path, IndexNameList &list)
 {
     StoreGuard guard;

@@ -75,6 +75,11 @@ public:
     bool importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key);
     bool importElementWithIndex(const std::string &dstPath, int index, const std::string &srcPath, const char *key);
     bool copyElement(const std::string &dstPath, const std::string &srcPath, const char *key);
+    // In one save: removes the destination's entry found by key (when there is
+    // one) and appends a copy of the source's entry found by key at the end of
+    // the root. False, and the destination untouched, when the source has no
+    // such entry.
+    bool replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key);
     void readMacroList(const std::string &path, IndexNameList &list);
     void readProfileList(const std::string &path, IndexNameList &list);
 

@@ -2309,9 +2309,13 @@ bool DDevicePage::addKeyboardLightDefaults(int profileIndex)
 
 bool DDevicePage::addMouseProfileDefaults(int profileIndex)
 {
+    return addMouseProfileDefaults(profileIndex, profilePath());
+}
+
+bool DDevicePage::addMouseProfileDefaults(int profileIndex, const std::string &path)
+{
     if (!m_xmlInterface)
         return false;
-    const std::string path = profilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     bool written = true;
     for (int zone = 0; zone < 3; ++zone)

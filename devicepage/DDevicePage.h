@@ -111,6 +111,7 @@ public:
     void loadKeyboardProfile(int profileIndex);
     bool addKeyboardLightDefaults(int profileIndex);
     bool addMouseProfileDefaults(int profileIndex);
+    bool addMouseProfileDefaults(int profileIndex, const std::string &path);
 
     // Services of the key assignment, lighting editor and mouse configuration
     // that the device page itself relies on.
