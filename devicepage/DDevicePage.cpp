@@ -1787,7 +1787,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     link->inquireLightConfig();
     hidReportFrame serial(HidCmd::SerialNumber);
     link->m_hidInterface->hidWriteData(serial.data(), hidReportFrame::Size);
-    QThread::msleep(ulong(m_dongleInquiryPauseMs));
+    link->m_hidInterface->hidWritePause(m_dongleInquiryPauseMs);
     hidReportFrame identity(HidCmd::Identity);
     link->m_hidInterface->hidWriteData(identity.data(), hidReportFrame::Size);
     setName(record, QStringLiteral("DongleWait"));
@@ -2380,9 +2380,13 @@ bool DDevicePage::addKeyboardLightDefaults(const std::string &path, int profileI
 
 bool DDevicePage::addMouseProfileDefaults(int profileIndex)
 {
+    return addMouseProfileDefaults(profileIndex, profilePath());
+}
+
+bool DDevicePage::addMouseProfileDefaults(int profileIndex, const std::string &path)
+{
     if (!m_xmlInterface)
         return false;
-    const std::string path = profilePath();
     const QByteArray key = QByteArray::number(profileIndex);
     bool written = true;
     for (int zone = 0; zone < 3; ++zone)

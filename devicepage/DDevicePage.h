@@ -115,6 +115,7 @@ public:
     // the default lights and schemes, in one save; false when nothing changed.
     bool resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name);
     bool addMouseProfileDefaults(int profileIndex);
+    bool addMouseProfileDefaults(int profileIndex, const std::string &path);
 
     // Services of the key assignment, lighting editor and mouse configuration
     // that the device page itself relies on.
@@ -267,6 +268,8 @@ public:
     int m_linkReadyTimeoutMs = 1500;
     // Pause between the serial-number and identity inquiries to a receiver.
     int m_dongleInquiryPauseMs = 250;
+    // Pause between a custom light scheme's last packet and the light configuration.
+    int m_customLightPauseMs = 5;
 
     QButtonGroup *m_mainTabGroup = nullptr;
     QButtonGroup *m_keyFunctionGroup = nullptr;
@@ -401,6 +404,10 @@ public:
     int m_onboardPauseMs = 400;
     int m_onboardAckWaitMs = 100;
     int m_onboardStatusWaitMs = 2999;
+    // The pause queued before the empty macro slots, until a report goes
+    // behind it; then the extra wait for that report's answer (ms).
+    int m_onboardPauseAheadMs = 0;
+    int m_onboardAckGraceMs = 0;
     // Longest wait for the I/O thread to say whether a report was written (ms).
     int m_writeConfirmWaitMs = 5000;
     // Queues a report and waits until the I/O thread wrote it: false when the

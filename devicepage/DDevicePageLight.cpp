@@ -26,7 +26,6 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QMutexLocker>
-#include <QThread>
 
 #include <cstdio>
 #include <cstring>
@@ -1060,7 +1059,10 @@ void DDevicePage::sendCustomLightData(int slot)
             }
         }
     }
-    QThread::usleep(5000);
+    // The keyboard takes its light configuration only a moment after the
+    // scheme's last packet: the pause is the device queue's, not this thread's.
+    if (m_currentInterface)
+        m_currentInterface->hidWritePause(m_customLightPauseMs);
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:" << d.ledType;
     send0x07Cmd(d);

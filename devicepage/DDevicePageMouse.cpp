@@ -36,6 +36,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QFileInfo>
 
@@ -658,9 +660,17 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     ProfileInfo info {};
     // A profile that cannot be read is left as it is rather than rebuilt without its name.
     const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
-    const bool written = found && m_xmlInterface->removeElement(path, key.constData())
-        && m_xmlInterface->addProfile(path, key.constData(), info.name, "", "", 1)
-        && addMouseProfileDefaults(m_profileIndex);
+    // The fresh profile is put together in a scratch file and replaces the
+    // old one in a single save: a failure leaves the profile file as it was.
+    bool written = false;
+    QTemporaryDir scratch;
+    if (found && scratch.isValid()) {
+        const std::string draft = QFile::encodeName(scratch.filePath(QStringLiteral("profile.xml"))).toStdString();
+        written = m_xmlInterface->createXmlFile(draft)
+            && m_xmlInterface->addProfile(draft, key.constData(), info.name, "", "", 1)
+            && addMouseProfileDefaults(m_profileIndex, draft)
+            && m_xmlInterface->replaceElement(path, draft, key.constData());
+    }
     applyMouseProfile(m_profileIndex);
     onCurIndexChanged_Key(0);
     if (m_mousePage)

@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QThread>
 
 #include <cstring>
 
@@ -136,6 +135,8 @@ bool DDevicePage::onboardDownloadAttempt()
     m_onboardDownloadOk = true;
     m_onboardDownloadStatus = -1;
     m_onboardMacroPacketNumber = 0;
+    m_onboardPauseAheadMs = 0;
+    m_onboardAckGraceMs = 0;
     std::memset(m_lastOnboardMacroPacket, 0, sizeof(m_lastOnboardMacroPacket));
     if (onboardDownloadDeviceLost())
         return false;
@@ -178,8 +179,13 @@ bool DDevicePage::onboardDownloadAttempt()
     qDebug().noquote()
         << "-------------------- ****** Download Over [ Default & FN1 & FN ] ****** --------------------";
     qDebug() << "";
-    if (m_onboardPauseMs > 0)
-        QThread::msleep(static_cast<unsigned long>(m_onboardPauseMs));
+    // The keyboard needs a pause after the layers; the device's queue keeps
+    // it, so the reports after it leave only when it is over.
+    m_onboardPauseAheadMs = 0;
+    if (MainHidInterFace *hid = onboardDownloadInterface()) {
+        if (m_onboardPauseMs > 0 && hid->hidWritePause(m_onboardPauseMs) == 0)
+            m_onboardPauseAheadMs = m_onboardPauseMs;
+    }
 
     for (int slot = m_onboardMacroSlot + 1; slot < slotCount; ++slot) {
         for (const auto &report : DOnboardReportBuilder::emptyMacroReports(slot))
@@ -188,14 +194,17 @@ bool DDevicePage::onboardDownloadAttempt()
     qDebug().noquote() << "-------------------------- *** End Onboard Download *** --------------------------";
 
     // A status that came while the reports went out belongs to an earlier
-    // download; only one reported after the last report counts.
+    // download; only one reported after the last report counts. The last
+    // report leaves the queue after the pause, and its answers come after it.
     m_onboardDownloadStatus = -1;
     if (m_onboardDownloadOk && !waitOnboardMacroAck())
         return false;
     if (deviceType != 3)
         return m_onboardDownloadOk;
-    DEventWait::until(
-        [this] { return m_onboardDownloadStatus != -1 || onboardDownloadDeviceLost(); }, m_onboardStatusWaitMs);
+    // With no report behind the pause, the status wait allows for it.
+    const int statusWaitMs = m_onboardStatusWaitMs + m_onboardPauseAheadMs;
+    m_onboardPauseAheadMs = 0;
+    DEventWait::until([this] { return m_onboardDownloadStatus != -1 || onboardDownloadDeviceLost(); }, statusWaitMs);
     return m_onboardDownloadStatus == 1 && m_onboardDownloadOk;
 }
 
@@ -236,7 +245,10 @@ bool DDevicePage::waitOnboardMacroAck()
 {
     int unanswered = 0;
     while (true) {
-        DEventWait::until([this] { return m_onboardMacroAcked || onboardDownloadDeviceLost(); }, m_onboardAckWaitMs);
+        // A report queued behind a pause is answered that much later.
+        const int waitMs = m_onboardAckWaitMs + m_onboardAckGraceMs;
+        m_onboardAckGraceMs = 0;
+        DEventWait::until([this] { return m_onboardMacroAcked || onboardDownloadDeviceLost(); }, waitMs);
         // An answer queued while a long event was handled still counts.
         if (!m_onboardMacroAcked)
             QCoreApplication::processEvents();
@@ -279,8 +291,11 @@ void DDevicePage::sendOnboardMacroPacket(const unsigned char *report)
         return;
     unsigned char copy[64];
     std::memcpy(copy, report, sizeof(copy));
-    if (hid->hidWriteData(copy, 64) < 0)
+    if (hid->hidWriteData(copy, 64) < 0) {
         qDebug().noquote() << "USB serial port [Write keyboard Macro-data list Failed ...";
-    else
+    } else {
         qDebug().noquote() << "USB serial port [Write Macro-data list] Successful ...";
+        m_onboardAckGraceMs = m_onboardPauseAheadMs;
+        m_onboardPauseAheadMs = 0;
+    }
 }

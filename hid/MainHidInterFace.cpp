@@ -6,6 +6,7 @@
 #include "hidReportFrame.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMutexLocker>
@@ -287,6 +288,19 @@ int MainHidInterFace::hidWriteData(unsigned char *data, int length)
     return 0;
 }
 
+int MainHidInterFace::hidWritePause(int milliseconds)
+{
+    if (!m_isOpen)
+        return -1;
+    if (milliseconds <= 0)
+        return 0;
+    QueuedCommand pause;
+    pause.kind = QueuedCommand::Pause;
+    pause.pauseMs = milliseconds;
+    queueCommand(pause);
+    return 0;
+}
+
 bool MainHidInterFace::queueCommand(const QueuedCommand &command)
 {
     {
@@ -524,6 +538,17 @@ void MainHidInterFace::writeLoop(hid_device *device)
     }
 }
 
+// Holds the writer for a queued pause: nothing, not even a light report, goes
+// to the device until it is over or the device closes. Reports queued
+// meanwhile wake the wait without ending it.
+void MainHidInterFace::pauseWriter(int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    QMutexLocker locker(&m_wakeMutex);
+    while (m_isOpen && !deadline.hasExpired())
+        m_wakeCondition.wait(&m_wakeMutex, deadline);
+}
+
 void MainHidInterFace::dropLightQueueWhenAsked()
 {
     if (m_clearLightQueue.exchange(false)) {
@@ -553,6 +578,9 @@ bool MainHidInterFace::writeOne(hid_device *device)
         case QueuedCommand::CheckEnd:
             emit sigWriteCheckDone(command.check, !m_checkFailed);
             m_checkFailed = false;
+            break;
+        case QueuedCommand::Pause:
+            pauseWriter(command.pauseMs);
             break;
         case QueuedCommand::Report:
             if (hid_write(device, command.report, kFrameSize) < 0) {

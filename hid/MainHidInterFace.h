@@ -81,6 +81,11 @@ public:
     // through (at least one). Whoever streams knows the frame.
     void startLightStream(int frameReports);
     void stopLightStream();
+    // Queues a pause on the command queue: the I/O thread writes nothing to
+    // the device for that long between the reports queued before and after
+    // it, while the caller goes on at once. A close ends the pause. -1 when
+    // the device is not open, 0 otherwise.
+    int hidWritePause(int milliseconds);
     // Write checks: sigWriteCheckDone tells whether every command queued
     // between beginWriteCheck() and endWriteCheck() reached the device. The
     // check is answered in queue order, after those commands were written;
@@ -166,13 +171,15 @@ public:
     HidWakeFlag m_clearLightQueue { this };
     QMutex m_lightQueueMutex;
     QMutex m_cmdQueueMutex;
-    // A command-queue entry: a report, or the start or end of a write check.
+    // A command-queue entry: a report, the start or end of a write check, or
+    // a pause between two reports.
     struct QueuedCommand
     {
-        enum Kind { Report, CheckBegin, CheckEnd };
+        enum Kind { Report, CheckBegin, CheckEnd, Pause };
         Kind kind = Report;
         unsigned char *report = nullptr; // owned; only for Report
         quint64 check = 0; // only for CheckEnd
+        int pauseMs = 0; // only for Pause
     };
     QList<QueuedCommand> m_cmdQueue;
     QList<unsigned char *> m_lightQueue;
@@ -205,6 +212,7 @@ private:
     bool reopenAfterFailedRead();
     void stopHandshake();
     bool writeOne(hid_device_ *device);
+    void pauseWriter(int milliseconds);
     void dropLightQueueWhenAsked();
     void closeHandle();
     void forgetPath(const QString &path);

@@ -843,8 +843,11 @@ void DLcdScreenAbout::on_pushButton_LcdFirmwareUpgrade_clicked()
     qDebug() << "-------------------------------------------------- Start LCD firwareUpgrade Download... " << nowMs();
 
     if (!m_mustUpgrade) {
-        if (firmwareImage().isEmpty())
-            return; // no image for this model: nothing to offer
+        if (firmwareImage().isEmpty()) {
+            if (!m_closing)
+                showNotice(tr("There is no firmware image for this keyboard"));
+            return;
+        }
         const LcdProductInfo &info = DDataManager::instance()->m_lcdProductInfo;
         const QByteArray version(info.section6, static_cast<int>(qstrnlen(info.section6, sizeof(info.section6))));
         if (!LcdPacket::firmwareUpgradeDue(version.constData())) {
@@ -901,6 +904,9 @@ bool DLcdScreenAbout::downloadLcdFirmware()
         const hidReportFrame end = LcdPacket::firmwareEndPacket();
         sendLcdPacketWithRetry(end.data());
     }
+    // The screen has the firmware only when it took the end packet.
+    if (m_transferOk)
+        waitForAcknowledgement();
     return m_transferOk;
 }
 

@@ -681,7 +681,8 @@ void DMainWidget::onGetHidListSuccessful()
 void DMainWidget::on24GDongleIsInvalid(QString strCurrentHidPath, QString strHidName)
 {
     m_mainHidInterface->updateInvalid24G_Hid(strCurrentHidPath, strHidName);
-    if (strHidName == QLatin1String("Dongle") && m_lcdDialog)
+    // Only the dialog of the receiver that lost its keyboard closes.
+    if (strHidName == QLatin1String("Dongle") && m_lcdDialog && m_lcdDialog->m_hidPath == strCurrentHidPath)
         m_lcdDialog->closeWindow();
 }
 

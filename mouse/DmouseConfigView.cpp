@@ -324,9 +324,12 @@ void DmouseConfigView::on_lineEdit_B_textChanged(QString text) { typedComponent(
 
 void DmouseConfigView::onAddColor(int addIndex)
 {
-    const int r = ui->lineEdit_R->text().toInt();
-    const int g = ui->lineEdit_G->text().toInt();
-    const int b = ui->lineEdit_B->text().toInt();
+    // The swatch takes what the typed fields show, held to 0..255 as the
+    // colour they set.
+    const auto component = [](QLineEdit *edit) { return qBound(0, edit->text().toInt(), 255); };
+    const int r = component(ui->lineEdit_R);
+    const int g = component(ui->lineEdit_G);
+    const int b = component(ui->lineEdit_B);
     m_basicColorArea->addColorItem(addIndex, r, g, b);
     if (m_xml)
         m_xml->addCustomColor(m_xmlPath, profileKey().c_str(), CustomColorItem { addIndex, 1, r, g, b, 128 });

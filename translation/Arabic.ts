@@ -1920,6 +1920,10 @@
         <translation>أحدث إصدار، لا حاجة إلى التحديث</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>لا توجد صورة برنامج ثابت لهذه اللوحة</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>تمت الترقية بنجاح</translation>
     </message>

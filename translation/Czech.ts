@@ -1920,6 +1920,10 @@
         <translation>Nejnovější verze, aktualizace není potřeba</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Pro tuto klávesnici není k dispozici obraz firmwaru</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Aktualizace proběhla úspěšně</translation>
     </message>

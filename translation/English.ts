@@ -1920,6 +1920,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>Dernière version, aucune mise à jour requise</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Aucune image de firmware pour ce clavier</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Mise à jour réussie</translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>Neueste Version, kein Update nötig</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Für diese Tastatur gibt es kein Firmware-Abbild</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Upgrade erfolgreich</translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>Ultima versione, nessun aggiornamento necessario</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Nessuna immagine firmware per questa tastiera</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Aggiornamento riuscito</translation>
     </message>

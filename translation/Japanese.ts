@@ -1920,6 +1920,10 @@
         <translation>最新バージョンです。更新は不要です</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>このキーボード用のファームウェアイメージはありません</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>更新に成功しました</translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>최신 버전입니다. 업데이트가 필요 없습니다</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>이 키보드용 펌웨어 이미지가 없습니다</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>업그레이드 성공</translation>
     </message>

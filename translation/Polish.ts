@@ -1920,6 +1920,10 @@
         <translation>Najnowsza wersja, aktualizacja niepotrzebna</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Brak obrazu oprogramowania układowego dla tej klawiatury</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Aktualizacja udana</translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>Versão mais recente, não é preciso atualizar</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Não existe imagem de firmware para este teclado</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Atualização concluída</translation>
     </message>

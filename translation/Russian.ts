@@ -1920,6 +1920,10 @@
         <translation>Последняя версия, обновление не требуется</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Для этой клавиатуры нет образа прошивки</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Обновление выполнено</translation>
     </message>

@@ -1920,6 +1920,10 @@
         <translation>Última versión, no hace falta actualizar</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>No hay imagen de firmware para este teclado</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Actualización correcta</translation>
     </message>

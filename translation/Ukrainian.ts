@@ -1920,6 +1920,10 @@
         <translation>Остання версія, оновлення не потрібне</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>Для цієї клавіатури немає образу прошивки</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>Оновлення виконано</translation>
     </message>

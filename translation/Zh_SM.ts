@@ -1920,6 +1920,10 @@
         <translation>已是最新版本，无需更新</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>此键盘没有固件镜像</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>升级成功</translation>
     </message>

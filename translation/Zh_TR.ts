@@ -1920,6 +1920,10 @@
         <translation>已是最新版本，無需更新</translation>
     </message>
     <message>
+        <source>There is no firmware image for this keyboard</source>
+        <translation>此鍵盤沒有韌體映像</translation>
+    </message>
+    <message>
         <source>Upgrade successful</source>
         <translation>更新成功</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "hidsim.h"
 #include "lightDealMain.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -679,6 +680,77 @@ private slots:
 
         hid->hidClose();
         QCOMPARE(hid->endWriteCheck(), quint64(0));
+    }
+
+    // A queued pause spaces the two reports around it on the wire by its
+    // length, keeps light reports back as well, and leaves the caller and
+    // every other device free meanwhile.
+    void queuedPauseSpacesTheWrites()
+    {
+        int id = 0;
+        int otherId = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        auto other = openModel("KBD101RGB", &otherId);
+        QVERIFY(hid && other);
+        hid->start();
+        other->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::SerialNumber), 1, 5000);
+        hid->m_isLightStreaming = true;
+        const int pauseMs = 300;
+        QElapsedTimer caller;
+        caller.start();
+        hidReportFrame first(HidCmd::LcdConfig);
+        QCOMPARE(hid->hidWriteData(first.data(), 64), 0);
+        QCOMPARE(hid->hidWritePause(pauseMs), 0);
+        hidReportFrame second(HidCmd::KeyboardLightModeList);
+        QCOMPARE(hid->hidWriteData(second.data(), 64), 0);
+        for (int i = 0; i < hid->lightFrameReports(); ++i) {
+            hidReportFrame light = lightReport(uint8_t(i));
+            QCOMPARE(hid->hidWriteLightData(light.data(), 64), 0);
+        }
+        QVERIFY2(caller.elapsed() < pauseMs / 3, "queueing a pause returned only after it");
+        // Another device is written to during the pause.
+        hidReportFrame probe(HidCmd::LcdConfig);
+        QCOMPARE(other->hidWriteData(probe.data(), 64), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::LcdConfig), 1, 5000);
+        const int64_t otherAt = hidsim::written(otherId, HidCmd::LcdConfig).front().timeNs;
+
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), hid->lightFrameReports(), 5000);
+        QList<int> expected { HidCmd::SerialNumber, HidCmd::LcdConfig, HidCmd::KeyboardLightModeList };
+        for (int i = 0; i < hid->lightFrameReports(); ++i)
+            expected << HidCmd::LightFrame;
+        QCOMPARE(writtenCommands(id), expected);
+        const int64_t firstAt = hidsim::written(id, HidCmd::LcdConfig).front().timeNs;
+        const int64_t secondAt = hidsim::written(id, HidCmd::KeyboardLightModeList).front().timeNs;
+        const int64_t lightAt = hidsim::written(id, HidCmd::LightFrame).front().timeNs;
+        QVERIFY2(secondAt - firstAt >= int64_t(pauseMs) * 1000000, "the second report did not wait for the pause");
+        QVERIFY(lightAt >= secondAt);
+        QVERIFY2(otherAt < firstAt + int64_t(pauseMs) * 1000000, "another device waited for this one's pause");
+
+        // Nothing to pause on a closed device; a pause of no length is no item.
+        QCOMPARE(hid->hidWritePause(0), 0);
+        hid->hidClose();
+        QCOMPARE(hid->hidWritePause(10), -1);
+    }
+
+    // A close ends a pause at once; what was queued behind it is not written.
+    void closeEndsAQueuedPause()
+    {
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QCOMPARE(hid->hidWritePause(20000), 0);
+        hidReportFrame behind(HidCmd::LcdConfig);
+        QCOMPARE(hid->hidWriteData(behind.data(), 64), 0);
+        QElapsedTimer clock;
+        clock.start();
+        hid->hidClose();
+        QVERIFY(hid->wait(10000));
+        QVERIFY2(clock.elapsed() < 5000, "the writer stayed in its pause after the close");
+        QCOMPARE(countWritten(id, HidCmd::LcdConfig), 0);
     }
 
     void destroyedWhileRunning()

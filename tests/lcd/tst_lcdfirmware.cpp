@@ -5,6 +5,8 @@
 #include "DLcdScreenAbout.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "commands/SimCommands.h"
+#include "hidsim.h"
 #include "ui_DLcdScreenAbout.h"
 
 #include <QFile>
@@ -110,8 +112,8 @@ private slots:
             << FirmwareModel << 0x26 << false << "Failed to start the upgrade, Please try again" << 0;
         QTest::newRow("start unanswered") << FirmwareModel << 0x22 << false << "Upgrade failed" << 1;
         QTest::newRow("data unanswered") << FirmwareModel << 0x23 << false << "Upgrade failed" << 1;
-        // A model without a built-in image: only the inquiry goes out, and nothing is said.
-        QTest::newRow("no image") << "KBD082BTRGB" << 0 << false << "" << 0;
+        // A model without a built-in image: only the inquiry goes out, and the user is told.
+        QTest::newRow("no image") << "KBD082BTRGB" << 0 << false << "There is no firmware image for this keyboard" << 0;
         // A keyboard that must be upgraded but has no image is not switched into its download.
         QTest::newRow("no image, upgrade required") << "KBD082BTRGB" << 0 << true << "Upgrade failed" << 0;
     }
@@ -145,6 +147,32 @@ private slots:
             QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x23), 0);
         QVERIFY(!dialog->m_maskWidget->isVisible());
         QVERIFY(!dialog->isBusy());
+    }
+
+    // The upgrade is done only when the end packet is answered: a screen that
+    // takes every data packet but not the end packet (nor its three resends)
+    // has failed.
+    void firmwareEndPacketMustBeAnswered()
+    {
+        Bench bench;
+        hidsim::DeviceSpec spec
+            = LcdTestSupport::lcdKeyboard(FirmwareModel, LcdSettings(), "LCD,IPS,SPI,RGB565,PANEL-A,V1.00.01");
+        QVERIFY(bench.open(spec));
+        DLcdScreenAbout *dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = 500;
+        dialog->m_replyTimeoutMs = 3000;
+        hidsim::clearWritten(bench.deviceId);
+        // Every data packet is answered; the end packet and its resends are not.
+        hidsim::setHandler(bench.deviceId, 0x23, [](hidsim::SimDevice &device, const hidsim::Report &request) {
+            if (request[3] != 0xFF || request[4] != 0xFF)
+                hidsim::answerLcdFirmwareData(device, request);
+        });
+        dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
+        QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
+        const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x23);
+        QVERIFY(packets.size() >= 2561);
+        QCOMPARE(packetIndex(packets.back()), 0xFFFF);
+        QVERIFY(!dialog->m_maskWidget->isVisible());
     }
 
     void requiredUpgradeQuestion_data()

@@ -160,8 +160,10 @@ private slots:
         const QString path = QString::fromStdString(hidsim::path(m_deviceId));
         bool stillOpen = false;
         whenDialogReady(window.get(), [&](DLcdScreenAbout *) {
-            // Another keyboard behind the receiver closes nothing.
+            // Another keyboard behind the receiver closes nothing, and
+            // neither does another receiver losing its keyboard.
             window->on24GDongleIsInvalid(path, "KBD100RGB");
+            window->on24GDongleIsInvalid("/dev/hidraw-other-receiver", "Dongle");
             stillOpen = window->m_lcdDialog != nullptr;
             window->on24GDongleIsInvalid(path, "Dongle");
         });

@@ -10,6 +10,7 @@
 #include "DmouseConfigView.h"
 #include "DDpiConfigListItem.h"
 #include "DevicePageTestSupport.h"
+#include "ProfileInfo.h"
 #include "dpiInfoData.h"
 #include "hidsim.h"
 #include "macroEventInfo.h"
@@ -22,6 +23,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -634,6 +636,38 @@ private slots:
         // The mouse is not reset behind a profile that was kept.
         QTest::qWait(50);
         QVERIFY(hidsim::written(m_mouse, 0x14).empty());
+    }
+
+    // The reset is one save of the profile file: a store that refuses every
+    // save after the first one still ends with the whole fresh profile, and
+    // the mouse is reset with it.
+    void resetIsOneSave()
+    {
+        addKey("4", "0", "5");
+        QVERIFY(xml().setFeature(m_profile, "1", 0, 3));
+        page().m_confirmResetProfile = [] { return true; };
+        const QString profile = QString::fromStdString(m_profile);
+        std::unique_ptr<RefusedWrites> refused;
+        int saves = 0;
+        const QMetaObject::Connection connection
+            = connect(&xml(), &xmlInterface::sigFileWritten, this, [&](const QString &path) {
+                  if (path == profile && ++saves == 1)
+                      refused = std::make_unique<RefusedWrites>();
+              });
+        page().onResetoreMouseCurrentProfile();
+        disconnect(connection);
+        refused.reset();
+        QCOMPARE(saves, 1);
+        ProfileInfo info {};
+        QVERIFY2(xml().readProfileInfo(m_profile, "1", info), "the profile left the file");
+        QVERIFY(!xml().keyItemExists(m_profile, "1", "4"));
+        QCOMPARE(xml().getFeature(m_profile, "1", 0), 2);
+        QCOMPARE(xml().getDpiUsingIndex(m_profile, "1"), 3);
+        std::list<dpiInfoData> levels;
+        xml().readDpiItems(m_profile, "1", levels);
+        QCOMPARE(int(levels.size()), 6);
+        QCOMPARE(waitFor(0x14, 1).size(), size_t(1));
+        QCOMPARE(lastNotice(page()), QString("Reset the current profile successful"));
     }
 
     // Answers to the button report from another mouse do not count. (Last:

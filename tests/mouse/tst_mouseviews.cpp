@@ -1,6 +1,7 @@
 // The mouse views: reading the layout file, the button captions, the DPI
 // levels and their profile file, the lighting page's area and link buttons and
 // the performance view's rate slider.
+#include "CustomColorItem.h"
 #include "DDataManager.h"
 #include "DDpiConfigListItem.h"
 #include "DMouseLightPage.h"
@@ -265,6 +266,40 @@ private slots:
         QCOMPARE((QList<int> { levels.back().dpiColorR, levels.back().dpiColorG, levels.back().dpiColorB }),
             (QList<int> { 102, 0, 0 }));
         QCOMPARE(levels.front().dpiColorR, 10); // the other level is left alone
+    }
+
+    // "Add colour" stores the typed components held to 0..255, as the colour
+    // they set; a typed minus sign or a lone "-" gives 0. The fields keep what
+    // was typed while the colour area is held (otherwise they show the colour
+    // at once), so the area is held here.
+    void addColourTakesComponentsInRange_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::newRow("in range") << QStringList { "10", "0", "255" } << QList<int> { 10, 0, 255 };
+        QTest::newRow("negative") << QStringList { "-5", "-255", "7" } << QList<int> { 0, 0, 7 };
+        QTest::newRow("minus sign alone") << QStringList { "-", "200", "-1" } << QList<int> { 0, 200, 0 };
+    }
+    void addColourTakesComponentsInRange()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, stored);
+        writeLevels(sixLevels({ 1, 2, 3, 4, 5, 6 }), 1);
+        DmouseConfigView view;
+        view.setXmlPath(m_profile.c_str(), &m_xml);
+        view.loadProfileData();
+        view.onSVColorAreaMouseIsPress(true);
+        view.ui->lineEdit_R->setText(typed.at(0));
+        view.ui->lineEdit_G->setText(typed.at(1));
+        view.ui->lineEdit_B->setText(typed.at(2));
+        view.onAddColor(4);
+        view.onSVColorAreaMouseIsPress(false);
+        std::list<CustomColorItem> swatches;
+        m_xml.readCustomColors(m_profile, "1", swatches);
+        QCOMPARE(int(swatches.size()), 1);
+        const CustomColorItem &swatch = swatches.front();
+        QCOMPARE(swatch.index, 4);
+        QCOMPARE((QList<int> { swatch.colorR, swatch.colorG, swatch.colorB }), stored);
     }
 
     void sniperRow()

@@ -1,0 +1,177 @@
+// Pauses a device needs between two reports are kept by the device's queue:
+// on the wire the two reports are as far apart as before and nothing comes
+// between them, while the GUI thread goes on handling events (an event posted
+// during the pause runs at once). Covers the receiver's serial and identity
+// inquiries, the on-board download's pause before the empty macro slots and
+// the custom light scheme's pause before its light configuration.
+#include "../onboard/tst_onboard_support.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "GuiStallProbe.h"
+#include "MainHidInterFace.h"
+#include "hidsim.h"
+#include "ui_DDevicePage.h"
+
+#include <QtTest>
+
+#include <set>
+#include <utility>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+const int64_t kMs = 1000000;
+
+// Index of the first report of the command written at or after start; -1 when none.
+int indexOf(const std::vector<hidsim::WrittenReport> &reports, uint8_t command, int start = 0)
+{
+    for (int i = start; i < int(reports.size()); ++i) {
+        if (reports[size_t(i)].bytes[1] == command)
+            return i;
+    }
+    return -1;
+}
+
+int lastIndexOf(const std::vector<hidsim::WrittenReport> &reports, uint8_t command)
+{
+    for (int i = int(reports.size()) - 1; i >= 0; --i) {
+        if (reports[size_t(i)].bytes[1] == command)
+            return i;
+    }
+    return -1;
+}
+
+// The GUI thread handled events all through [fromNs, toNs].
+void checkResponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, int pauseMs)
+{
+    const int64_t stall = probe.longestStallNs(fromNs, toNs);
+    const int64_t latency = probe.longestLatencyNs(fromNs, toNs);
+    qInfo("pause %d ms: longest GUI stall %.2f ms, longest wait of a posted event %.2f ms", pauseMs,
+        double(stall) / kMs, double(latency) / kMs);
+    QVERIFY2(stall < int64_t(pauseMs) * kMs / 4, "the GUI thread stopped during the pause");
+    QVERIFY2(latency >= 0, "no event was posted during the pause");
+    QVERIFY2(latency < 100 * kMs, "an event posted during the pause waited");
+}
+
+} // namespace
+
+class tst_DevicePauses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init() { OnboardDevice::clearUserConfig(); }
+
+    // A keyboard appears behind a receiver: 0x15, then 0x0D a quarter of a
+    // second later with nothing between them.
+    void receiverInquiriesArePaused()
+    {
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int dongle = hidsim::plug(hidsim::model("Dongle"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int pauseMs = page.m_dongleInquiryPauseMs;
+        QCOMPARE(pauseMs, 250);
+        page.updateHidDeviceList(records({ kb, dongle }));
+        GuiStallProbe probe;
+        probe.start();
+        hidsim::clearWritten(dongle);
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD155BTRGB"), 10000);
+        probe.stop();
+
+        const std::vector<hidsim::WrittenReport> wire = hidsim::written(dongle);
+        const int identity = indexOf(wire, 0x0D);
+        QVERIFY(identity > 0);
+        QCOMPARE(int(wire[size_t(identity - 1)].bytes[1]), 0x15);
+        QCOMPARE(indexOf(wire, 0x0D, identity + 1), -1);
+        const int64_t serialAt = wire[size_t(identity - 1)].timeNs;
+        const int64_t identityAt = wire[size_t(identity)].timeNs;
+        QVERIFY2(identityAt - serialAt >= pauseMs * kMs, "0x0D came before the pause was over");
+        QVERIFY2(identityAt - serialAt < (pauseMs + 200) * kMs, "0x0D came long after the pause");
+        checkResponsive(probe, serialAt, identityAt, pauseMs);
+    }
+
+    // The pause between the key layers and the empty macro slots: the first
+    // macro report follows the last layer report after the pause, no report
+    // is sent twice although the pause is longer than the answer wait, and a
+    // wireless keyboard's status after the last report decides the result.
+    void onboardDownloadPause_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("wired") << "KBD101RGB";
+        QTest::newRow("wireless, with status") << "KBD155BTRGB";
+    }
+    void onboardDownloadPause()
+    {
+        QFETCH(QString, model);
+        OnboardDevice kb(model.toLatin1().constData());
+        kb.enter();
+        DDevicePage &page = kb.page();
+        const int pauseMs = 600;
+        page.m_onboardPauseMs = pauseMs;
+        page.m_onboardAckWaitMs = 400;
+        hidsim::clearWritten(kb.id);
+        GuiStallProbe probe;
+        probe.start();
+        page.on_toolButton_OnboardDownload_clicked();
+        probe.stop();
+        QCOMPARE(lastNotice(page), QString("Download config successful"));
+
+        const std::vector<hidsim::WrittenReport> wire = hidsim::written(kb.id);
+        const int lastLayer = lastIndexOf(wire, 0x18);
+        QVERIFY(lastLayer >= 0);
+        QVERIFY(lastLayer + 1 < int(wire.size()));
+        QCOMPARE(int(wire[size_t(lastLayer + 1)].bytes[1]), 0x19);
+        QCOMPARE(indexOf(wire, 0x19), lastLayer + 1);
+        const int64_t layerAt = wire[size_t(lastLayer)].timeNs;
+        const int64_t macroAt = wire[size_t(lastLayer + 1)].timeNs;
+        QVERIFY2(macroAt - layerAt >= pauseMs * kMs, "the macro slots came before the pause was over");
+        std::set<std::pair<int, int>> sent;
+        for (const hidsim::WrittenReport &w : hidsim::written(kb.id, 0x19))
+            QVERIFY2(sent.insert({ w.bytes[2], w.bytes[4] }).second, "a macro report was sent again");
+        checkResponsive(probe, layerAt, macroAt, pauseMs);
+    }
+
+    // The custom scheme's packets, the pause, then 0x07.
+    void customLightPause_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("as the keyboard needs") << 5;
+        QTest::newRow("long") << 300;
+    }
+    void customLightPause()
+    {
+        QFETCH(int, pauseMs);
+        const int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QCOMPARE(page.m_customLightPauseMs, 5);
+        page.updateHidDeviceList(records({ id }));
+        QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+        page.m_customLightPauseMs = pauseMs;
+        hidsim::clearWritten(id);
+        GuiStallProbe probe;
+        probe.start();
+        page.sendCustomLightData(1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+        probe.stop();
+
+        const std::vector<hidsim::WrittenReport> wire = hidsim::written(id);
+        const int config = indexOf(wire, 0x07);
+        QVERIFY(config > 0);
+        QCOMPARE(int(wire[size_t(config - 1)].bytes[1]), 0x09);
+        QCOMPARE(int(hidsim::written(id, 0x09).size()), 8);
+        QVERIFY(lastIndexOf(wire, 0x09) < config);
+        const int64_t packetAt = wire[size_t(config - 1)].timeNs;
+        const int64_t configAt = wire[size_t(config)].timeNs;
+        QVERIFY2(configAt - packetAt >= pauseMs * kMs, "0x07 came before the pause was over");
+        if (pauseMs >= 100)
+            checkResponsive(probe, packetAt, configAt, pauseMs);
+    }
+};
+
+QTEST_MAIN(tst_DevicePauses)
+#include "tst_devicepauses.moc"

@@ -1,0 +1,261 @@
+// Key echo of one keyboard on the device page while the page talks to another
+// device, against the device simulator:
+//  - quiet: the keyboard alone types;
+//  - receiver: a receiver beside it gets its keyboard and loses it again,
+//    every second;
+//  - on-board: another keyboard, the page's current device, downloads its
+//    on-board configuration again and again.
+// The keyboard sends a report every 30 ms from its own thread while the GUI
+// thread runs its event loop; the latency is from the report to its echo.
+//
+// Needs a private home (it writes profile files): run it through
+// tests/run-isolated.sh. Usage: pausebench [seconds per run] (default 20)
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "HidListItem.h"
+#include "MainHidInterFace.h"
+#include "hidStructInfo.h"
+#include "hidsim.h"
+#include "xmlInterface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const int PeriodUs = 30000;
+const uint8_t TypedUsage = 0x2C; // space, unassigned in a new profile
+
+hidsim::Report keyReport(uint8_t usage)
+{
+    hidsim::Report r = hidsim::makeReport(0x04);
+    r[5] = 8;
+    r[8] = usage;
+    return r;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(std::ceil(p / 100.0 * values.size())) - 1);
+    return values[index];
+}
+
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void installDeviceModels()
+{
+    QFile resource(":/images/configDir/hidList.xml");
+    QTemporaryFile copy;
+    if (!resource.open(QIODevice::ReadOnly) || !copy.open())
+        qFatal("device-model list not readable");
+    copy.write(resource.readAll());
+    copy.flush();
+    xmlInterface xml;
+    std::list<HidListItem> models;
+    xml.readHidList(copy.fileName().toLocal8Bit().toStdString(), models);
+    DDataManager *data = DDataManager::instance();
+    for (const HidListItem &item : models) {
+        const QString name = QString::fromLatin1(item.hidName);
+        data->m_likeNameMap.insert(name, QString::fromLocal8Bit(item.likeName));
+        data->m_productNameMap.insert(name, QString::fromLatin1(item.productName));
+        data->m_keyNumMap.insert(name, item.keyNum);
+        data->m_hidListMap.insert(name, item);
+    }
+}
+
+hidStructInfo record(int deviceId)
+{
+    hidStructInfo info;
+    std::memset(&info, 0, sizeof info);
+    const hidsim::DeviceSpec spec = hidsim::spec(deviceId);
+    info.vid = spec.vid;
+    info.pid = spec.pid;
+    std::strncpy(info.hidPath, hidsim::path(deviceId).c_str(), sizeof info.hidPath - 1);
+    std::strncpy(info.manufacturer, spec.manufacturer.c_str(), sizeof info.manufacturer - 1);
+    std::strncpy(info.product, spec.product.c_str(), sizeof info.product - 1);
+    std::strncpy(info.hidName, spec.model.c_str(), sizeof info.hidName - 1);
+    std::strncpy(info.chipName, "chip", sizeof info.chipName - 1);
+    info.hidType = spec.hidType;
+    return info;
+}
+
+// A device page with its own store, as the main window builds it.
+struct Page
+{
+    Page()
+        : xml(std::make_unique<xmlInterface>())
+        , page(std::make_unique<DDevicePage>())
+    {
+        const QByteArray macroPath = (DDataManager::instance()->m_userConfigPath + "/tavrinMacro.xml").toLocal8Bit();
+        page->setXmlPath(macroPath.constData(), xml.get());
+        page->resize(1382, 844);
+    }
+    std::unique_ptr<xmlInterface> xml;
+    std::unique_ptr<DDevicePage> page;
+};
+
+bool waitLinkReady(DDevicePage &page, int deviceId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString path = QString::fromStdString(hidsim::path(deviceId));
+    while (clock.elapsed() < 5000) {
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(path, nullptr);
+        if (link && link->m_isReady)
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return false;
+}
+
+// Types on the keyboard for the given time while `busy`, called every
+// intervalMs, keeps the page at work; then prints the echo latencies.
+void measure(const char *label, int keyboard, int seconds, int intervalMs, const std::function<void()> &busy,
+    const std::function<QString()> &work)
+{
+    const int reports = seconds * 1000000 / PeriodUs;
+    std::vector<int64_t> injectedAt(size_t(reports), 0);
+    hidsim::clearWritten(keyboard);
+    std::atomic<bool> typing { true };
+    std::thread typist([&] {
+        auto next = std::chrono::steady_clock::now();
+        for (int i = 0; i < reports; ++i) {
+            next += std::chrono::microseconds(PeriodUs);
+            std::this_thread::sleep_until(next);
+            injectedAt[size_t(i)] = hidsim::nowNs();
+            hidsim::injectInput(keyboard, keyReport(i % 2 == 0 ? TypedUsage : 0));
+        }
+        typing = false;
+    });
+    QTimer worker;
+    worker.setSingleShot(true);
+    if (busy) {
+        QObject::connect(&worker, &QTimer::timeout, [&] {
+            busy();
+            if (typing)
+                worker.start(intervalMs);
+        });
+        worker.start(intervalMs);
+    }
+    while (typing)
+        runEventLoop(100);
+    worker.stop();
+    typist.join();
+    runEventLoop(500);
+
+    const std::vector<hidsim::WrittenReport> echoes = hidsim::written(keyboard, 0x04);
+    std::vector<double> latenciesMs;
+    int wrong = 0;
+    for (size_t i = 0; i < echoes.size() && i < size_t(reports); ++i) {
+        latenciesMs.push_back(double(echoes[i].timeNs - injectedAt[i]) / 1e6);
+        if (echoes[i].bytes[8] != (i % 2 == 0 ? TypedUsage : 0))
+            ++wrong;
+    }
+    const int lost = reports - int(std::min(echoes.size(), size_t(reports)));
+    if (latenciesMs.empty()) {
+        std::printf("%-10s no echo\n", label);
+        return;
+    }
+    std::printf("%-10s reports %4d  p50 %7.3f ms  p99 %7.3f ms  max %8.3f ms  lost %d  wrong %d  %s\n", label, reports,
+        percentile(latenciesMs, 50), percentile(latenciesMs, 99),
+        *std::max_element(latenciesMs.begin(), latenciesMs.end()), lost, wrong,
+        work ? work().toLocal8Bit().constData() : "");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    installDeviceModels();
+
+    // Quiet, and a receiver whose keyboard comes and goes.
+    {
+        const int keyboard = hidsim::plug(hidsim::model("KBD100RGB"));
+        const int receiver = hidsim::plug(hidsim::model("Dongle"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList({ record(keyboard), record(receiver) });
+        if (!waitLinkReady(page, keyboard) || !waitLinkReady(page, receiver)) {
+            std::printf("the links did not become ready\n");
+            return 1;
+        }
+        runEventLoop(1000);
+        measure("quiet", keyboard, seconds, 0, nullptr, nullptr);
+
+        int arrivals = 0;
+        bool present = false;
+        // Every half second the receiver's keyboard comes or goes.
+        measure(
+            "receiver", keyboard, seconds, 500,
+            [&] {
+                present = !present;
+                if (present)
+                    ++arrivals;
+                hidsim::updateSpec(receiver,
+                    [&](hidsim::DeviceSpec &spec) { spec.behindModel = present ? "KBD155BTRGB" : std::string(); });
+            },
+            [&] { return QStringLiteral("(%1 arrivals)").arg(arrivals); });
+    }
+    hidsim::reset();
+
+    // Another keyboard downloads its on-board configuration.
+    {
+        const int other = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int keyboard = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList({ record(other), record(keyboard) });
+        if (!waitLinkReady(page, keyboard) || !waitLinkReady(page, other)) {
+            std::printf("the links did not become ready\n");
+            return 1;
+        }
+        if (QString::fromLatin1(page.m_currentHidInfo.hidName) != QLatin1String("KBD101RGB")) {
+            std::printf("the downloading keyboard is not the current device\n");
+            return 1;
+        }
+        page.onCurIndexChangedSelMode(1);
+        runEventLoop(1000);
+        measure("quiet", keyboard, seconds, 0, nullptr, nullptr);
+        int downloads = 0;
+        measure(
+            "on-board", keyboard, seconds, 50,
+            [&] {
+                page.on_toolButton_OnboardDownload_clicked();
+                ++downloads;
+            },
+            [&] { return QStringLiteral("(%1 downloads)").arg(downloads); });
+    }
+    return 0;
+}
