@@ -261,6 +261,8 @@ public:
     QMovie *m_loadingMovie = nullptr;
     int m_connectionType = 0;
     bool m_isSleepTimeSet = false;
+    // The link sleep times were sent to while their acknowledgement is awaited.
+    const QObject *m_sleepTimeTarget = nullptr;
     QTimer *m_batteryTimer = nullptr;
     int m_batteryAnimNum = 0;
     QMap<int, int> m_vkToHidMap;

@@ -817,7 +817,12 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeco
         showNotice(tr("Sleep time is too long"));
         return;
     }
+    // Only the keyboard the times go to can acknowledge them, and they are
+    // stored in its profile even if another device is chosen meanwhile.
     m_isSleepTimeSet = false;
+    m_sleepTimeTarget = m_currentLink;
+    const std::string profileFile = m_profileFilePath;
+    const QByteArray profile = QByteArray::number(m_profileIndex);
     hidReportFrame report(HidCmd::Handshake);
     report.length = 0x01;
     report[14] = uchar((lightSeconds >> 8) & 0xFF);
@@ -829,16 +834,21 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeco
     else
         qDebug() << "---------- *** [Sleep time] Successful *** ---------- ";
 
-    if (!DEventWait::until([this] { return m_isSleepTimeSet; }, m_sleepTimeAckTimeoutMs)) {
+    const bool acknowledged = DEventWait::until([this] { return m_isSleepTimeSet; }, m_sleepTimeAckTimeoutMs);
+    m_sleepTimeTarget = nullptr;
+    if (!acknowledged) {
         showNotice(tr("Sleep time set failed"));
         return;
     }
-    if (!m_xmlInterface->setSleepTime(
-            m_profileFilePath, QByteArray::number(m_profileIndex).constData(), lightSeconds, keyboardSeconds / 60)) {
+    if (!m_xmlInterface->setSleepTime(profileFile, profile.constData(), lightSeconds, keyboardSeconds / 60)) {
         showNotice(tr("Sleep time set failed"));
         return;
     }
     showNotice(tr("Sleep time has been set"));
 }
 
-void DDevicePage::onSleepTimeSetSuccessful() { m_isSleepTimeSet = true; }
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    if (m_sleepTimeTarget && sender() == m_sleepTimeTarget)
+        m_isSleepTimeSet = true;
+}

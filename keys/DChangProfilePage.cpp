@@ -62,18 +62,19 @@ void DChangProfilePage::loadKeyInfo()
             const QString index = QString::fromUtf8(entry.first.c_str());
             const QString name = QString::fromUtf8(entry.second.c_str());
             ui->comboBox_Profile->addItem(name, index);
-            m_profileNameMap.insert(index.toInt(), name);
         }
     }
     ui->comboBox_Profile->setCurrentIndex(0);
     customKeyInfo info;
     if (DKeyPageCommon::readKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, info)
         && std::strcmp(info.operateType, "7") == 0) {
+        // By index: two profiles may share a name.
         const int target = DKeyPageCommon::toInt(info.Value);
-        if (m_profileNameMap.contains(target)) {
-            const int entry = ui->comboBox_Profile->findText(m_profileNameMap.value(target));
-            if (entry >= 0)
+        for (int entry = 0; entry < ui->comboBox_Profile->count(); ++entry) {
+            if (ui->comboBox_Profile->itemData(entry).toString().toInt() == target) {
                 ui->comboBox_Profile->setCurrentIndex(entry);
+                break;
+            }
         }
     }
 }

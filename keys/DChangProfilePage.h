@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QWidget>
 
@@ -32,7 +31,6 @@ public:
     MainHidInterFace *m_hidInterface = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
     int m_profileIndex = 1;
-    QMap<int, QString> m_profileNameMap;
     char m_macroFilePath[256] = {};
     char m_keyFilePath[256] = {};
 

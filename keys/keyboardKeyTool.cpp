@@ -184,6 +184,8 @@ void keyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const QString
     }
     if (keyDec == -10 || (model == QLatin1String("KBD011RGB") && keyDec == 41))
         detail = tr("Cannot be remapped");
+    // Measured with the font the label paints with: the one of its style sheet.
+    m_functionLabel->ensurePolished();
     const QFontMetrics metrics(m_functionLabel->font());
     // A text of 140 pixels or more is cut to end in an ellipsis.
     if (metrics.horizontalAdvance(detail) >= 140)

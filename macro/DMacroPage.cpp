@@ -619,17 +619,17 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
     if (m_keyEditFocused && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto *key = static_cast<QKeyEvent *>(event);
         emit sigEventFilterKeyboardRecviveStream(int(key->nativeVirtualKey()), int(key->nativeModifiers()), key->key(),
-            event->type() == QEvent::KeyPress ? 1 : 0);
+            event->type() == QEvent::KeyPress ? 1 : 0, key->modifiers() & Qt::KeypadModifier);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void DMacroPage::addMacroEventItem(
+bool DMacroPage::addMacroEventItem(
     QString mark, int delay, QString type, int keyCode, QString codeName, QString operateExplain)
 {
     if (m_eventListLayout->count() >= maxEventRows + 1) {
         showNotice(tr("The record of events has reached the limit"));
-        return;
+        return false;
     }
     int value = delay;
     switch (m_delayModeGroup->checkedId()) {
@@ -654,6 +654,7 @@ void DMacroPage::addMacroEventItem(
     m_CatchKeyAndMouseItemList.append(row);
     ui->scrollArea_3->verticalScrollBar()->setValue(
         60 * m_CatchKeyAndMouseItemList.size() - ui->frame_11->height() - 58);
+    return true;
 }
 
 QString DMacroPage::createEventMark()

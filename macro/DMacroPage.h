@@ -50,7 +50,8 @@ public:
     // Recording.
     void switchRecordMacro();
     void keyBoardPress(QString label, int hidUsage);
-    void addMacroEventItem(
+    // Adds a row to the recording; false when the row limit refuses it.
+    bool addMacroEventItem(
         QString mark, int delay, QString type, int keyCode, QString codeName, QString operateExplain);
     static QString createEventMark();
 
@@ -121,7 +122,9 @@ public:
 signals:
     void sigStartRecordMacro(int EventStatus);
     void sigStopRecordMacro();
-    void sigEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag);
+    // A key pressed (flag 1) or released (0) in a key field; keypad is set for
+    // a key of the numeric keypad.
+    void sigEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag, bool keypad);
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStream(int dataFrom, int keyCode, int flag);
 

@@ -33,9 +33,13 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
             ++m_recordMacroListDownOperateNum;
             keyBoardPress(label, usage);
         } else if (m_openKeyMarks.contains(usage)) {
-            m_currentMark = m_openKeyMarks.take(usage);
+            // The press stays open until its release has a row: one refused
+            // at the row limit is left to the stop, which drops the press.
+            m_currentMark = m_openKeyMarks.value(usage);
             takeDelay();
-            addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("key"), usage, label, QStringLiteral("up"));
+            if (addMacroEventItem(
+                    m_currentMark, m_currentDelay, QStringLiteral("key"), usage, label, QStringLiteral("up")))
+                m_openKeyMarks.remove(usage);
         }
         return;
     }
@@ -61,8 +65,11 @@ void DMacroPage::keyBoardPress(QString label, int hidUsage)
 {
     m_currentMark = createEventMark();
     takeDelay();
-    m_openKeyMarks.insert(hidUsage, m_currentMark);
-    addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("key"), hidUsage, label, QStringLiteral("down"));
+    // A press refused at the row limit leaves the mark of an earlier press
+    // of the key open.
+    if (addMacroEventItem(
+            m_currentMark, m_currentDelay, QStringLiteral("key"), hidUsage, label, QStringLiteral("down")))
+        m_openKeyMarks.insert(hidUsage, m_currentMark);
 }
 
 void DMacroPage::onMouseRecviveStream(int nCode, int mouseSel, int flag)
@@ -76,20 +83,21 @@ void DMacroPage::onMouseRecviveStream(int nCode, int mouseSel, int flag)
         return; // back, forward and other buttons record nothing
     if (mouseSel == button->down) {
         m_currentMark = createEventMark();
-        m_openButtonMarks.insert(button->down, m_currentMark);
         takeDelay();
-        addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("mouse"), mouseSel,
-            QString::fromLatin1(button->downName), QStringLiteral("down"));
+        if (addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("mouse"), mouseSel,
+                QString::fromLatin1(button->downName), QStringLiteral("down")))
+            m_openButtonMarks.insert(button->down, m_currentMark);
         return;
     }
     // A release belongs to the press of the same button, whatever was pressed
     // in between; one whose press was not recorded records nothing.
     if (!m_openButtonMarks.contains(button->down))
         return;
-    m_currentMark = m_openButtonMarks.take(button->down);
+    m_currentMark = m_openButtonMarks.value(button->down);
     takeDelay();
-    addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("mouse"), mouseSel,
-        QString::fromLatin1(button->upName), QStringLiteral("up"));
+    if (addMacroEventItem(m_currentMark, m_currentDelay, QStringLiteral("mouse"), mouseSel,
+            QString::fromLatin1(button->upName), QStringLiteral("up")))
+        m_openButtonMarks.remove(button->down);
 }
 
 void DMacroPage::releaseHeldAtStop()
@@ -127,9 +135,8 @@ void DMacroPage::releaseHeldAtStop()
             code = button->up;
             name = QString::fromLatin1(button->upName);
         }
-        const int before = m_macroInfoList.size();
-        addMacroEventItem(mark, m_currentDelay, QString::fromLatin1(down.type), code, name, QStringLiteral("up"));
-        if (m_macroInfoList.size() == before) {
+        if (!addMacroEventItem(
+                mark, m_currentDelay, QString::fromLatin1(down.type), code, name, QStringLiteral("up"))) {
             // No room left for the release: a press that is never let go
             // would stay held when the macro plays, so it is not kept.
             m_macroInfoList.removeAt(i);

@@ -202,8 +202,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         SIGNAL(sigHookKeyboardRecviveStreamToDevice(int, int, int)));
     connect(m_macroPage, SIGNAL(sigStartRecordMacro(int)), this, SLOT(onStartRecordMacro(int)));
     connect(m_macroPage, SIGNAL(sigStopRecordMacro()), this, SLOT(onStopRecordMacro()));
-    connect(m_macroPage, SIGNAL(sigEventFilterKeyboardRecviveStream(int, int, int, int)), this,
-        SLOT(onEventFilterKeyboardRecviveStream(int, int, int, int)));
+    connect(m_macroPage, SIGNAL(sigEventFilterKeyboardRecviveStream(int, int, int, int, bool)), this,
+        SLOT(onEventFilterKeyboardRecviveStream(int, int, int, int, bool)));
     m_devicePage->m_vkToHidMap = m_macroPage->vkToHidMap;
 
     m_linkagePage = new DLinkagePage(m_ui->page_Linkage);
@@ -982,11 +982,11 @@ void DMainWidget::onStopRecordMacro()
     m_recordStatus = 0;
 }
 
-void DMainWidget::onEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag)
+void DMainWidget::onEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag, bool keypad)
 {
     if (flag == 1)
         m_modCode_Press = modCode;
-    translateAndRelayKey(vkCode, modCode, keyDec, flag != 0);
+    translateAndRelayKey(vkCode, modCode, keyDec, flag != 0, keypad);
 }
 
 int DMainWidget::macroKeyCode(int qtKey, bool keypad) { return QtKeyVirtualKeyTable::recordCode(qtKey, keypad); }

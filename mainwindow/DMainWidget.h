@@ -142,7 +142,7 @@ public slots:
     void onUsbHidConnectIsInvalid();
     void onStartRecordMacro(int EventStatus);
     void onStopRecordMacro();
-    void onEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag);
+    void onEventFilterKeyboardRecviveStream(int vkCode, int modCode, int keyDec, int flag, bool keypad = false);
     void onHidConnectNum(int num);
     void onInsetOneDevice();
     void onRemoveOneDevice();

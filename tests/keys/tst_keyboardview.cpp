@@ -403,16 +403,37 @@ private slots:
         QCOMPARE(tool.m_functionLabel->textFormat(), Qt::PlainText);
     }
 
+    void tooltipElides_data()
+    {
+        QTest::addColumn<QString>("style"); // given by the key page, empty: the bubble's own
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("own style") << QString() << 14;
+        QTest::newRow("key page style") << QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"Sans\";") << 12;
+        QTest::newRow("large style") << QStringLiteral("font: 75 20pt \"Sans\";") << 20;
+    }
+
+    // A long third line is cut to under 140 pixels in the font the label
+    // paints with, that of its style sheet.
     void tooltipElides()
     {
+        QFETCH(QString, style);
+        QFETCH(int, pointSize);
         keytest::ProfileFile profile;
         profile.addItem(1, 4, "6", QByteArray(300, 'w').constData());
         keyboardKeyTool tool;
         tool.setFileInfo(profile.cpath(), "", profile.xml(), 1, {});
+        if (!style.isEmpty())
+            tool.setTextStyle(style);
         tool.setKeyInfo(QStringLiteral("KBD101RGB"), 4, QStringLiteral("A"));
         const QString shown = tool.m_functionLabel->text();
         QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(QFontMetrics(tool.m_functionLabel->font()).horizontalAdvance(shown) < 140);
+        tool.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tool));
+        const QFont painted = tool.m_functionLabel->font();
+        QCOMPARE(painted.pointSize(), pointSize);
+        const int width = QFontMetrics(painted).horizontalAdvance(shown);
+        QVERIFY2(width < 140, qPrintable(QString::number(width)));
+        QVERIFY2(width > 100, qPrintable(QString::number(width)));
         // Model KBD011RGB cannot remap its Escape key.
         tool.setKeyInfo(QStringLiteral("KBD011RGB"), 41, QStringLiteral("Esc"));
         QVERIFY(shownAs(tool.m_functionLabel->text(), QStringLiteral("Cannot be remapped")));

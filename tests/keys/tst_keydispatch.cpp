@@ -4,11 +4,14 @@
 #include "CbNotice.h"
 #include "CustomButton.h"
 #include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "DKeyCombinationPage.h"
 #include "DKeyDisablePage.h"
 #include "DOnboardPage.h"
 #include "DResetDefaultPage.h"
+#include "DSetingSpecialKeyModeDia.h"
 #include "DSoftKeyboardPage.h"
 #include "DevicePageTestSupport.h"
 #include "MainHidInterFace.h"
@@ -19,9 +22,14 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -471,6 +479,121 @@ private slots:
         QCOMPARE(int(report[13]), mode);
         QCOMPARE(lastNotice(kb.page()), QString("Operate successful"));
         QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::spec(kb.id).data["specialKeyMode"].at(0)), mode, 5000);
+    }
+
+    void softKeyRelay_data()
+    {
+        QTest::addColumn<int>("menuId"); // 2 remap, 7 combination
+        QTest::addColumn<bool>("focus"); // the editor's key field has the focus
+        QTest::addColumn<QString>("via"); // "click" on the on-screen keyboard, "hook" a key relayed from the hook
+        QTest::addColumn<int>("flag"); // hook: 1 press, 0 release
+        QTest::addColumn<int>("panel"); // 0 keys, 1 light, 2 profiles
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("remap, click") << 2 << true << "click" << 1 << 0 << true;
+        QTest::newRow("remap, click without focus") << 2 << false << "click" << 1 << 0 << false;
+        QTest::newRow("combination, click") << 7 << true << "click" << 1 << 0 << true;
+        QTest::newRow("combination, click without focus") << 7 << false << "click" << 1 << 0 << false;
+        QTest::newRow("remap, hook press") << 2 << true << "hook" << 1 << 0 << true;
+        QTest::newRow("remap, hook release") << 2 << true << "hook" << 0 << 0 << false;
+        QTest::newRow("remap, hook without focus") << 2 << false << "hook" << 1 << 0 << false;
+        QTest::newRow("combination, hook press") << 7 << true << "hook" << 1 << 0 << true;
+        QTest::newRow("combination, hook on the profile panel") << 7 << true << "hook" << 1 << 2 << true;
+        QTest::newRow("remap, hook with the light panel open") << 2 << true << "hook" << 1 << 1 << false;
+    }
+
+    // The key field of the remap and combination editors tells the page when
+    // it has the focus (the combination editor's on-screen keyboard marks keys
+    // then); while it has, a click on the on-screen keyboard or a key pressed
+    // relayed from the keyboard hook is the editor's key.
+    void softKeyRelay()
+    {
+        QFETCH(int, menuId);
+        QFETCH(bool, focus);
+        QFETCH(QString, via);
+        QFETCH(int, flag);
+        QFETCH(int, panel);
+        QFETCH(bool, taken);
+        Keyboard &kb = *m_keyboard;
+        DDevicePage &page = kb.page();
+        DSoftKeyboardPage *soft = page.m_softKeyboardPage;
+        soft->setCaptureFocus(false);
+        page.onKeyboardClicked(4, "A");
+        page.onCurIndexChanged_Key(menuId);
+        QLineEdit *field = menuId == 2 ? page.m_changeKeyPage->findChild<QLineEdit *>("lineEdit_changForKey")
+                                       : page.m_keyCombinationPage->findChild<QLineEdit *>("lineEdit_keyCombination");
+        QVERIFY(field);
+        QFocusEvent in(QEvent::FocusIn);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field, &in);
+        QVERIFY(page.m_isChangKeyOrCombinationKeyFocusIn);
+        QCOMPARE(soft->m_isCaptureFocus, menuId == 7);
+        if (!focus) {
+            QApplication::sendEvent(field, &out);
+            QVERIFY(!page.m_isChangKeyOrCombinationKeyFocusIn);
+            QVERIFY(!soft->m_isCaptureFocus);
+        }
+        page.m_stopPageIndexp = panel;
+
+        const int leftShift = 225;
+        if (via == "click") {
+            QVERIFY(soft->m_keyButtons.contains(leftShift));
+            soft->m_keyButtons.value(leftShift)->click();
+        } else {
+            emit page.sigHookKeyboardRecviveStreamToDevice(0, leftShift, flag);
+        }
+        if (menuId == 2)
+            QCOMPARE(page.m_changeKeyPage->m_targetKeyDec, taken ? leftShift : -1);
+        else
+            QCOMPARE(page.m_keyCombinationPage->m_SpeciaKeyDec, taken ? 2 : 0);
+        QCOMPARE(field->text().isEmpty(), !taken);
+        QApplication::sendEvent(field, &out);
+        page.m_stopPageIndexp = 0;
+    }
+
+    void specialKey_data()
+    {
+        QTest::addColumn<bool>("lightPanel");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("key panel") << false << true;
+        QTest::newRow("light panel open") << true << false;
+    }
+
+    // The special key opens the mode dialog, whose choice is sent; not while
+    // the light panel is open.
+    void specialKey()
+    {
+        QFETCH(bool, lightPanel);
+        QFETCH(bool, opens);
+        Keyboard &kb = *m_keyboard;
+        DDevicePage &page = kb.page();
+        page.onCurIndexChangedMainPage(lightPanel ? 1 : 0);
+        QCOMPARE(page.m_stopPageIndexp, lightPanel ? 1 : 0);
+        hidsim::clearWritten(kb.id);
+        int dialogs = 0;
+        QObject scope; // ends the timer with the test
+        // Chooses brightness in the dialog and closes it; also ends a dialog
+        // that should not have opened.
+        QTimer::singleShot(0, &scope, [&dialogs] {
+            auto *dialog = qobject_cast<DSetingSpecialKeyModeDia *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ++dialogs;
+            dialog->findChild<QRadioButton *>("radioButton_Brightness")->setChecked(true);
+            dialog->findChild<QPushButton *>("pushButton_Submit")->click();
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        });
+        emit page.m_keyboardPage->sigKeyboardClicked_Special(-10, "Fn");
+        if (opens) {
+            QCOMPARE(dialogs, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x14).empty(), 5000);
+            QCOMPARE(int(hidsim::written(kb.id, 0x14).front().bytes[13]), 2);
+        } else {
+            // No dialog ran while the signal was handled.
+            QCOMPARE(dialogs, 0);
+            QVERIFY(page.findChildren<DSetingSpecialKeyModeDia *>().isEmpty());
+            QVERIFY(hidsim::written(kb.id, 0x14).empty());
+        }
+        page.onCurIndexChangedMainPage(0);
     }
 
     // Last: closes the shared keyboard.

@@ -597,7 +597,8 @@ private slots:
         QCOMPARE(file.count(1, 4), 1);
         reset.setKeyInfo(4, QStringLiteral("A"));
         reset.setApplyMode(1);
-        QVERIFY(!child<QFrame>(&reset, "frame")->isHidden() || !reset.isVisible());
+        // The page saves on OK in both modes: its buttons stay.
+        QVERIFY(child<QFrame>(&reset, "frame")->isVisibleTo(&reset));
         reset.on_pushButton_OK_clicked();
         QCOMPARE(file.count(1, 4), 0);
     }
@@ -617,6 +618,33 @@ private slots:
         QCOMPARE(child<QComboBox>(&page, "comboBox_Profile")->currentIndex(), 0);
         page.on_pushButton_OK_clicked();
         QCOMPARE(summary(file.item(1, 5)), QByteArray("7|1|1|1"));
+    }
+
+    void profileSwitchPageSelectsByIndex_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("first of two of one name") << QByteArray("2") << 1;
+        QTest::newRow("second of two of one name") << QByteArray("3") << 2;
+    }
+
+    // Two profiles of one name: the page shows the stored one, and OK keeps it.
+    void profileSwitchPageSelectsByIndex()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, entry);
+        ProfileFile file(1);
+        QVERIFY(file.xml()->addProfile(file.path(), "2", "Same", "", "", 0));
+        QVERIFY(file.xml()->addProfile(file.path(), "3", "Same", "", "", 0));
+        file.addItem(1, 4, "7", target.constData());
+        DChangProfilePage page;
+        openPage(&page, file.xml(), file.cpath(), 1, 4);
+        page.loadKeyInfo();
+        QComboBox *box = child<QComboBox>(&page, "comboBox_Profile");
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentIndex(), entry);
+        page.on_pushButton_OK_clicked();
+        QCOMPARE(summary(file.item(1, 4)), "7|1|1|" + target);
     }
 
     // A file without profiles lists none: OK stores nothing and says why.

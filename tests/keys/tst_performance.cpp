@@ -126,6 +126,30 @@ private slots:
         QCOMPARE(kb.perf().ui->lineEdit_LightSleep->text(), light);
     }
 
+    // A language change re-translates the page but keeps the times it shows,
+    // the stored ones as well as a time typed and not yet submitted; Submit
+    // afterwards sends and stores those.
+    void languageChangeKeepsTimes()
+    {
+        Wireless &kb = *m_keyboard;
+        QVERIFY(kb.fixture.xml->setSleepTime(kb.path, "1", 300, 10));
+        kb.perf().loadProfileSetting();
+        kb.page().updataAllUI();
+        QCOMPARE(kb.perf().ui->lineEdit_LightSleep->text(), QString("300"));
+        QCOMPARE(kb.perf().ui->lineEdit_KeyboardSleep->text(), QString("10"));
+        kb.perf().ui->lineEdit_KeyboardSleep->setText("12");
+        kb.page().updataAllUI();
+        QCOMPARE(kb.perf().ui->lineEdit_KeyboardSleep->text(), QString("12"));
+        hidsim::clearWritten(kb.id);
+        kb.perf().ui->pushButton_SubmitSleepTime->click();
+        QCOMPARE(lastNotice(kb.page()), QString("Sleep time has been set"));
+        QCOMPARE(hidsim::spec(kb.id).data["sleepTimes"], (std::vector<uint8_t> { 0x01, 0x2c, 0x02, 0xd0 }));
+        int storedLight = 0, storedKeyboard = 0;
+        kb.storedTimes(storedLight, storedKeyboard);
+        QCOMPARE(storedLight, 300);
+        QCOMPARE(storedKeyboard, 12);
+    }
+
     void refusedTimes_data()
     {
         QTest::addColumn<int>("light");
@@ -191,6 +215,32 @@ private slots:
         QSignalSpy reset(&kb.perf(), SIGNAL(sigResetoreCurrentProfile()));
         kb.perf().ui->pushButton_Restore->click();
         QCOMPARE(reset.count(), 1);
+    }
+
+    // An acknowledgement from another keyboard does not count: the times sent
+    // to a keyboard that never acknowledges fail and are not stored. (Plugs a
+    // second keyboard into the shared page.)
+    void anotherKeyboardAcknowledgementDoesNotCount()
+    {
+        Wireless &kb = *m_keyboard;
+        const int other = hidsim::plug(hidsim::model("KBD155BTRGB"));
+        kb.page().updateHidDeviceList(records({ kb.id, other }));
+        kb.page().hidDeviceConnectChanged(true, "hidPath");
+        QTRY_COMPARE(kb.page().m_deviceLinkMap.size(), 2);
+        QCOMPARE(QString::fromLatin1(kb.page().m_currentHidInfo.hidPath), QString::fromStdString(hidsim::path(kb.id)));
+        hidsim::updateSpec(kb.id, [](hidsim::DeviceSpec &spec) { spec.data["sleepAck"] = { 0 }; });
+        kb.page().m_sleepTimeAckTimeoutMs = 400;
+        hidsim::Report ack = hidsim::makeReport(0x01);
+        ack[5] = 0x01;
+        ack[17] = 0x01;
+        for (int i = 0; i < 20; ++i)
+            hidsim::injectInput(other, ack, 20 * i);
+        kb.page().onLightAndKeyboardSleepTime(300, 600);
+        QCOMPARE(lastNotice(kb.page()), QString("Sleep time set failed"));
+        int storedLight = 0, storedKeyboard = 0;
+        kb.storedTimes(storedLight, storedKeyboard);
+        QCOMPARE(storedLight, 600);
+        QCOMPARE(storedKeyboard, 30);
     }
 
     // Last: closes the shared keyboard.

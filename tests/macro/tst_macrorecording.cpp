@@ -325,22 +325,59 @@ private slots:
         QCOMPARE(f.events().size(), size_t(20));
     }
 
+    // At the row limit a release that finds no row leaves its press open, and
+    // a press still open at the stop is not saved: a saved macro never holds
+    // a key or button it does not release.
+    void limitOfFortyRows_data()
+    {
+        QTest::addColumn<int>("filler"); // rows the macro has before recording
+        QTest::addColumn<QStringList>("input"); // k<vk>+/- keys, m<code> mouse
+        QTest::addColumn<QStringList>("recorded"); // code/explain saved after the filler
+        QTest::addColumn<bool>("refused"); // a row was refused while recording
+        QTest::newRow("key press as the 40th row") << 39 << QStringList { "k66+", "k66-" } << QStringList() << true;
+        QTest::newRow("button press as the 40th row") << 39 << QStringList { "m513", "m514" } << QStringList() << true;
+        QTest::newRow("a pair fits") << 38 << QStringList { "k66+", "k66-" } << QStringList { "5/down", "5/up" } << false;
+        QTest::newRow("two held, no room") << 38 << QStringList { "k66+", "m516", "k66-", "m517" } << QStringList() << true;
+        QTest::newRow("pressed again at the limit")
+            << 38 << QStringList { "k66+", "k67+", "k66-", "k66+", "k66-" } << QStringList() << true;
+        QTest::newRow("held at the stop, room for its release")
+            << 36 << QStringList { "k66+", "m513", "m514" }
+            << QStringList { "5/down", "513/down", "514/up", "5/up" } << false;
+    }
+
     void limitOfFortyRows()
     {
+        QFETCH(int, filler);
+        QFETCH(QStringList, input);
+        QFETCH(QStringList, recorded);
+        QFETCH(bool, refused);
         Fixture f;
         std::list<macroEventInfo> events;
-        for (int i = 0; i < 39; ++i)
+        for (int i = 0; i < filler; ++i)
             events.push_back(keyUp(qPrintable(QStringLiteral("m%1").arg(i)), "0", "4", "A"));
         f.addMacro("1", "Long", events);
         DMacroPage *page = f.openPage();
         page->switchRecordMacro();
-        press(page, 66); // the 40th row
-        QCOMPARE(page->m_macroInfoList.size(), 1);
-        release(page, 66); // a 41st row: refused
-        QCOMPARE(page->m_macroInfoList.size(), 1);
-        QCOMPARE(f.notice(), QStringLiteral("The record of events has reached the limit"));
+        for (const QString &step : input) {
+            if (step.startsWith('m'))
+                mouse(page, step.mid(1).toInt());
+            else if (step.endsWith('+'))
+                press(page, step.mid(1, step.size() - 2).toInt());
+            else
+                release(page, step.mid(1, step.size() - 2).toInt());
+        }
+        QVERIFY(page->m_CatchKeyAndMouseItemList.size() <= DMacroPage::maxEventRows);
+        QCOMPARE(f.notice() == QStringLiteral("The record of events has reached the limit"), refused);
         page->switchRecordMacro();
-        QCOMPARE(f.events().size(), size_t(40));
+        const std::list<macroEventInfo> stored = f.events();
+        QVERIFY(int(stored.size()) >= filler);
+        QStringList got;
+        int position = 0;
+        for (const macroEventInfo &e : stored) {
+            if (position++ >= filler)
+                got << QStringLiteral("%1/%2").arg(e.keyCode, e.operateExplain);
+        }
+        QCOMPARE(got, recorded);
     }
 
     void startWithoutMacroDoesNothing()
@@ -417,7 +454,7 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowActive(page));
         QSignalSpy started(page, SIGNAL(sigStartRecordMacro(int)));
-        QSignalSpy relayed(page, SIGNAL(sigEventFilterKeyboardRecviveStream(int, int, int, int)));
+        QSignalSpy relayed(page, SIGNAL(sigEventFilterKeyboardRecviveStream(int, int, int, int, bool)));
         page->ui->lineEdit_EnterKey->setFocus();
         QTRY_VERIFY(page->m_keyEditFocused);
         QCOMPARE(started.size(), 1);

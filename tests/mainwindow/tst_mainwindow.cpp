@@ -318,6 +318,37 @@ private slots:
         window.m_devicePage->m_isLightChangeUnsaved = false;
     }
 
+    void keyFieldsTellKeypadKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<int>("usage"); // HID usage the macro page takes
+        QTest::newRow("keypad slash") << int(Qt::Key_Slash) << true << 0x54;
+        QTest::newRow("keypad star") << int(Qt::Key_Asterisk) << true << 0x55;
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << true << 0x57;
+        QTest::newRow("main slash") << int(Qt::Key_Slash) << false << 0x38;
+        QTest::newRow("main star") << int(Qt::Key_Asterisk) << false << 0x25;
+        QTest::newRow("main plus") << int(Qt::Key_Plus) << false << 0x2e;
+    }
+
+    // A key typed into a key field of the macro page goes through the main
+    // window's translation and comes back as the key it is, keypad or not.
+    void keyFieldsTellKeypadKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(int, usage);
+        writeMacroFileWithOneMacro();
+        DMainWidget window;
+        DMacroPage *macro = window.m_macroPage;
+        macro->m_isMacroPageCurrent = true;
+        macro->m_keyEditFocused = true;
+        window.onStartRecordMacro(2);
+        QTest::keyClick(macro->ui->lineEdit_PressKey, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(macro->charDefDec, usage);
+        window.onStopRecordMacro();
+    }
+
     void keyAndMouseRelay()
     {
         writeMacroFileWithOneMacro();
