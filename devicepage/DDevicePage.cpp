@@ -1499,8 +1499,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             if (m_currentInterface)
                 m_currentInterface->m_isAppMode = true;
         }
-        delete m_onboardPage;
-        m_onboardPage = nullptr;
+        dropOnboardView();
         ui->pushButton_Performance->show();
         ui->pushButton_CustomList->show();
         ui->pushButton_Performance->setChecked(true);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -157,6 +158,7 @@ public:
     int m_stopPageIndexp = -1;
     bool m_isLightOn = true;
     bool m_isLightChangeUnsaved = false;
+    bool m_lightSwitchBusy = false; // the light switch waits for its write
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_tipMaskWidget = nullptr;
     QWidget *m_mainWidget = nullptr;
@@ -252,6 +254,9 @@ public:
     int m_onboardLayer = 0;
     int m_hidDeviceType = 1;
     DOnboardPage *m_onboardPage = nullptr;
+    // Views dropped while a menu over a view ran; deleted once it closes.
+    QList<QPointer<DOnboardPage>> m_retiredOnboardViews;
+    int m_onboardMenuDepth = 0;
     int m_onboardSelectedKeyDec = -1;
     QString m_onboardSelectedKeyChar;
     customKeyInfo m_customKeyInfo {};
@@ -359,6 +364,8 @@ public:
     void removeOnboardConfigLayers(int index);
     void addDefaultFnLayerConfig(int index);
     void updateOnboardKeyTexts();
+    void showOnboardKeyFunction(int keyDec);
+    void dropOnboardView();
     void createOnboardView();
     void showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width, int height);
     void setOnboardPaths();

@@ -26,8 +26,11 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 
@@ -583,8 +586,12 @@ void DDevicePage::onLightOpenOrCloseType(int ledOpenOrClose)
 
 void DDevicePage::on_pushButton_LightOnOff_clicked()
 {
-    if (!m_xmlInterface || !profileFileExists())
+    // The write wait below handles events: a click that comes meanwhile
+    // belongs to the toggle under way and is ignored.
+    if (m_lightSwitchBusy || !m_xmlInterface || !profileFileExists())
         return;
+    m_lightSwitchBusy = true;
+    const auto done = qScopeGuard([this] { m_lightSwitchBusy = false; });
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     const int inUse = m_xmlInterface->getLightUsingIndex(path, key.constData(), 0);
@@ -849,11 +856,6 @@ void DDevicePage::updateCustomLightList()
                 key->setCustomLightColor(QColor(0, 0, 0, 128));
     }
     int inUse = 0;
-    if (m_xmlInterface && profileFileExists()) {
-        inUse = m_xmlInterface->findUsingCustomLed(profilePath(), profileKey().constData());
-        if (inUse < 0)
-            inUse = 0;
-    }
     while (ui->verticalLayout_39->count() > 1) {
         QLayoutItem *item = ui->verticalLayout_39->takeAt(0);
         if (QWidget *widget = item->widget())
@@ -868,6 +870,14 @@ void DDevicePage::updateCustomLightList()
     std::list<CustomLedInfo> schemes;
     m_xmlInterface->readCustomLedList(profilePath(), profileKey().constData(), schemes);
     repairCustomLightSlots(schemes);
+    // The scheme shown is the first that holds a slot once the list is
+    // repaired, so a scheme not in use is never taken for it.
+    for (const CustomLedInfo &scheme : schemes) {
+        if ((scheme.usingFlagIndex == 0 || scheme.usingFlagIndex == 1) && scheme.index[0] != '\0') {
+            inUse = std::max(0, std::atoi(scheme.index));
+            break;
+        }
+    }
     for (const CustomLedInfo &scheme : schemes) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
@@ -902,14 +912,17 @@ void DDevicePage::updateCustomLightList()
 void DDevicePage::repairCustomLightSlots(std::list<CustomLedInfo> &schemes)
 {
     // Each of the device's two slots is held by one scheme at most. A file
-    // edited by hand may name a slot twice, or a slot the device lacks: the
-    // later claims are dropped, in the file too.
+    // edited by hand may name a slot twice, or a slot the device lacks, or
+    // give a slot to a scheme not in use: the later claims and the claims of
+    // schemes not in use are dropped, in the file too.
     bool taken[2] = { false, false };
     for (CustomLedInfo &scheme : schemes) {
-        if (std::strncmp(scheme.isUsing, "Using", sizeof scheme.isUsing) != 0)
-            continue;
         const int slot = scheme.usingFlagIndex;
-        if ((slot == 0 || slot == 1) && !taken[slot]) {
+        const bool holdsSlot = slot == 0 || slot == 1;
+        if (std::strncmp(scheme.isUsing, "Using", sizeof scheme.isUsing) != 0) {
+            if (!holdsSlot)
+                continue;
+        } else if (holdsSlot && !taken[slot]) {
             taken[slot] = true;
             continue;
         }

@@ -32,9 +32,11 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -122,8 +124,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         ui->toolButton_SideLightAbout->hide();
         ui->toolButton_KeyConfigFunction->hide();
         m_selectedKeyDec = -1;
-        delete m_onboardPage;
-        m_onboardPage = nullptr;
+        dropOnboardView();
         if (!isDownloadingTo(m_currentLink))
             m_currentInterface->m_isAppMode = true;
         ui->stackedWidget_Onboard->hide();
@@ -294,14 +295,45 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
     }
 }
 
+// The menu runs its own event loop under the key's press: a device change
+// while it is open must not delete the view under it, and "Empty" then no
+// longer applies.
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
 {
     m_onboardSelectedKeyDec = keyDec;
     m_onboardSelectedKeyChar = keyCharacter;
+    const DOnboardPage *view = m_onboardPage;
     QMenu menu(this);
     QAction *empty = menu.addAction(tr("Empty"));
-    connect(empty, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    connect(empty, &QAction::triggered, this, [this, view] {
+        if (view && m_onboardPage == view && m_onboardMode == 1)
+            onEmptyForKey();
+    });
+    ++m_onboardMenuDepth;
     menu.exec(QCursor::pos());
+    if (--m_onboardMenuDepth == 0) {
+        for (const QPointer<DOnboardPage> &retired : qAsConst(m_retiredOnboardViews)) {
+            if (retired)
+                retired->deleteLater();
+        }
+        m_retiredOnboardViews.clear();
+    }
+}
+
+// The on-board view goes at once from the page; the widget itself is deleted
+// later, and only after a menu opened over it has closed.
+void DDevicePage::dropOnboardView()
+{
+    if (!m_onboardPage)
+        return;
+    DOnboardPage *view = m_onboardPage;
+    m_onboardPage = nullptr;
+    disconnect(view, nullptr, this, nullptr);
+    view->hide();
+    if (m_onboardMenuDepth > 0)
+        m_retiredOnboardViews.append(view);
+    else
+        view->deleteLater();
 }
 
 // Emptying the FN1 key removes it from every layer, as it works across them.
@@ -319,13 +351,15 @@ void DDevicePage::onEmptyForKey()
     const int operateType = DOnboardReportBuilder::leadingInt(item.operateType);
     if (operateType == -1)
         return;
+    bool written = true;
     if (operateType == 0 && std::strcmp(item.Value, "-20") == 0) {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-            m_xmlInterface->removeKeyItem(path, key.constData(), code.constData());
+            written = m_xmlInterface->removeKeyItem(path, key.constData(), code.constData()) && written;
     } else {
-        m_xmlInterface->removeKeyItem(layerFile, key.constData(), code.constData());
+        written = m_xmlInterface->removeKeyItem(layerFile, key.constData(), code.constData());
     }
-    showNotice(tr("Empty the key successful"));
+    showOnboardKeyFunction(m_onboardSelectedKeyDec);
+    showNotice(written ? tr("Empty the key successful") : tr("Empty the key failed"));
 }
 
 void DDevicePage::on_pushButton_Fn1Key_clicked()
@@ -337,13 +371,19 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
     const QByteArray code = QByteArray::number(m_onboardSelectedKeyDec);
     const QByteArray label = m_onboardSelectedKeyChar.toUtf8();
+    bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
-        m_xmlInterface->removeKeyItem(path, key.constData(), code.constData());
-        m_xmlInterface->addKeyItem(path, key.constData(), code.constData(), label.constData(), "0", "1", "1", "-20");
+        written = m_xmlInterface->removeKeyItem(path, key.constData(), code.constData())
+            && m_xmlInterface->addKeyItem(
+                path, key.constData(), code.constData(), label.constData(), "0", "1", "1", "-20")
+            && written;
     }
-    showNotice(QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
-            ? tr("Set FN key successful")
-            : tr("Set FN1 key successful"));
+    showOnboardKeyFunction(m_onboardSelectedKeyDec);
+    const bool fnKey = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
+    if (!written)
+        showNotice(fnKey ? tr("Set FN key failed") : tr("Set FN1 key failed"));
+    else
+        showNotice(fnKey ? tr("Set FN key successful") : tr("Set FN1 key successful"));
 }
 
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
@@ -753,7 +793,10 @@ void DDevicePage::onProfileExport()
 }
 
 // The export file is named after the configuration, made safe as one file
-// name inside the folder; a path too long for the store is refused.
+// name inside the folder; a path too long for the store is refused. The file
+// holds the configuration's three layers and nothing else: it is put together
+// aside and then replaces an earlier export of that name in one step. A file
+// of that name that is not a profile file is left alone.
 bool DDevicePage::exportOnboardConfig(const QString &folder)
 {
     const QString path
@@ -761,13 +804,25 @@ bool DDevicePage::exportOnboardConfig(const QString &folder)
     char buffer[256];
     if (!putPath(buffer, path))
         return false;
-    if (!QFileInfo(path).isFile() && !m_xmlInterface->createXmlFile(buffer))
+    if (QFileInfo::exists(path) && !isProfileFile(path))
+        return false;
+    QTemporaryDir aside;
+    const QString draftPath = aside.filePath(QStringLiteral("export.xml"));
+    char draft[256];
+    if (!aside.isValid() || !putPath(draft, draftPath) || !m_xmlInterface->createXmlFile(draft))
         return false;
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
     int layer = 1;
-    for (const char *source : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-        m_xmlInterface->importElement(source, buffer, key.constData(), true, layer++);
-    return true;
+    for (const char *source : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
+        if (!m_xmlInterface->importElement(source, draft, key.constData(), true, layer++))
+            return false;
+    }
+    QFile written(draftPath);
+    QSaveFile target(path);
+    if (!written.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    return target.write(bytes) == bytes.size() && target.commit();
 }
 
 void DDevicePage::onProfileImport()

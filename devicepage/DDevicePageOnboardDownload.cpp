@@ -85,6 +85,10 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
 {
     if (m_isOnboardDownloading)
         return;
+    if (!m_supportOnboard) {
+        showNotice(tr("The device is not support On-board"));
+        return;
+    }
     // The download keeps the device, files, configuration and keys it started
     // with, whatever row is clicked or device plugged while it runs.
     m_onboardDownload = OnboardDownload();

@@ -95,6 +95,24 @@ void DDevicePage::updateOnboardKeyTexts()
     }
 }
 
+// One key of the view shows again what the current layer gives it, after an
+// edit that did not come through a key-function page.
+void DDevicePage::showOnboardKeyFunction(int keyDec)
+{
+    SoftKeyboardButCustom *button = m_onboardPage ? m_onboardPage->m_keyButtonMap.value(keyDec, nullptr) : nullptr;
+    const char *layerFile = onboardLayerPath(m_onboardLayer);
+    if (!button || !layerFile || !m_xmlInterface)
+        return;
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    customKeyInfo record {};
+    if (!m_xmlInterface->readKeyItem(layerFile, key.constData(), QByteArray::number(keyDec).constData(), record)) {
+        button->setKeyFunction(-1, -1, QString());
+        return;
+    }
+    m_customKeyInfo = record;
+    button->setKeyFunction(std::atoi(record.operateType), std::atoi(record.mode), onboardKeyCaption());
+}
+
 // Shows a menu or help bubble as the page's one pop-up; the earlier one goes.
 void DDevicePage::showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width, int height)
 {

@@ -425,9 +425,10 @@ void DMainWidget::onCurIndexChanged(int selIndex)
     if (m_devicePage->m_isLightChangeUnsaved) {
         const int answer = m_devicePage->showTipInfoDia();
         if (answer == 1) {
+            // The change counts as saved only once the device took it; the
+            // page clears the mark itself then.
             m_ui->pushButton_Device->setChecked(true);
             m_devicePage->saveCurrentLightMode();
-            m_devicePage->m_isLightChangeUnsaved = false;
             return;
         }
         if (answer != 2) {

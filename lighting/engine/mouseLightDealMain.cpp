@@ -232,7 +232,9 @@ void mouseLightDealMain::setSendThreadRunning(bool on)
 
 void mouseLightDealMain::nextDpiColor()
 {
-    if (!m_aroundEffectRunning)
+    // A mode that only rests (page hidden, synchronisation off) still counts
+    // the presses, so the preview shows the right level when it wakes.
+    if (!m_aroundEffectRunning && !m_tickersWanted)
         return;
     if (m_aroundMode != RingDpiMode && m_scrollMode != AreaDpiMode && m_logoMode != AreaDpiMode)
         return;

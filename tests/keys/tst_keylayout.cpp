@@ -130,7 +130,11 @@ private slots:
                 qPrintable(QStringLiteral("%1 at %2,%3").arg(key->m_keyCharacter).arg(r.x()).arg(r.y())));
         }
         QVERIFY(usages.contains(41) && usages.contains(40) && usages.contains(-10));
-        QVERIFY(page.supportOnboard);
+        // On-board memory only on the models that have it; not on KBD101RGB,
+        // nor on the receiver's own layout.
+        static const QSet<QString> onboard { "KBD100RGB", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "KBD104BTRGB",
+            "KBD082BTRGB" };
+        QCOMPARE(page.supportOnboard, onboard.contains(model));
         QCOMPARE(page.m_sideLightButtons.size(), 0);
         QVERIFY(!page.m_specialKey);
         const bool wireless = model.contains(QLatin1String("BT")) || model == QLatin1String("Dongle");

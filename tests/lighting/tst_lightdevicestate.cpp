@@ -36,22 +36,34 @@ private slots:
     // unsaved. Once the reports go out again, OK succeeds.
     void okNeedsTheDevice_data()
     {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("zone"); // 0 keys (or the mouse ring), 1 side
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("closed"); // else every write is refused
-        QTest::newRow("breath, closed") << "toolButton_Breath" << true;
-        QTest::newRow("custom, closed") << "toolButton_CustomLed" << true;
-        QTest::newRow("breath, writes refused") << "toolButton_Breath" << false;
-        QTest::newRow("custom, writes refused") << "toolButton_CustomLed" << false;
+        const QString kb = "KBD101RGB";
+        QTest::newRow("breath, closed") << kb << 0 << "toolButton_Breath" << true;
+        QTest::newRow("custom, closed") << kb << 0 << "toolButton_CustomLed" << true;
+        QTest::newRow("breath, writes refused") << kb << 0 << "toolButton_Breath" << false;
+        QTest::newRow("custom, writes refused") << kb << 0 << "toolButton_CustomLed" << false;
+        QTest::newRow("side, closed") << kb << 1 << "toolButton_SideBreath" << true;
+        QTest::newRow("side, writes refused") << kb << 1 << "toolButton_SideBreath" << false;
+        QTest::newRow("mouse, closed") << "MSD001" << 0 << "toolButton_Breath" << true;
+        QTest::newRow("mouse, writes refused") << "MSD001" << 0 << "toolButton_Breath" << false;
     }
     void okNeedsTheDevice()
     {
+        QFETCH(QString, model);
+        QFETCH(int, zone);
         QFETCH(QString, button);
         QFETCH(bool, closed);
         Page fixture;
         DDevicePage &page = *fixture.page;
-        const int id = openDevice(page, "KBD101RGB");
+        const int id = openDevice(page, model);
         QVERIFY(id);
         page.onCurIndexChangedMainPage(1);
+        if (zone == 1)
+            page.onCurIndexChanged_LedSelect(1);
+        page.m_isLightChangeUnsaved = false;
         page.findChild<QAbstractButton *>(button)->click();
         QVERIFY(page.m_isLightChangeUnsaved);
         hidsim::Faults refusing;

@@ -339,6 +339,54 @@ private slots:
         QCOMPARE(int(r[5]), 14);
         QCOMPARE(int(r[17]), 1);
         QVERIFY(hidsim::written(id, 0x07).empty());
+        QCOMPARE(lastNotice(page), QString("Close light successful"));
+
+        // A mouse that refuses the report, or is closed, keeps its light and
+        // the profile says so.
+        const std::string path = profilePathOf(id).toStdString();
+        for (bool closed : { false, true }) {
+            page.m_notice->showTextDefault(QString());
+            hidsim::Faults faults;
+            faults.writeFails = !closed;
+            hidsim::setFaults(id, faults);
+            if (closed)
+                page.m_currentInterface->hidClose();
+            page.ui->pushButton_LightOnOff->click();
+            QCOMPARE(lastNotice(page), QString("Open light failed"));
+            QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 1);
+            QCOMPARE(page.m_ledOpenOrClose, 1);
+            QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
+        }
+    }
+
+    // A second click on the switch while its report waits for the device
+    // belongs to the toggle under way: one report, one toggle.
+    void lightSwitchIgnoresClicksWhileWaiting()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
+        page.onCurIndexChangedMainPage(1);
+        const std::string path = profilePathOf(id).toStdString();
+        QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 0);
+        hidsim::clearWritten(id);
+        int writtenAtSecondClick = -1;
+        QTimer::singleShot(0, &page, [&] {
+            writtenAtSecondClick = int(hidsim::written(id, 0x07).size());
+            page.ui->pushButton_LightOnOff->click();
+        });
+        page.ui->pushButton_LightOnOff->click();
+        QCOMPARE(writtenAtSecondClick, 1);
+        QCOMPARE(lastNotice(page), QString("Close light successful"));
+        QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 1);
+        QCOMPARE(page.m_ledOpenOrClose, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(hidsim::written(id, 0x07).size()), 1);
+        // Once the wait is over the switch answers again.
+        page.ui->pushButton_LightOnOff->click();
+        QCOMPARE(lastNotice(page), QString("Open light successful"));
+        QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 0);
     }
 
     void lightSynchronisation()
@@ -422,18 +470,33 @@ private slots:
         page.ui->toolButton_Wave->click();
         // A speed edit changes the running effect's tick without restarting
         // it: the fastest speed gives the shortest tick, the slowest the
-        // longest.
-        const int modeBefore = page.m_lightDealMain->m_keyMode;
+        // longest, and the wave goes on from where it was.
+        lightDealMain &engine = *page.m_lightDealMain;
+        auto cells = [&engine] {
+            QList<int> out;
+            for (const auto &row : engine.m_keyCells)
+                for (const lightCell &c : row)
+                    out << c.r << c.g << c.b << c.level << c.phase << c.stage << c.extra;
+            return out;
+        };
+        const QList<int> started = cells();
+        for (int i = 0; i < 5; ++i)
+            engine.onDviceUpdateAllKeyColor();
+        const QList<int> running = cells();
+        QVERIFY(running != started);
+        const int modeBefore = engine.m_keyMode;
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
         d.ledSpeed = 4;
         page.m_colorWheelTool->m_colorInfoData = d;
         page.onLightConfigHaveChanged(3, 0);
-        QCOMPARE(page.m_lightDealMain->keyTick(), 8);
+        QCOMPARE(engine.keyTick(), 8);
+        QCOMPARE(cells(), running);
         d.ledSpeed = 0;
         page.m_colorWheelTool->m_colorInfoData = d;
         page.onLightConfigHaveChanged(3, 0);
-        QCOMPARE(page.m_lightDealMain->keyTick(), 28);
-        QCOMPARE(page.m_lightDealMain->m_keyMode, modeBefore);
+        QCOMPARE(engine.keyTick(), 28);
+        QCOMPARE(engine.m_keyMode, modeBefore);
+        QCOMPARE(cells(), running);
 
         // In Custom a colour edit colours the selected keys only.
         page.ui->toolButton_CustomLed->click();
@@ -448,6 +511,43 @@ private slots:
         page.onLightConfigHaveChanged(1, 0);
         QCOMPARE(key->customLightColor().rgb(), QColor(12, 34, 56).rgb());
         QCOMPARE(page.m_lightDealMain->m_keyMode, 10);
+    }
+
+    // The engines rest while the device page is hidden (unless the device
+    // takes the stream) and wake when it is shown again.
+    void enginesRestWhileThePageIsHidden_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("synchronised");
+        QTest::newRow("keyboard") << "KBD101RGB" << false;
+        QTest::newRow("keyboard, synchronised") << "KBD101RGB" << true;
+        QTest::newRow("mouse") << "MSD001" << false;
+        QTest::newRow("mouse, synchronised") << "MSD001" << true;
+    }
+    void enginesRestWhileThePageIsHidden()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, synchronised);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QVERIFY(openDevice(page, model));
+        page.show();
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_Wave->click();
+        const bool mouse = model == "MSD001";
+        auto running = [&] {
+            return mouse ? page.m_mouseLightDealMain->isRunning()
+                         : page.m_lightDealMain->m_keyEffectRunning && page.m_lightDealMain->uiTickerRunning();
+        };
+        QVERIFY(running());
+        if (synchronised)
+            page.ui->checkBox_LightSynchronize->click();
+        page.hide();
+        QCOMPARE(running(), synchronised);
+        page.show();
+        QVERIFY(running());
+        if (synchronised)
+            page.ui->checkBox_LightSynchronize->click();
     }
 
     void keyViewStacking()

@@ -214,26 +214,40 @@ private slots:
         QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 128));
     }
 
-    // OK in Custom from outside the light tab: a scheme that holds no slot
-    // goes to slot 2, as from the open tab.
+    // OK in Custom from outside the light tab: the scheme in use goes to the
+    // slot it holds; a scheme that holds no slot goes to slot 2, as from the
+    // open tab.
+    void okWithTheTabClosedUsesASlot_data()
+    {
+        QTest::addColumn<QStringList>("released"); // schemes that give up their slot
+        QTest::addColumn<int>("slotByte");
+        QTest::newRow("scheme in slot 0") << QStringList {} << 0;
+        QTest::newRow("scheme in slot 1") << QStringList { "0" } << 1;
+        QTest::newRow("no scheme in a slot") << QStringList { "0", "1" } << 2;
+    }
     void okWithTheTabClosedUsesASlot()
     {
+        QFETCH(QStringList, released);
+        QFETCH(int, slotByte);
         DDevicePage &page = openCustom();
         QVERIFY(m_id);
         xmlInterface &xml = *m_fixture->xml;
-        for (const char *scheme : { "0", "1" })
-            QVERIFY(xml.setCustomLedUsing(m_path, "1", scheme, "UnUsing", -1));
+        for (const QString &scheme : released)
+            QVERIFY(xml.setCustomLedUsing(m_path, "1", scheme.toLatin1().constData(), "UnUsing", -1));
         page.onCurIndexChangedMainPage(0);
         QVERIFY(!page.m_isLightTabOpen);
         QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledType, 10);
         hidsim::clearWritten(m_id);
         page.onSendSetKeyboardColorData();
-        checkCustomSend(m_id, 2);
+        checkCustomSend(m_id, slotByte);
+        if (slotByte != 2)
+            QCOMPARE(page.m_selectedCustomLightItem, rowOf(page, QString::number(slotByte)));
     }
 
     // A file whose schemes claim one slot twice, or a slot the device lacks,
-    // is repaired when the list is read: at most one scheme per slot, also
-    // after another scheme is ticked.
+    // or whose scheme not in use still names a slot, is repaired when the
+    // list is read: at most one scheme per slot, held only by a scheme in
+    // use, also after another scheme is ticked.
     void schemeListRepairedOnLoad()
     {
         DDevicePage &page = openCustom();
@@ -241,6 +255,8 @@ private slots:
         xmlInterface &xml = *m_fixture->xml;
         QVERIFY(xml.setCustomLedUsing(m_path, "1", "1", "Using", 0));
         QVERIFY(xml.setCustomLedUsing(m_path, "1", "3", "Using", 5));
+        // A scheme not in use that still names slot 1: slot 1 is free.
+        QVERIFY(xml.setCustomLedUsing(m_path, "1", "4", "UnUsing", 1));
         page.updateCustomLightList();
         auto heldSlots = [&] {
             std::list<CustomLedInfo> schemes;
@@ -254,9 +270,34 @@ private slots:
         QCOMPARE(heldSlots(), (QMap<QString, int> { { "0", 0 } }));
         QCOMPARE(rowOf(page, "1")->m_isUsing, QString("UnUsing"));
         QCOMPARE(rowOf(page, "3")->m_usingFlagIndex, -1);
+        QCOMPARE(rowOf(page, "4")->m_usingFlagIndex, -1);
+        {
+            std::list<CustomLedInfo> schemes;
+            xml.readCustomLedList(m_path, "1", schemes);
+            for (const CustomLedInfo &s : schemes)
+                if (QByteArray(s.isUsing) != "Using")
+                    QCOMPARE(s.usingFlagIndex, -1);
+        }
+        // Selection by slot finds no scheme in slot 1.
+        page.funCustomLightItemChanged(1);
+        QVERIFY(!page.m_selectedCustomLightItem);
 
         emit rowOf(page, "2")->sigCustomLightUsingStatus(true);
         QCOMPARE(heldSlots(), (QMap<QString, int> { { "0", 0 }, { "2", 1 } }));
+    }
+
+    // A scheme not in use that names slot 0 ahead of the scheme in slot 1 is
+    // not the one shown, and loses its claim.
+    void schemeNotInUseIsNotShown()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        QVERIFY(m_fixture->xml->setCustomLedUsing(m_path, "1", "0", "UnUsing", 0));
+        page.updateCustomLightList();
+        QCOMPARE(page.m_selectedCustomLightItem, rowOf(page, "1"));
+        QCOMPARE(rowOf(page, "0")->m_usingFlagIndex, -1);
+        QCOMPARE(m_fixture->xml->findUsingCustomLed(m_path, "1"), 1);
+        QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 180));
     }
 
     void keyboardReportsItsSlot()

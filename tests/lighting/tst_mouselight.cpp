@@ -278,6 +278,29 @@ private slots:
         QCOMPARE(e().m_dpiIndex, 0);
     }
 
+    // DPI presses while the page is hidden and synchronisation is off: the
+    // tickers rest, the level still follows the mouse, and the ring shows it
+    // once the page is back.
+    void dpiPressesCountWhileResting()
+    {
+        e().setDpiColors({ QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255) }, 1);
+        e().setPreviewShown(false);
+        e().setLightSynchronize(false);
+        around(7);
+        QVERIFY(!e().isRunning());
+        e().nextDpiColor();
+        e().nextDpiColor();
+        QCOMPARE(e().m_dpiIndex, 2);
+        e().setPreviewShown(true);
+        QVERIFY(e().isRunning());
+        ring(1);
+        QCOMPARE(rgba(out(0)), QStringLiteral("0,0,255,250"));
+        // Stopped for good, presses no longer count.
+        e().stopAllThreads();
+        e().nextDpiColor();
+        QCOMPARE(e().m_dpiIndex, 2);
+    }
+
     void previewAndLinks()
     {
         around(0, 0, false, Qt::black, QColor(10, 10, 10));

@@ -7,6 +7,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "DTipInfoDia.h"
+#include "DevicePageTestSupport.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
@@ -298,12 +299,13 @@ private slots:
         QVERIFY(window.m_devicePage->m_isLightChangeUnsaved);
         QVERIFY(window.m_ui->pushButton_Device->isChecked());
 
+        // Save without a device: nothing took the change, so it stays unsaved
+        // (saveFromLeavePromptNeedsTheDevice saves to a device).
         answerTipLater("Save");
         window.onCurIndexChanged(10);
         QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
-        QVERIFY(!window.m_devicePage->m_isLightChangeUnsaved);
+        QVERIFY(window.m_devicePage->m_isLightChangeUnsaved);
 
-        window.m_devicePage->m_isLightChangeUnsaved = true;
         answerTipLater("Discard");
         window.onCurIndexChanged(10);
         QCOMPARE(stack->currentWidget(), window.m_ui->page_Home);
@@ -347,6 +349,45 @@ private slots:
         QTest::keyClick(macro->ui->lineEdit_PressKey, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(macro->charDefDec, usage);
         window.onStopRecordMacro();
+    }
+
+    // "Save" on the prompt when leaving the device page: the change counts as
+    // saved only when the device took it; a failed save keeps it unsaved, so
+    // the next attempt to leave asks again.
+    void saveFromLeavePromptNeedsTheDevice_data()
+    {
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("written") << false;
+        QTest::newRow("write fails") << true;
+    }
+    void saveFromLeavePromptNeedsTheDevice()
+    {
+        QFETCH(bool, writeFails);
+        hidsim::reset();
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        DMainWidget window;
+        QStackedWidget *stack = window.m_ui->stackedWidget_Main;
+        DDevicePage *page = window.m_devicePage;
+        window.onCurIndexChanged(11);
+        page->updateHidDeviceList(DevicePageTestSupport::records({ id }));
+        QVERIFY(page->m_currentInterface && page->m_currentInterface->isOpen());
+        page->onCurIndexChangedMainPage(1);
+        page->m_isLightChangeUnsaved = true;
+        hidsim::Faults faults;
+        faults.writeFails = writeFails;
+        hidsim::setFaults(id, faults);
+        answerTipLater("Save");
+        window.onCurIndexChanged(10);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
+        QCOMPARE(page->m_isLightChangeUnsaved, writeFails);
+        QCOMPARE(DevicePageTestSupport::lastNotice(*page),
+            writeFails ? QString("Set light effect failed") : QString("Set light effect successfully"));
+        // Leaving again asks again only while the change is unsaved.
+        if (writeFails)
+            answerTipLater("Discard");
+        window.onCurIndexChanged(10);
+        QCOMPARE(stack->currentWidget(), window.m_ui->page_Home);
+        hidsim::reset();
     }
 
     void keyAndMouseRelay()

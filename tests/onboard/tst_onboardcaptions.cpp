@@ -11,9 +11,13 @@
 #include "ui_DDevicePage.h"
 #include "ui_onboardExplainDia.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -99,6 +103,86 @@ private slots:
         kb.page().onCurIndexChangedOn_board(1);
         QCOMPARE(caption(kb, 5), QString("Brightness -"));
         QCOMPARE(caption(kb, 6), QString());
+    }
+
+    // "Set FN1" and "Empty" show the key's new function at once, on the key
+    // and in the text its help bubble shows.
+    void setFn1AndEmptyShowOnTheKey()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        SoftKeyboardButCustom *a = page.m_onboardPage->m_keyButtonMap.value(4);
+        SoftKeyboardButCustom *b = page.m_onboardPage->m_keyButtonMap.value(5);
+        QVERIFY(a && b);
+        QCOMPARE(caption(kb, 4), QString("A"));
+        a->click();
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(lastNotice(page), QString("Set FN1 key successful"));
+        const QString fn1Text = a->m_functionText;
+        const QString fn1Caption = caption(kb, 4);
+        QVERIFY(fn1Caption != QString("A"));
+        QCOMPARE(a->m_functionType, 0);
+        // What a fresh look at the layer shows.
+        page.updateOnboardKeyTexts();
+        QCOMPARE(caption(kb, 4), fn1Caption);
+        QCOMPARE(a->m_functionText, fn1Text);
+
+        // Emptying the FN1 key, and a plain key.
+        for (SoftKeyboardButCustom *key : { a, b }) {
+            page.m_onboardSelectedKeyDec = key->m_keyDec;
+            page.onEmptyForKey();
+            QCOMPARE(lastNotice(page), QString("Empty the key successful"));
+            QCOMPARE(key->text(), QString());
+            QCOMPARE(key->m_functionText, QString());
+            QCOMPARE(key->m_functionType, -1);
+        }
+        QCOMPARE(kb.item(0, 1, "5").keyCode, "");
+    }
+
+    // A device change while the right-click menu of a key is open: the view
+    // under the menu stays until the menu is gone, and "Empty" chosen after
+    // the change empties nothing.
+    void deviceChangeUnderTheKeyMenu()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        DDevicePage &page = kb.page();
+        const int other = hidsim::plug(hidsim::model("KBD100RGB"));
+        QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(page.m_deviceItemList.size(), 2);
+        page.onHomePageDeviceItemClicked(QString::fromStdString(hidsim::path(kb.id)));
+        QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD155BTRGB"));
+        page.show();
+        kb.enter();
+        const std::string layer = kb.layerPath(0);
+        QPointer<DOnboardPage> view = page.m_onboardPage;
+        QVERIFY(view);
+        SoftKeyboardButCustom *key = view->m_keyButtonMap.value(4);
+        bool menuSeen = false;
+        bool viewKeptUnderMenu = false;
+        QTimer::singleShot(0, &page, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            menuSeen = menu != nullptr;
+            page.onHomePageDeviceItemClicked(QString::fromStdString(hidsim::path(other)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            viewKeptUnderMenu = !view.isNull();
+            if (menu) {
+                menu->actions().first()->trigger();
+                menu->close();
+            }
+        });
+        QTest::mousePress(key, Qt::RightButton);
+        QVERIFY(menuSeen);
+        QVERIFY(viewKeptUnderMenu);
+        QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD100RGB"));
+        QVERIFY(!page.m_onboardPage);
+        QVERIFY(lastNotice(page) != QString("Empty the key successful"));
+        customKeyInfo info {};
+        QVERIFY(kb.xml().readKeyItem(layer, "1", "4", info));
+        QCOMPARE(QByteArray(info.Value), QByteArray("4"));
+        QTRY_VERIFY(view.isNull());
     }
 
     // Hovering the "?" shows the help panel on its layer page; leaving hides it.

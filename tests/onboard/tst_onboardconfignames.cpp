@@ -38,7 +38,7 @@ private slots:
     // the configuration's own name is not.
     void renameRefusesTakenName()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.onProfileCreateNew();
@@ -57,7 +57,7 @@ private slots:
     void createAndImportNumberTakenNames()
     {
         QTemporaryDir folder;
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         kb.rename(1, "NewConfig2");
@@ -82,7 +82,7 @@ private slots:
     void importTakesOneIndexEverywhere()
     {
         QTemporaryDir folder;
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         kb.xml().addKeyItem(kb.layerPath(2), "1", "4", "A", "0", "1", "1", "7");
@@ -102,7 +102,7 @@ private slots:
     // offered under different names, and each can be chosen and deleted.
     void storedDuplicateNamesAreNumbered()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.onProfileCreateNew();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -32,7 +33,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("fnShown");
-        QTest::newRow("wired") << "KBD101RGB" << false;
+        QTest::newRow("wired") << "KBD100RGB" << false;
         QTest::newRow("wireless") << "KBD155BTRGB" << true;
     }
     void firstEntrySetsUpFiles()
@@ -63,7 +64,7 @@ private slots:
     // sends nothing.
     void modeSwitchTravelsInHandshake()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         for (int mode : { 1, 0, 1 }) {
             hidsim::clearWritten(kb.id);
             kb.page().onCurIndexChangedSelMode(mode);
@@ -78,15 +79,27 @@ private slots:
         QCOMPARE(kb.page().m_changeKeyPage->m_profileIndex, kb.page().m_profileIndex);
     }
 
+    // A model without on-board memory (the wired KBD101RGB; the receiver's
+    // own layout has none either, see tst_keylayout) is told so: no editor,
+    // no files, no download.
     void modelWithoutOnboardMemoryStaysInAppMode()
     {
         OnboardDevice kb("KBD101RGB");
-        kb.page().m_supportOnboard = false;
-        kb.page().onCurIndexChangedSelMode(1);
-        QCOMPARE(lastNotice(kb.page()), QString("The device is not support On-board"));
-        QCOMPARE(kb.page().m_onboardMode, 0);
-        QVERIFY(kb.page().ui->pushButton_AppMode->isChecked());
-        QVERIFY(!QFile::exists(QString::fromLocal8Bit(kb.page().m_onboardProFilePath)));
+        DDevicePage &page = kb.page();
+        QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD101RGB"));
+        QVERIFY(!page.m_supportOnboard);
+        QVERIFY(!page.ui->frame_HidDeviceTypeChang->isVisibleTo(&page));
+        hidsim::clearWritten(kb.id);
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(lastNotice(page), QString("The device is not support On-board"));
+        QCOMPARE(page.m_onboardMode, 0);
+        QVERIFY(!page.m_onboardPage);
+        QVERIFY(page.ui->pushButton_AppMode->isChecked());
+        QVERIFY(!QFile::exists(QString::fromLocal8Bit(page.m_onboardProFilePath)));
+        page.on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(page), QString("The device is not support On-board"));
+        QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 0);
+        QCOMPARE(int(hidsim::written(kb.id, 0x19).size()), 0);
     }
 
     // Create reuses the lowest free index; its elements go to the end.
@@ -105,7 +118,7 @@ private slots:
         QFETCH(int, made);
         QFETCH(QList<int>, deleted);
         QFETCH(int, expected);
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         for (int i = 1; i < made; ++i)
             kb.page().onProfileCreateNew();
@@ -125,7 +138,7 @@ private slots:
 
     void deleteMakesFirstNameCurrentAndKeepsOne()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         kb.page().onProfileCreateNew();
         kb.page().onProfileCreateNew();
@@ -145,7 +158,7 @@ private slots:
 
     void renameAndRestore()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.onProfileModifyName();
@@ -174,7 +187,7 @@ private slots:
     // and each configuration gets its FN element when it becomes current.
     void missingFnLayerIsAdded()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         kb.page().onProfileCreateNew();
         kb.page().onCurIndexChangedSelMode(0);
@@ -208,7 +221,7 @@ private slots:
         QFETCH(bool, setFn1);
         QFETCH(QList<bool>, remaining);
         QFETCH(QString, notice);
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.on_pushButton_Fn1Key_clicked();
@@ -241,7 +254,7 @@ private slots:
     // the shown layer.
     void keyClickPointsOpenPage()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.onCurIndexChangedOn_board(1);
@@ -271,7 +284,7 @@ private slots:
         QFETCH(bool, keep);
         QFETCH(QStringList, cleanedCodes);
         QFETCH(bool, othersKeepFn1);
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         page.onOnboardKeyboardClicked(57, "Caps");
@@ -292,7 +305,7 @@ private slots:
     // configuration (holding the Fn key); FN1 keys of the reference layer go.
     void presetWithoutFileKeepsConfiguration()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         // Every shipped model has its presets: stand in for one that has none.
@@ -325,7 +338,7 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, deviceOpen);
         QFETCH(bool, refused);
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
         for (int layer = 0; layer < 3; ++layer)
@@ -378,7 +391,7 @@ private slots:
     void exportAndImportRoundTrip()
     {
         QTemporaryDir folder;
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "6");
         kb.rename(1, "Work");
@@ -403,12 +416,83 @@ private slots:
         QCOMPARE(kb.page().ui->comboBox_OnboardProfile->count(), 2);
     }
 
+    // Export over a file of the same name: an earlier export is replaced by
+    // the configuration's three layers; any other file is left alone and the
+    // export reported as failed, as is a folder that cannot be written.
+    void exportReplacesOrRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // the file's content; empty: an earlier export
+        QTest::addColumn<bool>("writableFolder");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("earlier export") << QByteArray() << true << true;
+        QTest::newRow("other file") << QByteArray("notes, not a profile\n") << true << false;
+        QTest::newRow("other xml") << QByteArray("<?xml version=\"1.0\"?><Other/>\n") << true << false;
+        QTest::newRow("folder gone") << QByteArray() << false << false;
+    }
+    void exportReplacesOrRefuses()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, writableFolder);
+        QFETCH(bool, succeeds);
+        QTemporaryDir root;
+        const QString folder = root.path() + "/out";
+        QVERIFY(QDir(root.path()).mkdir("out"));
+        OnboardDevice kb("KBD100RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        kb.rename(1, "Work");
+        page.m_chooseExportFolder = [&] { return folder; };
+        const QString file = folder + "/Work.xml";
+        if (before.isEmpty()) {
+            kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "6");
+            page.onProfileExport();
+            QCOMPARE(lastNotice(page), QString("Export profile successful"));
+            kb.xml().removeKeyItem(kb.layerPath(1), "1", "4");
+            kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "7");
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(before);
+        }
+        if (!writableFolder)
+            QVERIFY(QDir(folder).removeRecursively());
+        QFile original(file);
+        const QByteArray kept = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+        original.close();
+        page.onProfileExport();
+        QCOMPARE(lastNotice(page), succeeds ? QString("Export profile successful") : QString("Export profile failed"));
+        if (!writableFolder) {
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        if (!succeeds) {
+            QFile after(file);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), kept);
+            return;
+        }
+        // Exactly the three layers of this export, the latest key included.
+        QStringList indices;
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&after);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("config"))
+                indices << reader.attributes().value("index").toString();
+        }
+        QCOMPARE(indices, (QStringList { "1", "2", "3" }));
+        customKeyInfo info {};
+        QVERIFY(kb.xml().readKeyItem(file.toStdString(), "2", "4", info));
+        QCOMPARE(QByteArray(info.Value), QByteArray("7"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "Work.xml" });
+    }
+
     // A name that would lead out of the chosen folder stays a file name in it.
     void exportNameStaysInFolder()
     {
         QTemporaryDir folder;
         QDir(folder.path()).mkdir("inner");
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         kb.rename(1, "../../escape");
         const QString inner = folder.path() + "/inner";
@@ -443,7 +527,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         kb.enter();
         kb.page().m_chooseImportFile = [&] { return path; };
         kb.page().onProfileImport();

@@ -4,6 +4,7 @@
 #include "DDevicePage.h"
 #include "DOnboardPage.h"
 #include "DevicePageTestSupport.h"
+#include "commands/SimCommands.h"
 #include "hidsim.h"
 #include "macroEventInfo.h"
 #include "tst_onboard_support.h"
@@ -13,7 +14,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 
 using namespace DevicePageTestSupport;
 
@@ -62,7 +65,7 @@ private slots:
     // packets) and its ten macro slots, here all empty.
     void wiredKeyboardGetsTwoLayersAndTenSlots()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         enter(kb);
         DDevicePage &page = kb.page();
         QCOMPARE(page.m_onboardPage->keyDecList().size(), 132);
@@ -112,7 +115,7 @@ private slots:
     // each macro goes out before the key report that carries its key.
     void macroKeysTakeSlotsInOrder()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         enter(kb);
         DDevicePage &page = kb.page();
         const std::list<macroEventInfo> events { keyEvent("4", "down", "300"), keyEvent("4", "up", "20") };
@@ -163,7 +166,7 @@ private slots:
     // the first is sent again three times, and the attempt gives up.
     void keyboardThatStopsAnswering()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         enter(kb);
         hidsim::Faults faults;
         faults.replyDelayMs[0x19] = -1;
@@ -188,17 +191,23 @@ private slots:
         QTest::addColumn<QByteArray>("statuses");
         QTest::addColumn<int>("attempts");
         QTest::addColumn<bool>("success");
-        QTest::newRow("ok") << QByteArray("\x01", 1) << 1 << true;
-        QTest::newRow("failed then ok") << QByteArray("\x02\x01", 2) << 2 << true;
-        QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false;
+        QTest::addColumn<int>("statusWaitMs");
+        QTest::newRow("ok") << QByteArray("\x01", 1) << 1 << true << 2999;
+        QTest::newRow("failed then ok") << QByteArray("\x02\x01", 2) << 2 << true << 2999;
+        QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false << 2999;
+        // A keyboard that never reports a status: each attempt waits its time
+        // out, and the download is a failure.
+        QTest::newRow("never reported") << QByteArray("\x00\x00", 2) << 2 << false << 400;
     }
     void wirelessKeyboardStatus()
     {
         QFETCH(QByteArray, statuses);
         QFETCH(int, attempts);
         QFETCH(bool, success);
+        QFETCH(int, statusWaitMs);
         OnboardDevice kb("KBD155BTRGB");
         enter(kb);
+        kb.page().m_onboardStatusWaitMs = statusWaitMs;
         QCOMPARE(kb.page().m_hidDeviceType, 3);
         hidsim::updateSpec(kb.id, [&](hidsim::DeviceSpec &spec) {
             spec.data["onboardDownloadStatuses"] = std::vector<uint8_t>(statuses.begin(), statuses.end());
@@ -220,10 +229,70 @@ private slots:
             QCOMPARE(int(macros[160].bytes[2]), 0);
     }
 
+    // The keyboard misses the first macro report one to three times: the
+    // report goes again, unchanged, until it is answered, and the download
+    // still succeeds and sends everything else once.
+    void missedAcknowledgementsAreResent_data()
+    {
+        QTest::addColumn<int>("missed");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+    void missedAcknowledgementsAreResent()
+    {
+        QFETCH(int, missed);
+        OnboardDevice kb("KBD100RGB");
+        enter(kb);
+        kb.page().m_onboardAckWaitMs = 300;
+        auto dropped = std::make_shared<std::atomic<int>>(0);
+        hidsim::setHandler(kb.id, 0x19, [dropped, missed](hidsim::SimDevice &device, const hidsim::Report &request) {
+            if (request[2] == 0 && request[4] == 0 && dropped->load() < missed) {
+                ++*dropped;
+                return;
+            }
+            hidsim::answerOnboardMacro(device, request);
+        });
+        hidsim::clearWritten(kb.id);
+        kb.page().on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Download config successful"));
+        QCOMPARE(dropped->load(), missed);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        QList<int> firstPacket;
+        for (const auto &r : macros) {
+            if (r.bytes[2] == 0 && r.bytes[4] == 0) {
+                QVERIFY(r.bytes == macros.front().bytes);
+                firstPacket << 1;
+            }
+        }
+        QCOMPARE(firstPacket.size(), missed + 1);
+        QCOMPARE(int(macros.size()), 50 + missed);
+        QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
+        QCOMPARE(int(hidsim::spec(kb.id).data.count("onboardMacro9")), 1);
+    }
+
+    // A view without keys (its layout could not be read): the layers send
+    // nothing, the macro slots are still emptied.
+    void emptyKeyListSendsNoLayer()
+    {
+        OnboardDevice kb("KBD100RGB");
+        enter(kb);
+        QVERIFY(!kb.page().m_onboardPage->parseKeyboardInfo(""));
+        QVERIFY(kb.page().m_onboardPage->keyDecList().isEmpty());
+        hidsim::clearWritten(kb.id);
+        kb.page().on_toolButton_OnboardDownload_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Download config successful"));
+        QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 0);
+        const auto macros = hidsim::written(kb.id, 0x19);
+        QCOMPARE(int(macros.size()), 50);
+        QCOMPARE(column(macros, 2).last(), 9);
+        QVERIFY(!kb.page().m_isOnboardDownloading);
+    }
+
     // A click on Download while a download runs does nothing.
     void secondClickDuringDownloadIsIgnored()
     {
-        OnboardDevice kb("KBD101RGB");
+        OnboardDevice kb("KBD100RGB");
         enter(kb);
         hidsim::clearWritten(kb.id);
         QTimer::singleShot(0, &kb.page(), [&] { kb.page().on_toolButton_OnboardDownload_clicked(); });

@@ -70,8 +70,8 @@ private slots:
     // Acknowledgements from another keyboard do not count for the download.
     void otherKeyboardAnswersDoNotCount()
     {
-        OnboardDevice kb("KBD101RGB");
-        const int other = hidsim::plug(hidsim::model("KBD100RGB"));
+        OnboardDevice kb("KBD100RGB");
+        const int other = hidsim::plug(hidsim::model("KBD101RGB"));
         DDevicePage &page = kb.page();
         QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
         page.hidDeviceConnectChanged(true, "hidPath");
@@ -192,7 +192,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("lastSlot");
-        QTest::newRow("wired") << "KBD101RGB" << 9;
+        QTest::newRow("wired") << "KBD100RGB" << 9;
         QTest::newRow("wireless") << "KBD155BTRGB" << 31;
     }
     void lastReportMustBeAnswered()

@@ -86,7 +86,7 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("wired") << "KBD101RGB" << false;
+        QTest::newRow("wired") << "KBD100RGB" << false;
         QTest::newRow("wireless") << "KBD155BTRGB" << true;
     }
     void functionButtonsOnWirelessKeyboardsOnly()

@@ -71,8 +71,8 @@ private slots:
             << 210;
         QTest::newRow("layer menu, wireless")
             << "KBD155BTRGB" << true << QStringList { "QWERTY", "Mac", "Dvorak", "FN", "Clean layer" } << 210;
-        QTest::newRow("layer menu, wired") << "KBD101RGB" << true << QStringList { "QWERTY", "Mac", "Dvorak", "Clean layer" }
-                                           << 180;
+        QTest::newRow("layer menu, wired")
+            << "KBD100RGB" << true << QStringList { "QWERTY", "Mac", "Dvorak", "Clean layer" } << 180;
     }
     void menuItems()
     {

@@ -145,23 +145,25 @@ def place(form, canvas_w, size_w, size_h):
 
 
 MODELS = {
-    # model: (form, share of the canvas width the keyboard takes, device kind)
-    'KBD101RGB': ('compact75wide', 1.0, 1),
-    'KBD100RGB': ('compact65', 1.0, 1),
-    'KBD155BTRGB': ('compact75', 1.0, 3),
-    'KBD157BTRGB': ('compact75wide', 1.0, 3),
-    'KBD156BTRGB': ('compact75', 1.0, 3),
-    'KBD104BTRGB': ('compact75', 1.0, 3),
-    'KBD082BTRGB': ('compact75', 1.0, 3),
-    'Dongle': ('full', 0.84, 3),
+    # model: (form, share of the canvas width the keyboard takes, device kind, on-board memory)
+    'KBD101RGB': ('compact75wide', 1.0, 1, False),
+    'KBD100RGB': ('compact65', 1.0, 1, True),
+    'KBD155BTRGB': ('compact75', 1.0, 3, True),
+    'KBD157BTRGB': ('compact75wide', 1.0, 3, True),
+    'KBD156BTRGB': ('compact75', 1.0, 3, True),
+    'KBD104BTRGB': ('compact75', 1.0, 3, True),
+    'KBD082BTRGB': ('compact75', 1.0, 3, True),
+    # The receiver's own layout: the receiver keeps no key layers.
+    'Dongle': ('full', 0.84, 3, False),
 }
 
 
 def write(out_dir, model, size_w, size_h):
-    form, share, kind = MODELS[model]
+    form, share, kind, onboard = MODELS[model]
     rows = place(form, int(CANVAS_W * share), size_w, size_h)
     count = sum(1 for r in rows for k in r if k['Width'] > 0)
-    doc = {'Keyboard': {'KeyboardIntroduction': '%dKey' % count, 'sideLightHave': 0, 'supportOnboard': 1,
+    doc = {'Keyboard': {'KeyboardIntroduction': '%dKey' % count, 'sideLightHave': 0,
+                        'supportOnboard': 1 if onboard else 0,
                         'specialEnterKey': 0, 'showOnboardSelect': 0, 'specialEnterKeyShape': 0,
                         'sideLightNum': 0, 'hidDeviceType': kind, 'flag': 'true'}}
     for i, r in enumerate(rows):
