@@ -73,7 +73,9 @@
 
 namespace {
 
-// Keyboard light mode that follows the music, played by the light engine.
+// Keyboard light modes: the custom scheme, and the one that follows the
+// music, played by the light engine.
+constexpr int kCustomLightMode = 10;
 constexpr int kMusicRhythmMode = 100;
 
 // The light item a new profile starts with: brightness and speed 3, red, effect colour.
@@ -257,7 +259,6 @@ DDevicePage::DDevicePage(QWidget *parent)
         SLOT(onSoftKeyboardClicked(int, QString)));
     m_softKeyboardPage->loadKeyboardInfo(QStringLiteral("KBD038RGB00"));
     m_hidKeyNameMap = m_softKeyboardPage->m_keyNameMap;
-
 
     m_mouseConfigView = new DmouseConfigView(ui->page_MouseDpiConfig);
     host(ui->page_MouseDpiConfig, m_mouseConfigView);
@@ -2318,8 +2319,40 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
     colorInfoData keys {};
     // Music rhythm is played by the page's light engine for the current
     // keyboard only; a keyboard in the background keeps its light for it.
-    if (lightOf(0, keys) && keys.ledType != kMusicRhythmMode)
+    if (lightOf(0, keys) && keys.ledType != kMusicRhythmMode) {
+        if (keys.ledType == kCustomLightMode) {
+            // The profile's scheme in use goes to its slot first, as from the page.
+            int scheme = m_xmlInterface->findUsingCustomLed(path, key.constData());
+            if (scheme < 0)
+                scheme = 0;
+            int slot = 2;
+            std::list<CustomLedInfo> schemes;
+            m_xmlInterface->readCustomLedList(path, key.constData(), schemes);
+            for (const CustomLedInfo &info : schemes) {
+                if (QByteArray(info.index, int(strnlen(info.index, sizeof info.index))).toInt() == scheme
+                    && std::strncmp(info.isUsing, "Using", sizeof info.isUsing) == 0 && info.usingFlagIndex >= 0
+                    && info.usingFlagIndex <= 1) {
+                    slot = info.usingFlagIndex;
+                    break;
+                }
+            }
+            std::vector<uint8_t> rgb(size_t(keyboardPage::GridRows * keyboardPage::GridColumns * 3), 0);
+            std::list<CustomLedKeyItem> items;
+            m_xmlInterface->readCustomLedKeys(path, key.constData(), QByteArray::number(scheme).constData(), items);
+            for (const CustomLedKeyItem &item : items) {
+                if (item.indexX < 0 || item.indexX >= keyboardPage::GridRows || item.indexY < 0
+                    || item.indexY >= keyboardPage::GridColumns)
+                    continue;
+                const size_t at = size_t(item.indexX * keyboardPage::GridColumns + item.indexY) * 3;
+                rgb[at] = uint8_t(item.colorR);
+                rgb[at + 1] = uint8_t(item.colorG);
+                rgb[at + 2] = uint8_t(item.colorB);
+            }
+            for (const hidReportFrame &packet : DSettingsReportBuilder::customLightPackets(slot, rgb))
+                send(packet);
+        }
         send(DSettingsReportBuilder::keyboardLight(keys));
+    }
     colorInfoData side {};
     if (lightOf(1, side))
         send(DSettingsReportBuilder::sideLight(side));

@@ -12,6 +12,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DMouseLightPage.h"
+#include "DSettingsReportBuilder.h"
 #include "MainHidInterFace.h"
 #include "customLightDefaults.h"
 #include "hidReportFrame.h"
@@ -1085,13 +1086,8 @@ void DDevicePage::sendCustomLightData(int slot)
 
 void DDevicePage::sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes)
 {
-    hidReportFrame report(HidCmd::CustomLight);
-    report[2] = uint8_t(slot);
-    report[4] = uint8_t(packetIndex);
-    const int length = std::min(int(bytes.size()), hidReportFrame::Size - 6);
-    report.length = uint8_t(length);
-    for (int i = 0; i < length; ++i)
-        report[6 + i] = bytes.at(i);
+    const std::vector<uint8_t> rgb(bytes.begin(), bytes.end());
+    hidReportFrame report = DSettingsReportBuilder::customLightPacket(slot, packetIndex, rgb.data(), int(rgb.size()));
     if (!sendReport(report.data())) {
         m_lightReportsFailed = true;
         qDebug() << "USB serial port [Write custom-Led] Failed ...";

@@ -1,5 +1,6 @@
 #include "DSettingsReportBuilder.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -9,9 +10,9 @@ namespace {
 const std::map<int, int> &dpiCodes()
 {
     static const std::map<int, int> table = [] {
-        static const int codes[49] = { 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29, 32, 34, 36, 39, 41, 43, 46, 48, 50,
-            52, 55, 57, 59, 62, 64, 66, 69, 71, 73, 76, 78, 80, 83, 85, 87, 90, 92, 94, 97, 99, 101, 104, 106, 108,
-            111, 113, 115 };
+        static const int codes[49]
+            = { 4, 6, 8, 11, 13, 15, 18, 20, 22, 25, 27, 29, 32, 34, 36, 39, 41, 43, 46, 48, 50, 52, 55, 57, 59, 62, 64,
+                  66, 69, 71, 73, 76, 78, 80, 83, 85, 87, 90, 92, 94, 97, 99, 101, 104, 106, 108, 111, 113, 115 };
         std::map<int, int> map;
         for (int i = 0; i < 49; ++i)
             map.emplace(200 + 100 * i, codes[i]);
@@ -122,4 +123,27 @@ hidReportFrame DSettingsReportBuilder::mousePollingRate(int rateIndex)
     report.length = 1;
     report[6] = uint8_t(rateIndex >= 0 && rateIndex < 4 ? intervals[rateIndex] : 0);
     return report;
+}
+
+hidReportFrame DSettingsReportBuilder::customLightPacket(int slot, int packetIndex, const uint8_t *rgb, int count)
+{
+    hidReportFrame report(HidCmd::CustomLight);
+    report[2] = uint8_t(slot);
+    report[4] = uint8_t(packetIndex);
+    const int length = std::max(0, std::min(count, int(hidReportFrame::PayloadSize)));
+    report.length = uint8_t(length);
+    for (int i = 0; i < length; ++i)
+        report[hidReportFrame::PayloadOffset + i] = rgb[i];
+    return report;
+}
+
+std::vector<hidReportFrame> DSettingsReportBuilder::customLightPackets(int slot, const std::vector<uint8_t> &rgb)
+{
+    std::vector<hidReportFrame> packets;
+    const int chunk = CustomLightKeysPerPacket * 3;
+    for (size_t at = 0; at < rgb.size(); at += size_t(chunk)) {
+        const int count = int(std::min(rgb.size() - at, size_t(chunk)));
+        packets.push_back(customLightPacket(slot, int(packets.size()), rgb.data() + at, count));
+    }
+    return packets;
 }

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cstring>
+
 using namespace DevicePageTestSupport;
 
 namespace {
@@ -155,12 +157,15 @@ private slots:
     void profileSwitchKeySendsTheBackgroundDeviceItsSettings_data()
     {
         QTest::addColumn<QString>("other");
-        QTest::newRow("keyboard") << "KBD100RGB";
-        QTest::newRow("mouse") << "MSD001";
+        QTest::addColumn<bool>("customScheme");
+        QTest::newRow("keyboard") << "KBD100RGB" << false;
+        QTest::newRow("keyboard with a custom scheme") << "KBD100RGB" << true;
+        QTest::newRow("mouse") << "MSD001" << false;
     }
     void profileSwitchKeySendsTheBackgroundDeviceItsSettings()
     {
         QFETCH(QString, other);
+        QFETCH(bool, customScheme);
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
         const int second = hidsim::plug(hidsim::model(other.toStdString()));
         const bool mouse = other == "MSD001";
@@ -199,6 +204,19 @@ private slots:
             }
             QVERIFY(xml.setDpiUsingIndex(file, "2", 2));
             QVERIFY(xml.setFeature(file, "2", 0, 3));
+        } else if (customScheme) {
+            QVERIFY(xml.addLightItem(file, "2", light(0, 10, 10)));
+            QVERIFY(xml.setLightUsingIndex(file, "2", 0, 10));
+            QVERIFY(xml.addCustomLed(file, "2", "0", "Letters", "UnUsing", -1));
+            QVERIFY(xml.addCustomLed(file, "2", "1", "Mine", "Using", 1));
+            CustomLedKeyItem item {};
+            std::strcpy(item.keyCode, "4");
+            item.indexX = 1;
+            item.indexY = 2;
+            item.colorR = 200;
+            item.colorG = 100;
+            item.colorB = 50;
+            QVERIFY(xml.addCustomLedKey(file, "2", "1", item));
         } else {
             QVERIFY(xml.addLightItem(file, "2", light(0, 3, 10)));
             QVERIFY(xml.setLightUsingIndex(file, "2", 0, 3));
@@ -228,6 +246,25 @@ private slots:
             }
             QCOMPARE(int(lights.at(lights.size() - 2).bytes[18]), 0); // scroll wheel linked
             QCOMPARE(int(lights.back().bytes[18]), 1);
+        } else if (customScheme) {
+            // The scheme's colours to its slot, then the mode.
+            QVERIFY(LinkTestSupport::waitWritten(second, 0x07, 1));
+            const std::vector<hidsim::WrittenReport> packets = hidsim::written(second, 0x09);
+            QCOMPARE(packets.size(), size_t(8));
+            QByteArray colours;
+            for (size_t i = 0; i < packets.size(); ++i) {
+                QCOMPARE(int(packets[i].bytes[2]), 1);
+                QCOMPARE(int(packets[i].bytes[4]), int(i));
+                QCOMPARE(int(packets[i].bytes[5]), i < 7 ? 54 : 18);
+                colours += LinkTestSupport::bytes(packets[i].bytes, 6, 5 + packets[i].bytes[5]);
+            }
+            QByteArray expected(132 * 3, '\0');
+            expected[24 * 3] = char(200);
+            expected[24 * 3 + 1] = char(100);
+            expected[24 * 3 + 2] = char(50);
+            QCOMPARE(colours, expected);
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x07), 5, 11),
+                QByteArray::fromHex("0e0a04010a141e"));
         } else {
             QVERIFY(LinkTestSupport::waitWritten(second, 0x07, 1));
             QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(second, 0x07), 5, 11),
@@ -237,7 +274,7 @@ private slots:
                 QByteArray::fromHex("0d01040128141e"));
         }
         QVERIFY(flushed(page.m_currentLink, kb));
-        for (uint8_t command : { 0x07, 0x08, 0x41, 0x42, 0x46 })
+        for (uint8_t command : { 0x07, 0x08, 0x09, 0x41, 0x42, 0x46 })
             QCOMPARE(hidsim::written(kb, command).size(), size_t(0));
     }
 
