@@ -125,7 +125,6 @@ void DDevicePage::showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width,
     const QPoint point = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() - 6));
     m_arrowMenu->move(point.x() - 100, point.y() - 13);
     m_arrowMenu->show();
-    m_arrowMenu->activateWindow();
 }
 
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()

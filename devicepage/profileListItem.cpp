@@ -75,7 +75,6 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 15));
     m_operateMenu->move(anchor.x() - 100, anchor.y() - 10);
     m_operateMenu->show();
-    m_operateMenu->activateWindow();
 }
 
 void profileListItem::mousePressEvent(QMouseEvent *event)

@@ -48,6 +48,7 @@ enum OperateType {
 
 const int LeftControl = 0xE0;
 const int LeftShift = 0xE1;
+const int LeftAlt = 0xE2;
 const int LeftGui = 0xE3;
 const int UsageV = 25;
 const int UsageTab = 0x2B;
@@ -129,19 +130,42 @@ struct ShortcutEntry
     int key;
 };
 
+// The chords of the system-shortcut functions, by function number, as the
+// desktop the program runs on understands them.
+#ifdef Q_OS_MACOS
 const ShortcutEntry shortcutTable[] = {
-    { LeftGui, 0, 20 }, // close window
-    { LeftGui, 0, 43 }, { LeftGui, 0, 60 }, // show desktop
-    { LeftGui, LeftShift, 6 }, // open my computer
-    { LeftGui, LeftControl, 20 }, // lock computer
-    { LeftGui, 0, 6 }, // copy
-    { LeftGui, 0, 27 }, // cut
-    { LeftGui, 0, 25 }, // paste
-    { LeftGui, 0, 9 }, // find
-    { LeftGui, LeftShift, 17 }, // new
-    { LeftGui, 0, 19 }, // print
-    { LeftGui, 0, 22 }, // save
+    { LeftGui, 0, 20 }, // close window: Command+Q
+    { LeftGui, 0, 43 }, // switch application: Command+Tab
+    { LeftGui, 0, 60 }, // show desktop: Command+F3
+    { LeftGui, LeftShift, 6 }, // open my computer: Command+Shift+C
+    { LeftGui, LeftControl, 20 }, // lock computer: Control+Command+Q
+    { LeftGui, 0, 6 }, // copy: Command+C
+    { LeftGui, 0, 27 }, // cut: Command+X
+    { LeftGui, 0, 25 }, // paste: Command+V
+    { LeftGui, 0, 9 }, // find: Command+F
+    { LeftGui, LeftShift, 17 }, // new: Command+Shift+N
+    { LeftGui, 0, 19 }, // print: Command+P
+    { LeftGui, 0, 22 }, // save: Command+S
 };
+#else
+// Linux desktops: the application chords take Control; the desktop's own
+// ones (switch, show desktop, file manager, lock) take Alt or Super as
+// GNOME, KDE Plasma and Cinnamon bind them.
+const ShortcutEntry shortcutTable[] = {
+    { LeftControl, 0, 26 }, // close window: Ctrl+W
+    { LeftAlt, 0, 43 }, // switch application: Alt+Tab
+    { LeftGui, 0, 7 }, // show desktop: Super+D
+    { LeftGui, 0, 8 }, // open my computer (the file manager): Super+E
+    { LeftGui, 0, 15 }, // lock computer: Super+L
+    { LeftControl, 0, 6 }, // copy: Ctrl+C
+    { LeftControl, 0, 27 }, // cut: Ctrl+X
+    { LeftControl, 0, 25 }, // paste: Ctrl+V
+    { LeftControl, 0, 9 }, // find: Ctrl+F
+    { LeftControl, 0, 17 }, // new: Ctrl+N
+    { LeftControl, 0, 19 }, // print: Ctrl+P
+    { LeftControl, 0, 22 }, // save: Ctrl+S
+};
+#endif
 
 // Paste shortcut of the platform the program runs on.
 int pasteModifier()

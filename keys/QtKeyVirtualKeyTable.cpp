@@ -123,10 +123,10 @@ int QtKeyVirtualKeyTable::platformKey(int qtKey)
 {
 #ifndef Q_OS_MACOS
     // Qt names the macOS Command key Control; elsewhere Control is the
-    // physical Ctrl key and Meta the Super key.
+    // physical Ctrl key and Meta, or on X11 Super_L / Super_R, the Super key.
     if (qtKey == Qt::Key_Control)
         return Qt::Key_Meta;
-    if (qtKey == Qt::Key_Meta)
+    if (qtKey == Qt::Key_Meta || qtKey == Qt::Key_Super_L || qtKey == Qt::Key_Super_R)
         return Qt::Key_Control;
 #endif
     return qtKey;

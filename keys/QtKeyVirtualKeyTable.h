@@ -7,8 +7,9 @@
 //
 // The table names the modifiers as Qt does on macOS, where Qt::Key_Control is
 // the Command key (the GUI key, 91) and Qt::Key_Meta the Control key (162).
-// Elsewhere Qt::Key_Control is the physical Ctrl key; platformKey() swaps the
-// two there, and both lookups go through it.
+// Elsewhere Qt::Key_Control is the physical Ctrl key and the Super key comes as
+// Qt::Key_Meta or, on X11, as Qt::Key_Super_L / Qt::Key_Super_R; platformKey()
+// turns them into the table's names there, and both lookups go through it.
 class QtKeyVirtualKeyTable
 {
 public:

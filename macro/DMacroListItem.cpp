@@ -119,7 +119,6 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     const QPoint tip = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_menuBubble->move(tip - QPoint(100, 20));
     m_menuBubble->show();
-    m_menuBubble->activateWindow();
 }
 
 void DMacroListItem::on_pushButton_Save_clicked()

@@ -193,7 +193,6 @@ void DHomePage::showQrBubble(QPushButton *button, const QString &imagePath)
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 5));
     m_qrCodeBubble->move(anchor.x() - 100, anchor.y() - button->height() - 195);
     m_qrCodeBubble->show();
-    m_qrCodeBubble->activateWindow();
 }
 
 void DHomePage::mouseMoveEvent(QMouseEvent *) { }

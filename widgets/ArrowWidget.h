@@ -15,6 +15,9 @@
 // - a bubble opened by hovering is transparent for input, so it never takes
 //   the pointer from the control under it; its host hides it when the
 //   pointer leaves that control.
+// Hosts show a bubble without activating it: on X11 an activated tool-tip
+// window takes the keyboard from the main window and is deactivated (and so
+// hidden) again at random.
 class ArrowWidget : public QDialog
 {
     Q_OBJECT

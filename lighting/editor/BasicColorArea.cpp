@@ -184,7 +184,6 @@ void BasicColorArea::onBasicColorItemMouseRightButtonPress()
     const QPoint at = item->mapToGlobal(QPoint(8, 16));
     m_deleteBubble->move(at.x() - 32, at.y() - 76);
     m_deleteBubble->show();
-    m_deleteBubble->activateWindow();
 }
 
 void BasicColorArea::onDeleteBasicColor()

@@ -37,6 +37,13 @@ QByteArray four(int a, int b, int c, int d)
 
 const int KeyA = 4;
 const int KeyB = 5;
+// Modifier bit of the application chords (copy, paste): Command on macOS,
+// Ctrl elsewhere.
+#ifdef Q_OS_MACOS
+const uint8_t kCommandBit = 0x08;
+#else
+const uint8_t kCommandBit = 0x01;
+#endif
 
 } // namespace
 
@@ -115,7 +122,7 @@ private slots:
             << 6 << QStringLiteral("héllo") << keys(0x01, { 25 }) << 0 << none << none;
         QTest::newRow("profile switch") << 7 << "2" << keys(0, {}) << 0 << none << none;
         QTest::newRow("launch application") << 8 << "/bin/true" << keys(0, {}) << 0 << none << none;
-        QTest::newRow("shortcut paste") << 9 << "7" << keys(0x08, { 25 }) << 0 << none << none;
+        QTest::newRow("shortcut paste") << 9 << "7" << keys(kCommandBit, { 25 }) << 0 << none << none;
         QTest::newRow("on-board function") << 21 << "3" << keys(0, {}) << 0 << none << none;
     }
 
@@ -156,6 +163,8 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QByteArray>("echo");
+        // Modifier bits: 0x01 Ctrl, 0x02 Shift, 0x04 Alt, 0x08 GUI (Command, Super).
+#ifdef Q_OS_MACOS
         QTest::newRow("close window") << 0 << keys(0x08, { 20 });
         QTest::newRow("gui+tab") << 1 << keys(0x08, { 43 });
         QTest::newRow("show desktop") << 2 << keys(0x08, { 60 });
@@ -168,6 +177,22 @@ private slots:
         QTest::newRow("new") << 9 << keys(0x0A, { 17 });
         QTest::newRow("print") << 10 << keys(0x08, { 19 });
         QTest::newRow("save") << 11 << keys(0x08, { 22 });
+#else
+        // Linux desktops: Control chords for the applications, as text keys
+        // paste with Ctrl+V; Alt and Super for the desktop's own.
+        QTest::newRow("close window: Ctrl+W") << 0 << keys(0x01, { 26 });
+        QTest::newRow("switch application: Alt+Tab") << 1 << keys(0x04, { 43 });
+        QTest::newRow("show desktop: Super+D") << 2 << keys(0x08, { 7 });
+        QTest::newRow("open my computer: Super+E") << 3 << keys(0x08, { 8 });
+        QTest::newRow("lock computer: Super+L") << 4 << keys(0x08, { 15 });
+        QTest::newRow("copy: Ctrl+C") << 5 << keys(0x01, { 6 });
+        QTest::newRow("cut: Ctrl+X") << 6 << keys(0x01, { 27 });
+        QTest::newRow("paste: Ctrl+V") << 7 << keys(0x01, { 25 });
+        QTest::newRow("find: Ctrl+F") << 8 << keys(0x01, { 9 });
+        QTest::newRow("new: Ctrl+N") << 9 << keys(0x01, { 17 });
+        QTest::newRow("print: Ctrl+P") << 10 << keys(0x01, { 19 });
+        QTest::newRow("save: Ctrl+S") << 11 << keys(0x01, { 22 });
+#endif
         QTest::newRow("unknown") << 12 << keys(0, {});
     }
 
@@ -228,7 +253,7 @@ private slots:
         QTest::newRow("remapped, then unassigned") << 0 << "5" << -1 << "" << keys(0, { 5 });
         QTest::newRow("unassigned, then remapped") << -1 << "" << 0 << "5" << keys(0, { KeyA });
         QTest::newRow("combination, then disabled") << 2 << "1,6" << 5 << "-1" << keys(0x01, { 6 });
-        QTest::newRow("shortcut, then text") << 9 << "5" << 6 << "x" << keys(0x08, { 6 });
+        QTest::newRow("shortcut, then text") << 9 << "5" << 6 << "x" << keys(kCommandBit, { 6 });
         QTest::newRow("mouse key, then remap") << 4 << "0" << 0 << "5" << keys(0, {});
         QTest::newRow("multimedia, then mouse key") << 3 << "0" << 4 << "2" << keys(0, {});
     }

@@ -73,6 +73,8 @@ private slots:
         // as the macro recording takes them.
         QTest::newRow("control is left control") << int(Qt::Key_Control) << 162;
         QTest::newRow("super is the GUI key") << int(Qt::Key_Meta) << 91;
+        QTest::newRow("X11 left super is the GUI key") << int(Qt::Key_Super_L) << 91;
+        QTest::newRow("X11 right super is the GUI key") << int(Qt::Key_Super_R) << 91;
         QTest::newRow("shift") << int(Qt::Key_Shift) << 160;
         QTest::newRow("alt") << int(Qt::Key_Alt) << 164;
         QTest::newRow("menu") << int(Qt::Key_Menu) << 93;
@@ -102,6 +104,10 @@ private slots:
             << QList<Stroke> { { Qt::Key_Control, true, false } } << true << 224 << "Left Ctrl";
         QTest::newRow("super is the GUI key")
             << QList<Stroke> { { Qt::Key_Meta, true, false } } << true << 227 << "Left Win";
+        QTest::newRow("X11 left super is the GUI key")
+            << QList<Stroke> { { Qt::Key_Super_L, true, false } } << true << 227 << "Left Win";
+        QTest::newRow("X11 right super is the GUI key")
+            << QList<Stroke> { { Qt::Key_Super_R, true, false } } << true << 227 << "Left Win";
         QTest::newRow("auto-repeat ignored") << QList<Stroke> { { Qt::Key_A, true, true } } << true << -1 << "";
         QTest::newRow("release ignored") << QList<Stroke> { { Qt::Key_A, false, false } } << true << -1 << "";
         QTest::newRow("shift then exclamation")
@@ -246,9 +252,28 @@ private slots:
         }
     }
 
-    // From the computer's keyboard: Control, Shift and A record L_CTRL+L_SHIFT+A.
+    // From the computer's keyboard: Control, Shift and A record L_CTRL+L_SHIFT+A;
+    // the Super key as X11 reports it is the Win key.
+    void combinationFromKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ctrl shift A") << QList<int> { Qt::Key_Control, Qt::Key_Shift, Qt::Key_A }
+                                      << QByteArray("2|1|1|3,4") << "L_CTRL+L_SHIFT+A";
+        QTest::newRow("super A, as Qt names it")
+            << QList<int> { Qt::Key_Meta, Qt::Key_A } << QByteArray("2|1|1|8,4") << "L_WIN+A";
+        QTest::newRow("left super A, X11")
+            << QList<int> { Qt::Key_Super_L, Qt::Key_A } << QByteArray("2|1|1|8,4") << "L_WIN+A";
+        QTest::newRow("right super shift B, X11") << QList<int> { Qt::Key_Super_R, Qt::Key_Shift, Qt::Key_B }
+                                                  << QByteArray("2|1|1|10,5") << "L_WIN+L_SHIFT+B";
+    }
+
     void combinationFromKeyboard()
     {
+        QFETCH(QList<int>, keys);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
         ProfileFile file(1);
         DKeyCombinationPage page;
         page.hidKeyNameMap = names;
@@ -259,13 +284,13 @@ private slots:
         page.setApplyMode(1);
         QLineEdit *edit = lineEdit(&page);
         focusIn(edit);
-        for (Qt::Key k : { Qt::Key_Control, Qt::Key_Shift, Qt::Key_A }) {
+        for (int k : keys) {
             sendStroke(edit, { k, true, false });
             sendStroke(edit, { k, false, false });
         }
         // Apply mode stores the moment the combination is complete.
-        QCOMPARE(summary(file.item(1, 30)), QByteArray("2|1|1|3,4"));
-        QCOMPARE(edit->text(), QStringLiteral("L_CTRL+L_SHIFT+A"));
+        QCOMPARE(summary(file.item(1, 30)), stored);
+        QCOMPARE(edit->text(), text);
     }
 
     void combinationLoad_data()

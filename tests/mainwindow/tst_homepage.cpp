@@ -274,6 +274,8 @@ void TstHomePage::qrBubbleAboveButton()
     page.resize(1200, 789);
     child(page, "frame_Link")->show();
     page.show();
+    page.activateWindow();
+    QTRY_VERIFY(page.isActiveWindow());
     auto *button = static_cast<QPushButton *>(child(page, "pushButton_WeChatPublic"));
     QCOMPARE(button->size(), QSize(75, 75));
 
@@ -281,6 +283,11 @@ void TstHomePage::qrBubbleAboveButton()
     ArrowWidget *first = page.qrCodeBubble();
     QVERIFY(first);
     QVERIFY(first->isVisible());
+    // The bubble does not take the activation (and the keyboard) from the
+    // window: on X11 an activated tool-tip window is deactivated again at once.
+    QCoreApplication::processEvents();
+    QVERIFY(page.isActiveWindow());
+    QVERIFY(!first->isActiveWindow());
     QCOMPARE(first->size(), QSize(200, 200));
     QCOMPARE(first->direction(), 1);
     QCOMPARE(first->startPos(), 93);

@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("shift") << int(Qt::Key_Shift) << false << 160;
         QTest::newRow("physical ctrl") << int(Qt::Key_Control) << false << 162;
         QTest::newRow("super") << int(Qt::Key_Meta) << false << 91;
+        QTest::newRow("X11 left super") << int(Qt::Key_Super_L) << false << 91;
+        QTest::newRow("X11 right super") << int(Qt::Key_Super_R) << false << 91;
         QTest::newRow("alt") << int(Qt::Key_Alt) << false << 164;
         QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
         QTest::newRow("F12") << int(Qt::Key_F12) << false << 123;
