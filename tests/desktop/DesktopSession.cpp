@@ -25,7 +25,8 @@ DesktopSession::DesktopSession(const QStringList &devices)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("TAVRIN_SIM_SHOTS"));
     // The program's debug lines would bury the test's own report.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.warning=false;qt.qpa.*=false"));
+    env.insert(
+        QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.warning=false;qt.qpa.*=false"));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setStandardOutputFile(QProcess::nullDevice());
@@ -105,14 +106,7 @@ QRect rectOf(const QJsonObject &reply)
 
 QRect DesktopSession::widget(const QString &name, int timeoutMs, int index)
 {
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("widget %1 %2").arg(name).arg(index)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
+    return find(QStringLiteral("widget %1 %2").arg(name).arg(index), timeoutMs);
 }
 
 QRect DesktopSession::find(const QString &request, int timeoutMs)
@@ -127,28 +121,11 @@ QRect DesktopSession::find(const QString &request, int timeoutMs)
     return rect;
 }
 
-QRect DesktopSession::key(int usage, int timeoutMs)
-{
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("key %1").arg(usage)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
-}
+QRect DesktopSession::key(int usage, int timeoutMs) { return find(QStringLiteral("key %1").arg(usage), timeoutMs); }
 
 QRect DesktopSession::onboardKey(int usage, int timeoutMs)
 {
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("onboardkey %1").arg(usage)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
+    return find(QStringLiteral("onboardkey %1").arg(usage), timeoutMs);
 }
 
 int DesktopSession::device(const QString &model)
@@ -217,14 +194,8 @@ bool DesktopSession::clickWidget(const QString &name, int index)
 
 bool DesktopSession::clickText(const QString &name, const QString &text)
 {
-    QRect rect;
-    const bool ready = waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("textwidget %1 %2").arg(name, text)));
-            return !rect.isEmpty();
-        },
-        15000);
-    return ready && click(rect.center());
+    const QRect rect = find(QStringLiteral("textwidget %1 %2").arg(name, text));
+    return !rect.isEmpty() && click(rect.center());
 }
 
 QString DesktopSession::textOf(const QString &name)

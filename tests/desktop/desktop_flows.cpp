@@ -60,15 +60,7 @@ private:
     // Opens the device page of a model from its card on the home page.
     bool openDevice(const QString &model)
     {
-        QRect card;
-        waitUntil(
-            [&] {
-                const QJsonObject reply = m_session->ask(QStringLiteral("homedevice ") + model);
-                card = QRect(reply.value("x").toInt(), reply.value("y").toInt(), reply.value("w").toInt(),
-                    reply.value("h").toInt());
-                return reply.value("found").toBool() && !card.isEmpty();
-            },
-            30000);
+        const QRect card = m_session->find(QStringLiteral("homedevice ") + model, 30000);
         if (card.isEmpty() || !DesktopSession::click(card.center()))
             return false;
         // The page is ready once the device answered and its tabs show.
@@ -125,8 +117,8 @@ private:
         for (int i = 1; i + 1 < keys.size(); ++i)
             QVERIFY(DesktopSession::glide(keys.at(i - 1).center(), keys.at(i).center(), 4));
         const QRect &beforeLast = keys.at(keys.size() - 2);
-        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(beforeLast),
-            "the bubble does not follow the pointer to the key it rests on", 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            bubbleOnlyOver(beforeLast), "the bubble does not follow the pointer to the key it rests on", 5000);
         const int shows = m_session->ask(QStringLiteral("bubbles")).value("shows").toInt();
         const QRect &last = keys.last();
         QVERIFY(DesktopSession::glide(beforeLast.center(), last.center(), 4));
@@ -159,7 +151,8 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
             QStringLiteral("lineEdit_changForKey"), 5000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
         if (withOk)
             QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
     }
@@ -215,8 +208,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 10000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile2")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Profile2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile2"), 10000);
 
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/textEdit_profileName")));
         QVERIFY(DesktopSession::pressKey(QStringLiteral("ctrl+a")));
@@ -226,12 +219,12 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/pushButton_OK")));
         QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 10000);
         QVERIFY(!profiles().contains("\"Profile2\""));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Desk Flow"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Desk Flow"), 10000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Profile1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile1"), 10000);
         QVERIFY(profiles().contains("\"Desk Flow\""));
     }
 
@@ -249,10 +242,11 @@ private slots:
         QVERIFY(DesktopSession::click(button.center()));
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
         QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("lineEdit_changForKey"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
+            QStringLiteral("lineEdit_changForKey"), 5000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
 
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
@@ -260,7 +254,8 @@ private slots:
             filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 10000);
         const auto dataKeys = [&] {
             QStringList keys;
-            for (const QJsonValue &key : m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
+            for (const QJsonValue &key :
+                m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
                 keys.append(key.toString());
             return keys;
         };
@@ -324,9 +319,8 @@ private slots:
         QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
         m_session->ask(QStringLiteral("resetbubbles"));
         QVERIFY(DesktopSession::glide(help.center() + QPoint(0, 80), help.center()));
-        const auto visibleBubbles = [&] {
-            return m_session->ask(QStringLiteral("bubbles")).value("visible").toArray().size();
-        };
+        const auto visibleBubbles
+            = [&] { return m_session->ask(QStringLiteral("bubbles")).value("visible").toArray().size(); };
         QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 5000);
         // Resting on the button: the bubble stays, and is not shown again.
         QElapsedTimer rest;
@@ -360,11 +354,12 @@ private slots:
         QVERIFY(DesktopSession::typeText(QStringLiteral("ab")));
         QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
         // a (usage 4) and b (5), each pressed and released, in that order.
-        const QRegularExpression recorded(QStringLiteral(
-            "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
+        const QRegularExpression recorded(
+            QStringLiteral(
+                "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
             QRegularExpression::DotMatchesEverythingOption);
-        QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
-            readAll(macroFile).constData(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(), readAll(macroFile).constData(), 10000);
 
         // Bound to G on the device page: the profile file's item of G plays
         // macro 1 once.
@@ -380,7 +375,8 @@ private slots:
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         const auto itemOfG = [&] { return keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageG); };
         QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 10000);
-        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\"")) && itemOfG().contains(QStringLiteral("Value=\"1\"")),
+        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\""))
+                && itemOfG().contains(QStringLiteral("Value=\"1\"")),
             qPrintable(itemOfG()));
     }
 
@@ -446,8 +442,11 @@ private slots:
         QVERIFY(position >= 0);
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_OnboardDownload")));
         const auto entryOfT = [&] {
-            const QByteArray layer = QByteArray::fromHex(
-                m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard)).value("hex").toString().toLatin1());
+            const QByteArray layer
+                = QByteArray::fromHex(m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard))
+                                          .value("hex")
+                                          .toString()
+                                          .toLatin1());
             return layer.mid(position * 4, 4);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),

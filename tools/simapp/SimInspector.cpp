@@ -237,7 +237,8 @@ private:
         if (command == QLatin1String("devices")) {
             QJsonArray devices;
             for (int id : hidsim::pluggedDevices())
-                devices.append(QJsonObject { { "id", id }, { "model", QString::fromStdString(hidsim::spec(id).model) } });
+                devices.append(
+                    QJsonObject { { "id", id }, { "model", QString::fromStdString(hidsim::spec(id).model) } });
             return { { "devices", devices } };
         }
         if (command == QLatin1String("written") && words.size() == 3) {
