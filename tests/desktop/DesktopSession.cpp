@@ -81,16 +81,23 @@ QJsonObject DesktopSession::ask(const QString &request, int timeoutMs)
 {
     if (m_socket.state() != QLocalSocket::ConnectedState)
         return {};
-    m_socket.write(request.toUtf8() + '\n');
+    // Answers carry the number of their request: one that came too late for
+    // an earlier request is passed over.
+    const int id = ++m_lastRequest;
+    m_socket.write(QByteArray::number(id) + ' ' + request.toUtf8() + '\n');
     m_socket.flush();
     QElapsedTimer clock;
     clock.start();
-    while (!m_socket.canReadLine()) {
-        if (clock.elapsed() > timeoutMs || m_socket.state() != QLocalSocket::ConnectedState)
-            return {};
-        m_socket.waitForReadyRead(50);
+    for (;;) {
+        while (!m_socket.canReadLine()) {
+            if (clock.elapsed() > timeoutMs || m_socket.state() != QLocalSocket::ConnectedState)
+                return {};
+            m_socket.waitForReadyRead(50);
+        }
+        const QJsonObject reply = QJsonDocument::fromJson(m_socket.readLine()).object();
+        if (reply.value("id").toInt() == id)
+            return reply;
     }
-    return QJsonDocument::fromJson(m_socket.readLine()).object();
 }
 
 namespace {
