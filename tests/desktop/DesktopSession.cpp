@@ -25,7 +25,8 @@ DesktopSession::DesktopSession(const QStringList &devices)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("TAVRIN_SIM_SHOTS"));
     // The program's debug lines would bury the test's own report.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.warning=false;qt.qpa.*=false"));
+    env.insert(
+        QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false;default.warning=false;qt.qpa.*=false"));
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_program.setStandardOutputFile(QProcess::nullDevice());
@@ -80,16 +81,23 @@ QJsonObject DesktopSession::ask(const QString &request, int timeoutMs)
 {
     if (m_socket.state() != QLocalSocket::ConnectedState)
         return {};
-    m_socket.write(request.toUtf8() + '\n');
+    // Answers carry the number of their request: one that came too late for
+    // an earlier request is passed over.
+    const int id = ++m_lastRequest;
+    m_socket.write(QByteArray::number(id) + ' ' + request.toUtf8() + '\n');
     m_socket.flush();
     QElapsedTimer clock;
     clock.start();
-    while (!m_socket.canReadLine()) {
-        if (clock.elapsed() > timeoutMs || m_socket.state() != QLocalSocket::ConnectedState)
-            return {};
-        m_socket.waitForReadyRead(50);
+    for (;;) {
+        while (!m_socket.canReadLine()) {
+            if (clock.elapsed() > timeoutMs || m_socket.state() != QLocalSocket::ConnectedState)
+                return {};
+            m_socket.waitForReadyRead(50);
+        }
+        const QJsonObject reply = QJsonDocument::fromJson(m_socket.readLine()).object();
+        if (reply.value("id").toInt() == id)
+            return reply;
     }
-    return QJsonDocument::fromJson(m_socket.readLine()).object();
 }
 
 namespace {
@@ -105,14 +113,7 @@ QRect rectOf(const QJsonObject &reply)
 
 QRect DesktopSession::widget(const QString &name, int timeoutMs, int index)
 {
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("widget %1 %2").arg(name).arg(index)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
+    return find(QStringLiteral("widget %1 %2").arg(name).arg(index), timeoutMs);
 }
 
 QRect DesktopSession::find(const QString &request, int timeoutMs)
@@ -127,28 +128,11 @@ QRect DesktopSession::find(const QString &request, int timeoutMs)
     return rect;
 }
 
-QRect DesktopSession::key(int usage, int timeoutMs)
-{
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("key %1").arg(usage)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
-}
+QRect DesktopSession::key(int usage, int timeoutMs) { return find(QStringLiteral("key %1").arg(usage), timeoutMs); }
 
 QRect DesktopSession::onboardKey(int usage, int timeoutMs)
 {
-    QRect rect;
-    waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("onboardkey %1").arg(usage)));
-            return !rect.isEmpty();
-        },
-        timeoutMs);
-    return rect;
+    return find(QStringLiteral("onboardkey %1").arg(usage), timeoutMs);
 }
 
 int DesktopSession::device(const QString &model)
@@ -217,14 +201,8 @@ bool DesktopSession::clickWidget(const QString &name, int index)
 
 bool DesktopSession::clickText(const QString &name, const QString &text)
 {
-    QRect rect;
-    const bool ready = waitUntil(
-        [&] {
-            rect = rectOf(ask(QStringLiteral("textwidget %1 %2").arg(name, text)));
-            return !rect.isEmpty();
-        },
-        15000);
-    return ready && click(rect.center());
+    const QRect rect = find(QStringLiteral("textwidget %1 %2").arg(name, text));
+    return !rect.isEmpty() && click(rect.center());
 }
 
 QString DesktopSession::textOf(const QString &name)

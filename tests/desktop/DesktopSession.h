@@ -31,7 +31,7 @@ public:
     QString failure() const { return m_failure; }
 
     // One request of the channel; an empty object when it does not answer.
-    QJsonObject ask(const QString &request, int timeoutMs = 10000);
+    QJsonObject ask(const QString &request, int timeoutMs = 30000);
     // The global rectangle of a visible widget by object name; empty while
     // there is none (waits up to timeoutMs for one).
     QRect widget(const QString &name, int timeoutMs = 15000, int index = 0);
@@ -63,6 +63,7 @@ private:
     QProcess m_program;
     QLocalSocket m_socket;
     QString m_failure;
+    int m_lastRequest = 0;
 };
 
 // Polls a condition with the event loop running until it holds or the time

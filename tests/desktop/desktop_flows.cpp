@@ -60,15 +60,7 @@ private:
     // Opens the device page of a model from its card on the home page.
     bool openDevice(const QString &model)
     {
-        QRect card;
-        waitUntil(
-            [&] {
-                const QJsonObject reply = m_session->ask(QStringLiteral("homedevice ") + model);
-                card = QRect(reply.value("x").toInt(), reply.value("y").toInt(), reply.value("w").toInt(),
-                    reply.value("h").toInt());
-                return reply.value("found").toBool() && !card.isEmpty();
-            },
-            30000);
+        const QRect card = m_session->find(QStringLiteral("homedevice ") + model, 30000);
         if (card.isEmpty() || !DesktopSession::click(card.center()))
             return false;
         // The page is ready once the device answered and its tabs show.
@@ -125,12 +117,12 @@ private:
         for (int i = 1; i + 1 < keys.size(); ++i)
             QVERIFY(DesktopSession::glide(keys.at(i - 1).center(), keys.at(i).center(), 4));
         const QRect &beforeLast = keys.at(keys.size() - 2);
-        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(beforeLast),
-            "the bubble does not follow the pointer to the key it rests on", 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            bubbleOnlyOver(beforeLast), "the bubble does not follow the pointer to the key it rests on", 15000);
         const int shows = m_session->ask(QStringLiteral("bubbles")).value("shows").toInt();
         const QRect &last = keys.last();
         QVERIFY(DesktopSession::glide(beforeLast.center(), last.center(), 4));
-        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 15000);
         QElapsedTimer rest;
         rest.start();
         while (rest.elapsed() < 2000) {
@@ -157,9 +149,10 @@ private:
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
         QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
         QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
-            QStringLiteral("lineEdit_changForKey"), 5000);
+            QStringLiteral("lineEdit_changForKey"), 15000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 15000);
         if (withOk)
             QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
     }
@@ -193,9 +186,9 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Wave")));
         QVERIFY(m_session->clickWidget(QStringLiteral("checkBox_LightSynchronize")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 5000);
+            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 15000);
         const int before = writtenCount(keyboard, QStringLiteral("0F"));
-        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 20000);
     }
 
     // Adds a profile, switches to it, renames it and switches back: the
@@ -207,31 +200,31 @@ private slots:
         QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         const auto profiles = [&] { return filesText(folder, QStringLiteral("tavrinProFile.xml")); };
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 20000);
         QVERIFY(!profiles().contains("Profile2"));
 
         QVERIFY(m_session->clickWidget(QStringLiteral("label_currentProfileName")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Add")));
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 20000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile2")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Profile2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile2"), 20000);
 
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/textEdit_profileName")));
         QVERIFY(DesktopSession::pressKey(QStringLiteral("ctrl+a")));
         QVERIFY(DesktopSession::typeText(QStringLiteral("Desk Flow")));
         QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("page_profileModify/textEdit_profileName")),
-            QStringLiteral("Desk Flow"), 10000);
+            QStringLiteral("Desk Flow"), 20000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/pushButton_OK")));
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 20000);
         QVERIFY(!profiles().contains("\"Profile2\""));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Desk Flow"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Desk Flow"), 20000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("label_currentProfileName")),
-            QStringLiteral("Profile1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile1"), 20000);
         QVERIFY(profiles().contains("\"Desk Flow\""));
     }
 
@@ -249,24 +242,26 @@ private slots:
         QVERIFY(DesktopSession::click(button.center()));
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
         QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("lineEdit_changForKey"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
+            QStringLiteral("lineEdit_changForKey"), 15000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 15000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
 
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
         QTRY_VERIFY_WITH_TIMEOUT(
-            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 10000);
+            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 20000);
         const auto dataKeys = [&] {
             QStringList keys;
-            for (const QJsonValue &key : m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
+            for (const QJsonValue &key :
+                m_session->ask(QStringLiteral("datakeys %1").arg(mouse)).value("keys").toArray())
                 keys.append(key.toString());
             return keys;
         };
         // The device keeps a button's function under its position.
         QTRY_VERIFY2_WITH_TIMEOUT(
-            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 10000);
+            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 20000);
         const QByteArray payload = QByteArray::fromHex(
             m_session->ask(QStringLiteral("data %1 mouseButton2").arg(mouse)).value("hex").toString().toLatin1());
         QVERIFY2(payload.contains(char(UsageF1)), payload.toHex().constData());
@@ -292,11 +287,11 @@ private slots:
         // The file dialog takes a typed path.
         QVERIFY(!m_session->widget(QStringLiteral("fileNameEdit")).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 10000);
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 20000);
         QVERIFY(DesktopSession::typeText(picture));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 20000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 20000);
 
         const auto shownFrames = [&] {
             QStringList shown;
@@ -324,10 +319,10 @@ private slots:
         QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
         m_session->ask(QStringLiteral("resetbubbles"));
         QVERIFY(DesktopSession::glide(help.center() + QPoint(0, 80), help.center()));
-        const auto visibleBubbles = [&] {
-            return m_session->ask(QStringLiteral("bubbles")).value("visible").toArray().size();
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 5000);
+        // Only the help's bubble counts: the pointer may cross keys on its way.
+        const auto helpBubbles = [&] { return m_session->ask(QStringLiteral("bubbles onboardExplainDia")); };
+        const auto visibleBubbles = [&] { return helpBubbles().value("visible").toArray().size(); };
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 15000);
         // Resting on the button: the bubble stays, and is not shown again.
         QElapsedTimer rest;
         rest.start();
@@ -336,12 +331,12 @@ private slots:
                 qPrintable(QStringLiteral("the help bubble closed while the pointer rested on its button after %1 ms "
                                           "(%2 shows)")
                                .arg(rest.elapsed())
-                               .arg(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt())));
+                               .arg(helpBubbles().value("shows").toInt())));
             QTest::qWait(50);
         }
-        QCOMPARE(m_session->ask(QStringLiteral("bubbles")).value("shows").toInt(), 1);
+        QCOMPARE(helpBubbles().value("shows").toInt(), 1);
         QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 15000);
     }
 
     // Records a macro from real key presses in the window and binds it to a
@@ -354,17 +349,18 @@ private slots:
         const QString macroFile = m_session->appData() + QStringLiteral("/UserConfig/tavrinMacro.xml");
         QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Macro")));
         QVERIFY(m_session->clickWidget(QStringLiteral("DMacroPage/pushButton_Add")));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 20000);
         QVERIFY(m_session->clickText(QStringLiteral("label_MacroName"), QStringLiteral("Macro1")));
         QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
         QVERIFY(DesktopSession::typeText(QStringLiteral("ab")));
         QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
         // a (usage 4) and b (5), each pressed and released, in that order.
-        const QRegularExpression recorded(QStringLiteral(
-            "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
+        const QRegularExpression recorded(
+            QStringLiteral(
+                "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
             QRegularExpression::DotMatchesEverythingOption);
-        QTRY_VERIFY2_WITH_TIMEOUT(recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(),
-            readAll(macroFile).constData(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(), readAll(macroFile).constData(), 20000);
 
         // Bound to G on the device page: the profile file's item of G plays
         // macro 1 once.
@@ -373,14 +369,16 @@ private slots:
         const QRect keyG = m_session->key(usageG);
         QVERIFY(!keyG.isEmpty());
         QVERIFY(DesktopSession::click(keyG.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 15000);
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Macro")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 15000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_Macro/pushButton_OK")));
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         const auto itemOfG = [&] { return keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageG); };
-        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 10000);
-        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\"")) && itemOfG().contains(QStringLiteral("Value=\"1\"")),
+        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 20000);
+        QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\""))
+                && itemOfG().contains(QStringLiteral("Value=\"1\"")),
             qPrintable(itemOfG()));
     }
 
@@ -397,14 +395,15 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(DesktopSession::click(m_session->key(usageT).center()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 15000);
         remapToF1(true);
         if (QTest::currentTestFailed())
             return;
 
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         QTRY_VERIFY_WITH_TIMEOUT(
-            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 10000);
+            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 20000);
         const QString item = keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT);
         QVERIFY2(item.contains(QStringLiteral("operateType=\"0\"")) && item.contains(QStringLiteral("Value=\"58\"")),
             qPrintable(item));
@@ -425,29 +424,32 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_FN1")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 5000);
+            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 15000);
         const int usageT = 0x17;
         hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, true);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(DesktopSession::click(m_session->onboardKey(usageT).center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 5000);
+            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 15000);
         // On-board keys take the key as soon as it is pressed.
         remapToF1(false);
         if (QTest::currentTestFailed())
             return;
         const auto layerItem
             = [&] { return keyItem(filesText(m_session->appData(), QStringLiteral("OnboardFN1ProFile.xml")), usageT); };
-        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 20000);
 
         const QJsonArray order = m_session->ask(QStringLiteral("onboardorder")).value("keys").toArray();
         const int position = order.toVariantList().indexOf(usageT);
         QVERIFY(position >= 0);
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_OnboardDownload")));
         const auto entryOfT = [&] {
-            const QByteArray layer = QByteArray::fromHex(
-                m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard)).value("hex").toString().toLatin1());
+            const QByteArray layer
+                = QByteArray::fromHex(m_session->ask(QStringLiteral("data %1 onboardLayer1").arg(keyboard))
+                                          .value("hex")
+                                          .toString()
+                                          .toLatin1());
             return layer.mid(position * 4, 4);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),

@@ -5,7 +5,9 @@
 // to point and what came of it; nothing here changes the program's state,
 // except "press", which is the simulated keyboard's own key press.
 //
-// One request per line, one JSON object per answer line:
+// One request per line, one JSON object per answer line. A request may start
+// with a number, which its answer carries as "id", so that a client can tell a
+// late answer from the one it waits for.
 //   window                  {"shown": whether the main window is visible and
 //                           active, "x","y","w","h": its global rectangle}
 //   widget <path> [n]       the n-th (0) visible widget of that object name:
@@ -25,8 +27,10 @@
 //                           download order, gaps as 0}
 //   outlines                {"keys": usages of the key view's keys that show
 //                           the hover outline}
-//   bubbles                 {"shows": bubbles shown since the last reset,
-//                           "visible": [{"x","y","w","h"}...]}
+//   bubbles [content]       {"shows": bubbles shown since the last reset,
+//                           "visible": [{"x","y","w","h","content"}...]},
+//                           content being the class of the bubble's
+//                           content; with a class named, only its bubbles
 //   resetbubbles            sets the count of shown bubbles to 0
 //   focus                   {"class","name"} of the widget with the keyboard focus
 //   devices                 {"devices": [{"id","model"}...]} of the simulator
@@ -99,8 +103,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<ArrowWidget *>(watched))
-            ++m_bubbleShows;
+        if (event->type() == QEvent::Show) {
+            if (auto *bubble = qobject_cast<ArrowWidget *>(watched))
+                m_bubbleShows.append(contentOf(bubble));
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -108,15 +114,21 @@ private:
     void serve(QLocalSocket *socket)
     {
         while (socket->canReadLine()) {
-            const QStringList words
+            QStringList words
                 = QString::fromUtf8(socket->readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            bool numbered = false;
+            const int id = words.value(0).toInt(&numbered);
+            if (numbered)
+                words.removeFirst();
             if (words.isEmpty())
                 continue;
             if (words.at(0) == QLatin1String("press") && words.size() == 3) {
-                press(socket, words.at(1).toInt(), words.at(2).toInt(nullptr, 16));
+                press(socket, id, words.at(1).toInt(), words.at(2).toInt(nullptr, 16));
                 continue;
             }
-            answer(socket, handle(words));
+            QJsonObject reply = handle(words);
+            reply.insert("id", id);
+            answer(socket, reply);
         }
     }
 
@@ -220,13 +232,18 @@ private:
         if (command == QLatin1String("bubbles")) {
             QJsonArray shown;
             for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (qobject_cast<ArrowWidget *>(top) && top->isVisible())
-                    shown.append(rectOf(top));
+                auto *bubble = qobject_cast<ArrowWidget *>(top);
+                if (!bubble || !bubble->isVisible() || (!argument.isEmpty() && contentOf(bubble) != argument))
+                    continue;
+                QJsonObject entry = rectOf(bubble);
+                entry.insert("content", contentOf(bubble));
+                shown.append(entry);
             }
-            return { { "shows", m_bubbleShows }, { "visible", shown } };
+            const int shows = argument.isEmpty() ? m_bubbleShows.size() : m_bubbleShows.count(argument);
+            return { { "shows", shows }, { "visible", shown } };
         }
         if (command == QLatin1String("resetbubbles")) {
-            m_bubbleShows = 0;
+            m_bubbleShows.clear();
             return { { "shows", 0 } };
         }
         if (command == QLatin1String("focus")) {
@@ -237,7 +254,8 @@ private:
         if (command == QLatin1String("devices")) {
             QJsonArray devices;
             for (int id : hidsim::pluggedDevices())
-                devices.append(QJsonObject { { "id", id }, { "model", QString::fromStdString(hidsim::spec(id).model) } });
+                devices.append(
+                    QJsonObject { { "id", id }, { "model", QString::fromStdString(hidsim::spec(id).model) } });
             return { { "devices", devices } };
         }
         if (command == QLatin1String("written") && words.size() == 3) {
@@ -258,6 +276,12 @@ private:
             return { { "keys", keys } };
         }
         return { { "error", QStringLiteral("unknown request") } };
+    }
+
+    static QString contentOf(const ArrowWidget *bubble)
+    {
+        const QList<QWidget *> children = bubble->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        return children.isEmpty() ? QString() : QString::fromLatin1(children.first()->metaObject()->className());
     }
 
     // Whether the widget is the last name of the path, inside widgets of the
@@ -315,7 +339,7 @@ private:
         return report;
     }
 
-    void press(QLocalSocket *socket, int device, int usage)
+    void press(QLocalSocket *socket, int id, int device, int usage)
     {
         const size_t before = hidsim::written(device, 0x04).size();
         hidsim::injectInput(device, keyReport(usage));
@@ -335,13 +359,14 @@ private:
                 return;
             poll->deleteLater();
             if (target)
-                answer(target, { { "echo", echo } });
+                answer(target, { { "echo", echo }, { "id", id } });
         });
         poll->start(10);
     }
 
     QLocalServer m_server;
-    int m_bubbleShows = 0;
+    // The content class of every bubble shown, in order.
+    QStringList m_bubbleShows;
 };
 
 void startInspector()
