@@ -194,12 +194,15 @@ struct Sample
 };
 
 // Presses and releases a key of a simulated keyboard every 30 ms from its own
-// thread and times the echo of each (-1: no echo within 20 s).
+// thread, from the moment the keyboard is opened, and times the echo of each
+// (a report without an echo within 20 s is not counted).
 class TypingProbe
 {
 public:
-    explicit TypingProbe(int deviceId)
+    // Starts typing once more than handlesBefore device handles are open.
+    TypingProbe(int deviceId, int handlesBefore)
         : m_id(deviceId)
+        , m_handlesBefore(handlesBefore)
     { }
     void start()
     {
@@ -220,6 +223,9 @@ public:
 private:
     void run()
     {
+        // Typing starts once the program has opened the keyboard.
+        while (!m_stop && hidsim::openHandleCount() <= m_handlesBefore)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         auto next = std::chrono::steady_clock::now();
         bool press = true;
         while (!m_stop) {
@@ -247,6 +253,7 @@ private:
     }
 
     int m_id;
+    int m_handlesBefore;
     std::atomic<bool> m_stop { false };
     std::thread m_thread;
     std::mutex m_mutex;
@@ -324,6 +331,7 @@ void printLatencies(const char *label, const std::vector<double> &values)
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool fresh = false;
     int busy = 0;
     QString makeFile;
@@ -350,16 +358,6 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    std::atomic<bool> stopBusy { false };
-    std::vector<std::thread> busyThreads;
-    for (int i = 0; i < busy; ++i) {
-        busyThreads.emplace_back([&stopBusy] {
-            volatile unsigned long long n = 0;
-            while (!stopBusy.load(std::memory_order_relaxed))
-                n = n + 1;
-        });
-    }
-
     installDeviceModels();
     const int keyboard = hidsim::plug(hidsim::model("KBD100RGB"));
     const int reference = hidsim::plug(hidsim::model("KBD101RGB"));
@@ -383,8 +381,18 @@ int main(int argc, char **argv)
         std::printf("reference keyboard not opened\n");
         return 1;
     }
-    TypingProbe referenceProbe(reference);
-    TypingProbe pageProbe(keyboard);
+    std::atomic<bool> stopBusy { false };
+    std::vector<std::thread> busyThreads;
+    for (int i = 0; i < busy; ++i) {
+        busyThreads.emplace_back([&stopBusy] {
+            volatile unsigned long long n = 0;
+            while (!stopBusy.load(std::memory_order_relaxed))
+                n = n + 1;
+        });
+    }
+
+    TypingProbe referenceProbe(reference, 0);
+    TypingProbe pageProbe(keyboard, hidsim::openHandleCount());
     referenceProbe.start();
     runEventLoop(1000);
 
@@ -410,8 +418,11 @@ int main(int argc, char **argv)
         const int parses = parsesOf<xmlInterface>(file, 0);
         const int64_t from = hidsim::nowNs();
         const double cpu0 = threadCpuMs();
+        QElapsedTimer call;
+        call.start();
         page->updateHidDeviceList({ record(keyboard) });
         const double cpuCall = threadCpuMs() - cpu0;
+        std::printf("%-28s wall %8.1f ms in the call\n", "open device page", call.nsecsElapsed() / 1e6);
         QElapsedTimer wait;
         wait.start();
         while (!(page->m_currentLink && page->m_currentLink->m_isReady) && wait.elapsed() < 10000)
