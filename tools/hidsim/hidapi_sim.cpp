@@ -5,6 +5,7 @@
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -242,6 +243,11 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
             if (device.paths[i] != path)
                 continue;
             hidsim::Faults &faults = device.faults();
+            if (faults.noPermission) {
+                g_globalError = L"Permission denied";
+                errno = EACCES;
+                return nullptr;
+            }
             if (faults.openFailures != 0) {
                 if (faults.openFailures > 0)
                     --faults.openFailures;
