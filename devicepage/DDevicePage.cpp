@@ -34,6 +34,7 @@
 #include "DSideLightCustomEventPage.h"
 #include "DSoftKeyboardPage.h"
 #include "DTipInfoDia.h"
+#include "DeviceAccessNotice.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "ProfileInfo.h"
@@ -2475,9 +2476,17 @@ void DDevicePage::pointKeyPagesAt(int profileIndex)
 // ---------------------------------------------------------------------------
 // Texts and language change
 
+void DDevicePage::setNoPermissionDevice(bool present)
+{
+    m_noPermissionDevice = present;
+    ui->label_Tip->setWordWrap(true);
+    ui->label_Tip->setText(present ? DeviceAccessNotice::text() : tr("Device not connected"));
+}
+
 void DDevicePage::updataAllUI()
 {
     ui->retranslateUi(this);
+    setNoPermissionDevice(m_noPermissionDevice);
     resetAllButtons();
     // The on-board function buttons belong to wireless keyboards only.
     if (m_deviceMode == 1 && m_hidDeviceType == 3) {

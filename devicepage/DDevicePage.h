@@ -92,6 +92,9 @@ public:
     void setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn);
     void updataAllUI();
     void changAppTheme();
+    // A supported device is plugged in but may not be opened (no permission):
+    // the empty page says so instead of "Device not connected".
+    void setNoPermissionDevice(bool present);
 
     // Device list, views and loading.
     void createDeviceLink(hidStructInfo info);
@@ -171,6 +174,7 @@ public:
     QStringList m_customKeyList;
     int m_languageNum = 31;
     bool m_isKeyboardLoaded = false;
+    bool m_noPermissionDevice = false;
     int m_selectedKeyDec = -1;
     QString m_selectedKeyChar;
     int m_selectedMouseButton = 0;

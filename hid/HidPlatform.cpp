@@ -2,6 +2,13 @@
 
 #include <hidapi/hidapi.h>
 
+#include <QByteArray>
+
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 bool HidPlatform::isConfigInterface(const QString &path, int interfaceNumber)
 {
 #if defined(Q_OS_MACOS)
@@ -26,4 +33,17 @@ bool HidPlatform::isConfigInterface(const hid_device_info *info)
 unsigned char HidPlatform::reportIdForPath(const QString &path)
 {
     return path.contains(QLatin1String("col06")) ? 0x06 : 0x01;
+}
+
+bool HidPlatform::isPermissionDenied(const QByteArray &path, int openError)
+{
+    if (openError == EACCES || openError == EPERM)
+        return true;
+#ifdef Q_OS_UNIX
+    // hidapi may have run other calls after the failed open; the node itself
+    // tells.
+    if (!path.isEmpty() && ::access(path.constData(), R_OK | W_OK) != 0)
+        return errno == EACCES;
+#endif
+    return false;
 }

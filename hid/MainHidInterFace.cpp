@@ -15,6 +15,7 @@
 
 #include <hidapi/hidapi.h>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <thread>
@@ -661,6 +662,7 @@ void MainHidInterFace::getHidList(int mode)
         m_buildInfoMap.clear();
         m_versionInfoMap.clear();
         m_unsupportedPaths.clear(); // a full rebuild asks every device
+        m_noPermissionPaths.clear();
     }
 
     const QList<HidSupportItem> supportList = DDataManager::instance()->m_hidSupportList;
@@ -714,6 +716,7 @@ void MainHidInterFace::getHidList(int mode)
                 it = out->erase(it);
         }
     }
+    m_noPermissionPaths.intersect(present);
 
     QStringList toIdentify;
     if (mode == 10) {
@@ -782,6 +785,10 @@ void MainHidInterFace::onIdentifyFinished()
         const QString &path = result.first;
         const Identity &identity = result.second;
         storeIdentity(path, identity);
+        if (identity.noPermission)
+            m_noPermissionPaths.insert(path);
+        else
+            m_noPermissionPaths.remove(path);
         if (!m_supportNameList.contains(identity.name)) {
             // A device that named its model is not asked again while it stays;
             // one that did not answer is asked on the next change.
@@ -884,15 +891,22 @@ MainHidInterFace::Identity MainHidInterFace::identify(const QString &path, int q
     if (!path.isEmpty()) {
         // A node that has just appeared may not be accessible yet.
         const QByteArray latin1 = path.toLatin1();
+        int openError = 0;
         for (int attempt = 0; attempt < kOpenAttempts && !device; ++attempt) {
             if (attempt > 0)
                 QThread::msleep(kOpenRetryPauseMs);
+            errno = 0;
             device = HidLibrary::open(latin1);
+            openError = errno;
         }
+        if (!device)
+            result.noPermission = HidPlatform::isPermissionDenied(latin1, openError);
     }
     if (!device) {
         qDebug() << "\nUnable to open Hid\n";
-        result.logLines << QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]");
+        result.logLines << (result.noPermission
+                ? QStringLiteral("Get hid device info start: [Open_path - No permission to open Hid]")
+                : QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         result.name = QStringLiteral("Open error");
         return result;
     }

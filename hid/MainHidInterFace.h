@@ -185,6 +185,9 @@ public:
     QList<unsigned char *> m_lightQueue;
     std::atomic<bool> m_lightFrameOpen { false };
     std::atomic<bool> m_isGettingHidList { false };
+    // Paths of supported devices that are plugged in but could not be opened
+    // for lack of permission on their node, as of the last list.
+    QSet<QString> m_noPermissionPaths;
 
 private slots:
     void onIdentifyFinished();
@@ -195,6 +198,7 @@ private:
     {
         QString name;
         bool answered = false; // the device sent an identity text
+        bool noPermission = false; // it could not be opened: no read and write permission
         bool hasVersion = false;
         hidVersionInfo version {};
         bool hasBuild = false;

@@ -4,6 +4,7 @@
 #include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "DHomeDeviceListWidget.h"
+#include "DeviceAccessNotice.h"
 #include "QRcodeShowTool.h"
 #include "WebLink.h"
 
@@ -115,6 +116,19 @@ void DHomePage::updateAllUI()
 {
     ui->retranslateUi(this);
     fillCompanyLinks();
+    showTipText();
+}
+
+void DHomePage::setNoPermissionDevice(bool present)
+{
+    m_noPermissionDevice = present;
+    showTipText();
+}
+
+void DHomePage::showTipText()
+{
+    ui->label_Tip->setWordWrap(true);
+    ui->label_Tip->setText(m_noPermissionDevice ? DeviceAccessNotice::text() : tr("Device not connected"));
 }
 
 void DHomePage::changeAppTheme()

@@ -24,6 +24,9 @@ public:
     void updateDeviceView(QList<hidStructInfo> list);
     void updateAllUI();
     void changeAppTheme();
+    // A supported device is plugged in but may not be opened (no permission):
+    // the page says so instead of "Device not connected".
+    void setNoPermissionDevice(bool present);
 
     DHomeDeviceListWidget *deviceListWidget() const { return m_deviceListWidget; }
     ArrowWidget *qrCodeBubble() const { return m_qrCodeBubble; }
@@ -51,6 +54,7 @@ private:
     void fillCompanyLinks();
     void showQrBubble(QPushButton *button, const QString &imagePath);
     static void openLink(const QString &address);
+    void showTipText();
 
     Ui::DHomePage *ui;
     QList<hidStructInfo> m_hidStructInfoList;
@@ -61,4 +65,5 @@ private:
     QString m_taoBaoUrl;
     QString m_companyLink;
     QString m_companyLinkEN;
+    bool m_noPermissionDevice = false;
 };

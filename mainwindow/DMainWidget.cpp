@@ -223,6 +223,10 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     m_mainHidInterface->m_supportNameList = modelNames;
     connect(m_mainHidInterface, SIGNAL(sigGetHidListSuccessful()), this, SLOT(onGetHidListSuccessful()));
+    m_accessRetryTimer = new QTimer(this);
+    m_accessRetryTimer->setSingleShot(true);
+    m_accessRetryTimer->setInterval(3000);
+    connect(m_accessRetryTimer, &QTimer::timeout, this, [this] { m_mainHidInterface->requestHidList(11); });
 
     connect(
         this, SIGNAL(sigHidDeviceConnectChanging_Into(QString)), this, SLOT(onHidDeviceConnectChanging_Into(QString)));
@@ -675,6 +679,11 @@ void DMainWidget::onGetHidListSuccessful()
         }
     }
     m_hotplugPending = false;
+    const bool noPermission = !m_mainHidInterface->m_noPermissionPaths.isEmpty();
+    m_homePage->setNoPermissionDevice(noPermission);
+    m_devicePage->setNoPermissionDevice(noPermission);
+    if (noPermission)
+        m_accessRetryTimer->start();
     if (DDataManager::instance()->m_versionChanged)
         QTimer::singleShot(2000, this, SLOT(ontheHidIntoFirmwareUpgradeWait()));
 }

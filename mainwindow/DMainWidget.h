@@ -26,6 +26,7 @@ class QKeyEvent;
 class QMenu;
 class QPropertyAnimation;
 class QSettings;
+class QTimer;
 class getHidListThread;
 class xmlInterface;
 
@@ -70,6 +71,10 @@ public:
     Ui::DMainWidget *m_ui = nullptr;
     bool m_hotplugPending = false;
     int m_hotplugMode = 10;
+    // While a supported device may not be opened for lack of permission, the
+    // list is made again every so often: the device opens once the udev rule
+    // is in place.
+    QTimer *m_accessRetryTimer = nullptr;
     QPoint m_dragOffset;
     bool m_isDragging = false;
     bool m_leftPressed = false;

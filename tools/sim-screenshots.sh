@@ -2,7 +2,9 @@
 # Starts tavrin-sim under a virtual X display (with the openbox window manager
 # when installed) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
-# information dialog, the device page (the keys carry their legends) and
+# information dialog, the device page (the keys carry their legends), the
+# same with a key selected and its function panel open, then with that key
+# remapped (device-key-selected.png, device-key-remapped.png), and
 # its on-board view with a key selected and the layer menu open, with a
 # simulated mouse plugged its lighting panel, the LCD editor of a keyboard
 # with a screen plugged last; then the home page and the device page again in
@@ -18,6 +20,7 @@ out=${2:?output folder}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/home.png "$out"/home-plugged.png "$out"/settings.png "$out"/firmware.png "$out"/device.png \
+  "$out"/device-key-selected.png "$out"/device-key-remapped.png \
   "$out"/device-profiles.png "$out"/onboard.png "$out"/onboard-layer-menu.png "$out"/mouse-light.png \
   "$out"/lcd.png "$out"/home-de.png "$out"/device-de.png "$out"/home-ja.png "$out"/device-ja.png
 
@@ -70,7 +73,8 @@ for pair in de:10 ja:4; do
   done
 done
 
-for picture in home.png home-plugged.png settings.png firmware.png device.png device-profiles.png onboard.png \
+for picture in home.png home-plugged.png settings.png firmware.png device.png device-key-selected.png \
+  device-key-remapped.png device-profiles.png onboard.png \
   onboard-layer-menu.png mouse-light.png lcd.png home-de.png device-de.png home-ja.png device-ja.png; do
   if [ ! -s "$out/$picture" ]; then
     echo "sim-screenshots: $picture was not saved" >&2

@@ -330,6 +330,45 @@ private slots:
         QVERIFY(m_enumeration->m_hidPathList.isEmpty());
     }
 
+    // A supported device whose node may not be opened for lack of permission
+    // is kept apart from one that fails to open otherwise, asked again on the
+    // next list, and forgotten when it opens or goes away.
+    void noPermissionIsKnown()
+    {
+        hidsim::Faults denied;
+        denied.noPermission = true;
+        const int locked = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::setFaults(locked, denied);
+        hidsim::DeviceSpec broken = hidsim::model("KBD101RGB");
+        broken.configPath = "/nonexistent/tavrin-test-hidraw";
+        const int failing = hidsim::plug(broken);
+        hidsim::Faults fails;
+        fails.openFailures = -1;
+        hidsim::setFaults(failing, fails);
+        const QString lockedPath = simPath(locked);
+
+        rebuild(10);
+        QVERIFY(m_enumeration->m_hidInfoList.isEmpty());
+        QCOMPARE(m_enumeration->m_noPermissionPaths, QSet<QString> { lockedPath });
+
+        // Still without permission on the next list; then the rule is in place.
+        rebuild(11);
+        QCOMPARE(m_enumeration->m_noPermissionPaths, QSet<QString> { lockedPath });
+        hidsim::setFaults(locked, {});
+        rebuild(11);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        QVERIFY(m_enumeration->m_noPermissionPaths.isEmpty());
+
+        // A locked device that is unplugged is forgotten.
+        const int second = hidsim::plug(hidsim::model("KBD157BTRGB"));
+        hidsim::setFaults(second, denied);
+        rebuild(11);
+        QCOMPARE(m_enumeration->m_noPermissionPaths, QSet<QString> { simPath(second) });
+        hidsim::unplug(second);
+        rebuild(12);
+        QVERIFY(m_enumeration->m_noPermissionPaths.isEmpty());
+    }
+
     void swapBetweenPolls_data()
     {
         QTest::addColumn<int>("mode");

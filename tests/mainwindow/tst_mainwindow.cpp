@@ -8,6 +8,7 @@
 #include "DSettingsDia.h"
 #include "DTipInfoDia.h"
 #include "DevicePageTestSupport.h"
+#include "DeviceAccessNotice.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
@@ -563,6 +564,36 @@ private slots:
             hidsim::unplug(id);
         QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pathCount(lists.last().first().value<QList<hidStructInfo>>()), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 0, 20000);
+    }
+
+    // A keyboard without the udev rule: both pages name the rule instead of
+    // "Device not connected", until the keyboard opens.
+    void deviceWithoutPermissionIsNamed()
+    {
+        hidsim::reset();
+        hidsim::Faults denied;
+        denied.noPermission = true;
+        const int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::setFaults(id, denied);
+
+        DMainWidget window;
+        window.m_accessRetryTimer->setInterval(50);
+        auto *homeTip = window.m_homePage->findChild<QLabel *>("label_Tip");
+        auto *deviceTip = window.m_devicePage->ui->label_Tip;
+        QTRY_COMPARE_WITH_TIMEOUT(homeTip->text(), DeviceAccessNotice::text(), 20000);
+        QVERIFY(DeviceAccessNotice::text().contains("70-tavrin.rules"));
+        QCOMPARE(deviceTip->text(), DeviceAccessNotice::text());
+        QCOMPARE(cardCount(window.m_homePage), 0);
+
+        // The rule is installed (the node's permissions change in place).
+        hidsim::setFaults(id, {});
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(homeTip->text(), QString("Device not connected"), 20000);
+        QCOMPARE(deviceTip->text(), QString("Device not connected"));
+        QVERIFY(!window.m_accessRetryTimer->isActive());
+
+        hidsim::unplug(id);
         QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 0, 20000);
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -337,6 +338,11 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
             if (device.paths[i] != path)
                 continue;
             hidsim::Faults &faults = device.faults();
+            if (faults.noPermission) {
+                g_globalError = L"Permission denied";
+                errno = EACCES;
+                return nullptr;
+            }
             if (faults.openHoldMs > 0) {
                 // The lock is let go meanwhile: other calls run, and only the
                 // marks tell whether they overlap this one.

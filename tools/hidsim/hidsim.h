@@ -45,6 +45,9 @@ struct Faults
     uint8_t vanishOnCommand = 0;
     // hid_open_path fails this many times before it succeeds (-1 always).
     int openFailures = 0;
+    // hid_open_path fails as for a /dev/hidraw node the user may not read and
+    // write (errno EACCES: the udev rule is not installed), until cleared.
+    bool noPermission = false;
     // hid_write fails on every call.
     bool writeFails = false;
     // The next N reads on the configuration interface fail (return -1) while

@@ -9,6 +9,10 @@
 //   settings.png      the settings dialog
 //   firmware.png      the firmware information dialog
 //   device.png        the device page with the first device opened
+//   device-key-selected.png  the device page with a key (A) selected and its
+//                     function panel open
+//   device-key-remapped.png  the same after A was remapped to F1: the key
+//                     carries the mark of a key with a function
 //   device-profiles.png  the device page with its profile panel open
 //   onboard.png       the device page in on-board mode with a key selected
 //   onboard-layer-menu.png  the same with the layer menu open
@@ -26,6 +30,7 @@
 // start to the first paint of its main window and quits.
 
 #include "ArrowWidget.h"
+#include "DChangeKeyPage.h"
 #include "DDevicePage.h"
 #include "DOnboardPage.h"
 #include "DFirwareInfoShow.h"
@@ -35,6 +40,8 @@
 #include "DSettingsDia.h"
 #include "SoftKeyboardButCustom.h"
 #include "MainHidInterFace.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -227,6 +234,38 @@ private:
                     main->quitApplication();
                     break;
                 }
+                m_state = 20;
+                m_settleSince = -1;
+                m_stepClock.restart();
+            }
+            break;
+        case 20:
+            // A key selected on the key view: its function panel opens.
+            m_remapButton = main->m_devicePage->findChild<QAbstractButton *>(QStringLiteral("toolButton_RemapKey"));
+            if (keyboardButCustom *key = main->m_devicePage->m_keyboardPage->m_keyButtonMap.value(4, nullptr)) {
+                if (main->m_devicePage->m_keyboardPage->m_currentKey != key)
+                    key->click();
+                if (settled(main->m_devicePage->m_keyboardPage->m_currentKey == key
+                        && m_remapButton && m_remapButton->isVisible())) {
+                    shoot(QStringLiteral("device-key-selected.png"));
+                    QObject::connect(main->m_devicePage->m_changeKeyPage, &DChangeKeyPage::sigCustomKeyInfoSaveSuccessful,
+                        this, [this] { m_remapSaved = true; });
+                    m_remapButton->click();
+                    next();
+                }
+            }
+            break;
+        case 21:
+            // Remap key: F1 (usage 58), then OK.
+            if (settled(main->m_devicePage->m_changeKeyPage->isVisible())) {
+                main->m_devicePage->m_changeKeyPage->takeSoftKey(58);
+                main->m_devicePage->m_changeKeyPage->on_pushButton_OK_clicked();
+                next();
+            }
+            break;
+        case 22:
+            if (settled(m_remapSaved)) {
+                shoot(QStringLiteral("device-key-remapped.png"));
                 QWidget *label = main->m_devicePage->findChild<QWidget *>(QStringLiteral("label_currentProfileName"));
                 if (label) {
                     const QPoint centre = label->rect().center();
@@ -234,7 +273,9 @@ private:
                         new QMouseEvent(QEvent::MouseButtonPress, centre, label->mapToGlobal(centre), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier));
                 }
-                next();
+                m_state = 7;
+                m_settleSince = -1;
+                m_stepClock.restart();
             }
             break;
         case 7:
@@ -351,6 +392,8 @@ private:
     int m_state = 0;
     int m_devicesBeforeMouse = 0;
     bool m_endAfterDevicePage = false;
+    bool m_remapSaved = false;
+    QAbstractButton *m_remapButton = nullptr;
     qint64 m_settleSince = -1;
     QElapsedTimer m_stepClock;
     QTimer m_timer;

@@ -9,6 +9,10 @@
 //                        devices follow its lines, so adding a line plugs a
 //                        device and removing one unplugs it.
 //
+// An entry may carry flags after the model name, separated by spaces:
+//   no-permission        the device cannot be opened for lack of permission,
+//                        as a /dev/hidraw node without the udev rule
+//
 // Both may be given; the devices of the variable stay plugged throughout.
 
 #include "hidsim.h"
@@ -44,15 +48,26 @@ std::vector<std::string> split(const std::string &text, char separator)
     return out;
 }
 
-// The device of one entry: a model name, or a receiver name and the model of
-// the keyboard behind it joined by "+".
-hidsim::DeviceSpec deviceOf(const std::string &entry)
+// Plugs the device of one entry: a model name, or a receiver name and the
+// model of the keyboard behind it joined by "+", then its flags.
+int plugEntry(const std::string &entry)
 {
-    const auto plus = entry.find('+');
-    hidsim::DeviceSpec spec = hidsim::model(entry.substr(0, plus));
+    std::stringstream words(entry);
+    std::string name;
+    words >> name;
+    const auto plus = name.find('+');
+    hidsim::DeviceSpec spec = hidsim::model(name.substr(0, plus));
     if (plus != std::string::npos && spec.isReceiver)
-        spec.behindModel = entry.substr(plus + 1);
-    return spec;
+        spec.behindModel = name.substr(plus + 1);
+    hidsim::Faults faults;
+    std::string flag;
+    while (words >> flag) {
+        if (flag == "no-permission")
+            faults.noPermission = true;
+    }
+    const int id = hidsim::plug(spec);
+    hidsim::setFaults(id, faults);
+    return id;
 }
 
 class Scenario
@@ -62,7 +77,7 @@ public:
     {
         if (const char *devices = std::getenv("TAVRIN_SIM_DEVICES")) {
             for (const std::string &name : split(devices, ','))
-                hidsim::plug(deviceOf(name));
+                plugEntry(name);
         }
         if (const char *file = std::getenv("TAVRIN_SIM_SCENARIO")) {
             m_file = file;
@@ -130,7 +145,7 @@ private:
                 hidsim::unplug(entry.second);
         }
         for (const std::string &name : remaining)
-            kept.emplace_back(name, hidsim::plug(deviceOf(name)));
+            kept.emplace_back(name, plugEntry(name));
         m_plugged = kept;
     }
 
