@@ -2351,6 +2351,8 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
             }
             for (const hidReportFrame &packet : DSettingsReportBuilder::customLightPackets(slot, rgb))
                 send(packet);
+            // The same gap as from the page before the light configuration.
+            hid->hidWritePause(m_customLightPauseMs);
         }
         send(DSettingsReportBuilder::keyboardLight(keys));
     }
