@@ -18,5 +18,14 @@ if command -v clang++-14 >/dev/null 2>&1 \
   cmake --build "$fuzz" -j"$(nproc)"
 fi
 # Sanitizer options are set per test by tests/run-isolated.sh.
-cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)" "$@")
+# The device transport and device link tests once more under ThreadSanitizer
+# (label tsan), in a build of their own that makes only those programs; skipped
+# when the compiler cannot build with it.
+if echo 'int main() { return 0; }' | c++ -x c++ -fsanitize=thread -o /dev/null - >/dev/null 2>&1; then
+  tsan="$here/build/tsan"
+  cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WERROR=ON -DTAVRIN_TSAN=ON \
+    -DTAVRIN_BUILD_TESTS=ON >/dev/null
+  cmake --build "$tsan" -j"$(nproc)" --target tavrin_tsan_tests
+  (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L tsan "$@")
+fi

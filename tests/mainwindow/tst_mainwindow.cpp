@@ -597,6 +597,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 0, 20000);
     }
 
+    // A device that stays listed but whose reads keep failing is given up
+    // by its link and leaves the list as an unplugged one does; the other
+    // device stays.
+    void lostDeviceLeavesTheList()
+    {
+        hidsim::reset();
+        const int failing = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::plug(hidsim::model("KBD100RGB"));
+        const QString lostPath = QString::fromStdString(hidsim::path(failing));
+
+        DMainWidget window;
+        window.m_getHidListThread->setInterval(50);
+        DDevicePage *page = window.m_devicePage;
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 2, 20000);
+        QSignalSpy lost(page, &DDevicePage::sigDeviceLost);
+
+        hidsim::Faults faults;
+        faults.readFailures = 1000000;
+        hidsim::setFaults(failing, faults);
+        hidsim::injectInput(failing, hidsim::makeReport(0x04)); // wakes the waiting read
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+        QCOMPARE(lost.front().front().toString(), lostPath);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->m_knownHidPaths.contains(lostPath) && page->m_knownHidPaths.size() == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
+        QVERIFY(hidsim::pluggedDevices().size() == 2); // still plugged, still listed
+    }
+
     void settingsDialogClosedWithEscape()
     {
         DMainWidget window;
