@@ -2,7 +2,7 @@
 // device, against the device simulator:
 //  - quiet: the keyboard alone types;
 //  - receiver: a receiver beside it gets its keyboard and loses it again,
-//    every second;
+//    every 1.5 s;
 //  - on-board: another keyboard, the page's current device, downloads its
 //    on-board configuration again and again.
 // The keyboard sends a report every 30 ms from its own thread while the GUI
@@ -37,6 +37,7 @@
 #include <list>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,7 +138,8 @@ bool waitLinkReady(DDevicePage &page, int deviceId)
 // Types on the keyboard for the given time while `busy`, called every
 // intervalMs, keeps the page at work; then prints the echo latencies.
 void measure(const char *label, int keyboard, int seconds, int intervalMs, const std::function<void()> &busy,
-    const std::function<QString()> &work)
+    const std::function<QString()> &work,
+    const std::function<std::vector<std::pair<int64_t, int64_t>>()> &pauses = nullptr)
 {
     const int reports = seconds * 1000000 / PeriodUs;
     std::vector<int64_t> injectedAt(size_t(reports), 0);
@@ -182,6 +184,21 @@ void measure(const char *label, int keyboard, int seconds, int intervalMs, const
         std::printf("%-10s no echo\n", label);
         return;
     }
+    // The reports typed while the other device's queue held a pause.
+    if (pauses) {
+        std::vector<double> inPause;
+        const std::vector<std::pair<int64_t, int64_t>> windows = pauses();
+        for (size_t i = 0; i < latenciesMs.size(); ++i) {
+            for (const auto &w : windows) {
+                if (injectedAt[i] >= w.first && injectedAt[i] < w.second)
+                    inPause.push_back(latenciesMs[i]);
+            }
+        }
+        if (!inPause.empty())
+            std::printf("%-10s typed during the %zu pauses: %zu reports  p50 %7.3f ms  p99 %7.3f ms  max %8.3f ms\n",
+                label, windows.size(), inPause.size(), percentile(inPause, 50), percentile(inPause, 99),
+                *std::max_element(inPause.begin(), inPause.end()));
+    }
     std::printf("%-10s reports %4d  p50 %7.3f ms  p99 %7.3f ms  max %8.3f ms  lost %d  wrong %d  %s\n", label, reports,
         percentile(latenciesMs, 50), percentile(latenciesMs, 99),
         *std::max_element(latenciesMs.begin(), latenciesMs.end()), lost, wrong,
@@ -214,11 +231,12 @@ int main(int argc, char **argv)
         runEventLoop(1000);
         measure("quiet", keyboard, seconds, 0, nullptr, nullptr);
 
+        hidsim::clearWritten(receiver);
         int arrivals = 0;
         bool present = false;
-        // Every half second the receiver's keyboard comes or goes.
+        // Every 1.5 s the receiver's keyboard comes or goes.
         measure(
-            "receiver", keyboard, seconds, 500,
+            "receiver", keyboard, seconds, 1500,
             [&] {
                 present = !present;
                 if (present)
@@ -226,7 +244,17 @@ int main(int argc, char **argv)
                 hidsim::updateSpec(receiver,
                     [&](hidsim::DeviceSpec &spec) { spec.behindModel = present ? "KBD155BTRGB" : std::string(); });
             },
-            [&] { return QStringLiteral("(%1 arrivals)").arg(arrivals); });
+            [&] { return QStringLiteral("(%1 arrivals)").arg(arrivals); },
+            [&] {
+                // From each 0x15 to the 0x0D written right after it.
+                std::vector<std::pair<int64_t, int64_t>> windows;
+                const std::vector<hidsim::WrittenReport> wire = hidsim::written(receiver);
+                for (size_t i = 1; i < wire.size(); ++i) {
+                    if (wire[i].bytes[1] == 0x0D && wire[i - 1].bytes[1] == 0x15)
+                        windows.emplace_back(wire[i - 1].timeNs, wire[i].timeNs);
+                }
+                return windows;
+            });
     }
     hidsim::reset();
 
@@ -248,6 +276,7 @@ int main(int argc, char **argv)
         page.onCurIndexChangedSelMode(1);
         runEventLoop(1000);
         measure("quiet", keyboard, seconds, 0, nullptr, nullptr);
+        hidsim::clearWritten(other);
         int downloads = 0;
         measure(
             "on-board", keyboard, seconds, 50,
@@ -255,7 +284,17 @@ int main(int argc, char **argv)
                 page.on_toolButton_OnboardDownload_clicked();
                 ++downloads;
             },
-            [&] { return QStringLiteral("(%1 downloads)").arg(downloads); });
+            [&] { return QStringLiteral("(%1 downloads)").arg(downloads); },
+            [&] {
+                // From the last layer report of a download to the macro report after it.
+                std::vector<std::pair<int64_t, int64_t>> windows;
+                const std::vector<hidsim::WrittenReport> wire = hidsim::written(other);
+                for (size_t i = 1; i < wire.size(); ++i) {
+                    if (wire[i].bytes[1] == 0x19 && wire[i - 1].bytes[1] == 0x18)
+                        windows.emplace_back(wire[i - 1].timeNs, wire[i].timeNs);
+                }
+                return windows;
+            });
     }
     return 0;
 }
