@@ -718,7 +718,7 @@ bool xmlInterface::copyElement(const std::string &dstPath, const std::string &sr
     return importEntry(srcPath, dstPath, key, false, 0);
 }
 
-bool xmlInterface::replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key)
+bool xmlInterface::replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key, bool moveToEnd)
 {
     StoreGuard guard;
     Document source(srcPath);
@@ -727,8 +727,14 @@ bool xmlInterface::replaceElement(const std::string &dstPath, const std::string 
         return false;
     Document destination(dstPath);
     TiXmlElement *old = entryByKey(destination.root(), key);
-    if (!old || !destination.root()->ReplaceChild(old, *entry))
+    if (!old)
         return false;
+    if (moveToEnd) {
+        if (!destination.root()->RemoveChild(old) || !destination.root()->InsertEndChild(*entry))
+            return false;
+    } else if (!destination.root()->ReplaceChild(old, *entry)) {
+        return false;
+    }
     return destination.save();
 }
 

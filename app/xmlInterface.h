@@ -90,7 +90,9 @@ public:
     // In one save: the entry of the destination found by key is replaced, where
     // it stands, by the entry of the source found by that key. False, with the
     // destination untouched, when either entry is missing or the save fails.
-    bool replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key);
+    // With moveToEnd the new entry goes to the end of the root instead, as a
+    // removal followed by an addition would put it.
+    bool replaceElement(const std::string &dstPath, const std::string &srcPath, const char *key, bool moveToEnd = false);
     void readMacroList(const std::string &path, IndexNameList &list);
     void readProfileList(const std::string &path, IndexNameList &list);
 

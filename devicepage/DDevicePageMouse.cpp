@@ -661,7 +661,8 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     // A profile that cannot be read is left as it is rather than rebuilt without its name.
     const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
     // The fresh profile is put together in a scratch file and replaces the
-    // old one in a single save: a failure leaves the profile file as it was.
+    // old one in a single save, at the end of the file as before: a failure
+    // leaves the profile file as it was.
     bool written = false;
     QTemporaryDir scratch;
     if (found && scratch.isValid()) {
@@ -669,7 +670,7 @@ void DDevicePage::onResetoreMouseCurrentProfile()
         written = m_xmlInterface->createXmlFile(draft)
             && m_xmlInterface->addProfile(draft, key.constData(), info.name, "", "", 1)
             && addMouseProfileDefaults(m_profileIndex, draft)
-            && m_xmlInterface->replaceElement(path, draft, key.constData());
+            && m_xmlInterface->replaceElement(path, draft, key.constData(), true);
     }
     applyMouseProfile(m_profileIndex);
     onCurIndexChanged_Key(0);

@@ -295,6 +295,13 @@ private slots:
         QVERIFY(after.indexOf("name=\"A\"") < after.indexOf("name=\"Fresh\""));
         QVERIFY(after.indexOf("name=\"Fresh\"") < after.indexOf("name=\"C\""));
         QVERIFY(!after.contains("Old"));
+
+        // Moved to the end: the others keep their order before it.
+        QVERIFY(m_xml.replaceElement(destination, source.path(), "2", true));
+        const QByteArray moved = bytes(destination);
+        QVERIFY(moved.indexOf("name=\"A\"") < moved.indexOf("name=\"C\""));
+        QVERIFY(moved.indexOf("name=\"C\"") < moved.indexOf("name=\"Fresh\""));
+        QCOMPARE(moved.count("name=\"Fresh\""), 1);
     }
 
     void importKeepsOrSetsIndex()
