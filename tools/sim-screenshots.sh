@@ -33,7 +33,7 @@ tour() {
   run=$(mktemp -d "$work/run.XXXXXX")
   mkdir -p "$run/data" "$run/config" "$run/home" "$run/tmp" "$run/runtime" "$shots"
   chmod 700 "$run/runtime"
-  printf 'KBD101RGB\nKBD100RGB\n' > "$run/scenario"
+  printf 'KBD100RGB\nKBD101RGB\n' > "$run/scenario"
   if [ -n "$language" ]; then
     # The user settings the program reads its language from at start.
     mkdir -p "$run/data/$(basename "$program")/UserConfig"

@@ -311,8 +311,8 @@ private slots:
     // on the button, and closes when the pointer leaves it.
     void onboardHelpBubble()
     {
-        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
-        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        QVERIFY(launch({ QStringLiteral("KBD100RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD100RGB")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
         const QRect help = m_session->widget(QStringLiteral("toolButton_Explain"));
         QVERIFY(!help.isEmpty());
@@ -417,9 +417,9 @@ private slots:
     // keyboard's FN1 layer gives T the F1 key.
     void onboardFn1Remap()
     {
-        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
-        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
-        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(launch({ QStringLiteral("KBD100RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD100RGB")));
+        const int keyboard = m_session->device(QStringLiteral("KBD100RGB"));
         QVERIFY(keyboard > 0);
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_FN1")));

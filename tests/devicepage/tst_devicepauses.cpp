@@ -101,7 +101,7 @@ private slots:
     void onboardDownloadPause_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::newRow("wired") << "KBD101RGB";
+        QTest::newRow("wired") << "KBD100RGB";
         QTest::newRow("wireless, with status") << "KBD155BTRGB";
     }
     void onboardDownloadPause()

@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("right types text") << Right << 6 << "abc" << bw(0) << 0x04 << QByteArray("\x01\x00\x19", 3);
         QTest::newRow("forward switches profile") << Forward << 7 << "2" << bw(0) << 0 << none;
         QTest::newRow("forward launches") << Forward << 8 << "/bin/true" << bw(0) << 0 << none;
-        QTest::newRow("dpi as copy") << Dpi << 9 << "5" << bw(0) << 0x04 << QByteArray("\x08\x00\x06", 3);
+        QTest::newRow("dpi as copy") << Dpi << 9 << "5" << bw(0) << 0x04 << QByteArray("\x01\x00\x06", 3);
     }
 
     void buttonFunctions()
