@@ -477,6 +477,9 @@ void keyboardPage::onKeyButtonClicked()
     auto *key = qobject_cast<keyboardButCustom *>(sender());
     if (!key || !m_keyButtonMap.values().contains(key))
         return;
+    // A click ends the hover bubble, as a press ends a tool tip: the panel the
+    // click opens can move the key from under the pointer, which sends no leave.
+    onCustomButMouseLeave();
     if (m_pageMode == 0) {
         if (key == m_currentKey)
             return;

@@ -276,6 +276,13 @@ private slots:
         page.clearKeyToolTips();
         QCOMPARE(visibleBubbles(page), 0);
         QVERIFY(page.m_toolTipWidgets.isEmpty());
+        // A click on the key ends its bubble: the panel it opens may move
+        // the key from under the pointer without a leave.
+        sendEnter(b);
+        QCOMPARE(visibleBubbles(page), 1);
+        b->click();
+        QVERIFY(!page.m_toolTipWidget);
+        QCOMPARE(visibleBubbles(page), 0);
     }
 
     void keyPainting_data()
