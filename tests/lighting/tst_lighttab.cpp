@@ -372,12 +372,16 @@ private slots:
         QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 0);
         hidsim::clearWritten(id);
         int writtenAtSecondClick = -1;
+        bool waitingAtSecondClick = false;
         QTimer::singleShot(0, &page, [&] {
+            // The first report may or may not have left the queue yet.
             writtenAtSecondClick = int(hidsim::written(id, 0x07).size());
+            waitingAtSecondClick = page.m_lightSwitchBusy;
             page.ui->pushButton_LightOnOff->click();
         });
         page.ui->pushButton_LightOnOff->click();
-        QCOMPARE(writtenAtSecondClick, 1);
+        QVERIFY(waitingAtSecondClick);
+        QVERIFY(writtenAtSecondClick == 0 || writtenAtSecondClick == 1);
         QCOMPARE(lastNotice(page), QString("Close light successful"));
         QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 1);
         QCOMPARE(page.m_ledOpenOrClose, 1);
