@@ -12,9 +12,9 @@
 // tests/run-isolated.sh. Usage: pausebench [seconds per run] (default 20)
 
 #include "DDataManager.h"
+#include "DevicePageTestSupport.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
-#include "HidListItem.h"
 #include "MainHidInterFace.h"
 #include "hidStructInfo.h"
 #include "hidsim.h"
@@ -23,8 +23,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,11 +32,13 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <list>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
+
+using DevicePageTestSupport::installDeviceModels;
+using DevicePageTestSupport::record;
 
 namespace {
 
@@ -67,43 +67,6 @@ void runEventLoop(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-void installDeviceModels()
-{
-    QFile resource(":/images/configDir/hidList.xml");
-    QTemporaryFile copy;
-    if (!resource.open(QIODevice::ReadOnly) || !copy.open())
-        qFatal("device-model list not readable");
-    copy.write(resource.readAll());
-    copy.flush();
-    xmlInterface xml;
-    std::list<HidListItem> models;
-    xml.readHidList(copy.fileName().toLocal8Bit().toStdString(), models);
-    DDataManager *data = DDataManager::instance();
-    for (const HidListItem &item : models) {
-        const QString name = QString::fromLatin1(item.hidName);
-        data->m_likeNameMap.insert(name, QString::fromLocal8Bit(item.likeName));
-        data->m_productNameMap.insert(name, QString::fromLatin1(item.productName));
-        data->m_keyNumMap.insert(name, item.keyNum);
-        data->m_hidListMap.insert(name, item);
-    }
-}
-
-hidStructInfo record(int deviceId)
-{
-    hidStructInfo info;
-    std::memset(&info, 0, sizeof info);
-    const hidsim::DeviceSpec spec = hidsim::spec(deviceId);
-    info.vid = spec.vid;
-    info.pid = spec.pid;
-    std::strncpy(info.hidPath, hidsim::path(deviceId).c_str(), sizeof info.hidPath - 1);
-    std::strncpy(info.manufacturer, spec.manufacturer.c_str(), sizeof info.manufacturer - 1);
-    std::strncpy(info.product, spec.product.c_str(), sizeof info.product - 1);
-    std::strncpy(info.hidName, spec.model.c_str(), sizeof info.hidName - 1);
-    std::strncpy(info.chipName, "chip", sizeof info.chipName - 1);
-    info.hidType = spec.hidType;
-    return info;
 }
 
 // A device page with its own store, as the main window builds it.

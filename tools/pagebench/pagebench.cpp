@@ -13,6 +13,7 @@
 //   --make-file PATH writes the ten-profile file to PATH and exits
 
 #include "DDataManager.h"
+#include "DevicePageTestSupport.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "hidStructInfo.h"
@@ -31,7 +32,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -44,6 +44,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+using DevicePageTestSupport::installDeviceModels;
+using DevicePageTestSupport::record;
 
 namespace {
 
@@ -141,43 +144,6 @@ template <typename Store> auto parsesOf(const std::string &path, int) -> decltyp
     return Store::parseCount(path);
 }
 template <typename Store> int parsesOf(const std::string &, long) { return -1; }
-
-void installDeviceModels()
-{
-    QFile resource(":/images/configDir/hidList.xml");
-    QTemporaryFile copy;
-    if (!resource.open(QIODevice::ReadOnly) || !copy.open())
-        qFatal("device-model list not readable");
-    copy.write(resource.readAll());
-    copy.flush();
-    xmlInterface xml;
-    std::list<HidListItem> models;
-    xml.readHidList(copy.fileName().toLocal8Bit().toStdString(), models);
-    DDataManager *data = DDataManager::instance();
-    for (const HidListItem &item : models) {
-        const QString name = QString::fromLatin1(item.hidName);
-        data->m_likeNameMap.insert(name, QString::fromLocal8Bit(item.likeName));
-        data->m_productNameMap.insert(name, QString::fromLatin1(item.productName));
-        data->m_keyNumMap.insert(name, item.keyNum);
-        data->m_hidListMap.insert(name, item);
-    }
-}
-
-hidStructInfo record(int deviceId)
-{
-    hidStructInfo info;
-    std::memset(&info, 0, sizeof info);
-    const hidsim::DeviceSpec spec = hidsim::spec(deviceId);
-    info.vid = spec.vid;
-    info.pid = spec.pid;
-    std::strncpy(info.hidPath, hidsim::path(deviceId).c_str(), sizeof info.hidPath - 1);
-    std::strncpy(info.manufacturer, spec.manufacturer.c_str(), sizeof info.manufacturer - 1);
-    std::strncpy(info.product, spec.product.c_str(), sizeof info.product - 1);
-    std::strncpy(info.hidName, spec.model.c_str(), sizeof info.hidName - 1);
-    std::strncpy(info.chipName, "chip", sizeof info.chipName - 1);
-    info.hidType = spec.hidType;
-    return info;
-}
 
 void runEventLoop(int milliseconds)
 {
