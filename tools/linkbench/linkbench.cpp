@@ -18,6 +18,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "colorInfoData.h"
+#include "BenchSupport.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
@@ -39,6 +40,10 @@
 #include <thread>
 #include <vector>
 
+using benchSupport::keyReport;
+using benchSupport::percentile;
+using benchSupport::runEventLoop;
+
 namespace {
 
 const int ProfileCount = 10;
@@ -46,23 +51,6 @@ const int KeyUnassigned = 0x2C; // space
 const int KeyRemapped = 0x04; // A -> B
 const int KeyCombination = 0x06; // C -> Ctrl+Alt+D
 const int KeyMacro = 0x07; // D plays the macro
-
-hidsim::Report keyReport(uint8_t usage)
-{
-    hidsim::Report r = hidsim::makeReport(0x04);
-    r[5] = 8;
-    r[8] = usage;
-    return r;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(std::ceil(p / 100.0 * values.size())) - 1);
-    return values[index];
-}
 
 // Every key of a full-size keyboard gets an item in every profile, with
 // functions of every kind, and each profile carries bound macros.
@@ -244,13 +232,6 @@ double processCpuSeconds()
     timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-void runEventLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // The usage the populated profile gives a remapped key (operateType 0).

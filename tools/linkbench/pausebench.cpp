@@ -17,6 +17,7 @@
 #include "DDevicePage.h"
 #include "MainHidInterFace.h"
 #include "hidStructInfo.h"
+#include "BenchSupport.h"
 #include "hidsim.h"
 #include "xmlInterface.h"
 
@@ -40,34 +41,14 @@
 using DevicePageTestSupport::installDeviceModels;
 using DevicePageTestSupport::record;
 
+using benchSupport::keyReport;
+using benchSupport::percentile;
+using benchSupport::runEventLoop;
+
 namespace {
 
 const int PeriodUs = 30000;
 const uint8_t TypedUsage = 0x2C; // space, unassigned in a new profile
-
-hidsim::Report keyReport(uint8_t usage)
-{
-    hidsim::Report r = hidsim::makeReport(0x04);
-    r[5] = 8;
-    r[8] = usage;
-    return r;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(std::ceil(p / 100.0 * values.size())) - 1);
-    return values[index];
-}
-
-void runEventLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // A device page with its own store, as the main window builds it.
 struct Page

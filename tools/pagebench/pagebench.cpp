@@ -17,6 +17,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "hidStructInfo.h"
+#include "BenchSupport.h"
 #include "hidsim.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
@@ -48,27 +49,14 @@
 using DevicePageTestSupport::installDeviceModels;
 using DevicePageTestSupport::record;
 
+using benchSupport::keyReport;
+using benchSupport::percentile;
+using benchSupport::runEventLoop;
+
 namespace {
 
 const int ProfileCount = 10;
 const int KeyUnassigned = 0x2C; // space: echoed as it is
-
-hidsim::Report keyReport(uint8_t usage)
-{
-    hidsim::Report r = hidsim::makeReport(0x04);
-    r[5] = 8;
-    r[8] = usage;
-    return r;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(std::ceil(p / 100.0 * values.size())) - 1);
-    return values[index];
-}
 
 double threadCpuMs()
 {
@@ -144,13 +132,6 @@ template <typename Store> auto parsesOf(const std::string &path, int) -> decltyp
     return Store::parseCount(path);
 }
 template <typename Store> int parsesOf(const std::string &, long) { return -1; }
-
-void runEventLoop(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // One key echo: injected at, echoed at (ns of hidsim's clock).
 struct Sample
