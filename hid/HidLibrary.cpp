@@ -1,17 +1,16 @@
 #include "HidLibrary.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <hidapi/hidapi.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 // Guards the readiness flag and every call that touches the library's
 // process-wide state.
-QMutex g_mutex;
+std::mutex g_mutex;
 bool g_ready = false;
 bool g_postRoutineAdded = false;
 
@@ -20,7 +19,7 @@ void releaseAtExit() { HidLibrary::shutdown(); }
 
 bool HidLibrary::init()
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (g_ready)
         return true;
     g_ready = hid_init() == 0;
@@ -33,7 +32,7 @@ bool HidLibrary::init()
 
 void HidLibrary::shutdown()
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (g_ready)
         hid_exit();
     g_ready = false;
@@ -41,7 +40,7 @@ void HidLibrary::shutdown()
 
 bool HidLibrary::isInitialised()
 {
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     return g_ready;
 }
 
@@ -49,7 +48,7 @@ hid_device *HidLibrary::open(const QByteArray &path)
 {
     if (path.isEmpty() || !init())
         return nullptr;
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     return hid_open_path(path.constData());
 }
 
@@ -57,7 +56,7 @@ void HidLibrary::close(hid_device *device)
 {
     if (!device)
         return;
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     hid_close(device);
 }
 
@@ -65,7 +64,7 @@ hid_device_info *HidLibrary::enumerate()
 {
     if (!init())
         return nullptr;
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     return hid_enumerate(0, 0);
 }
 
@@ -73,7 +72,7 @@ void HidLibrary::freeEnumeration(hid_device_info *devices)
 {
     if (!devices)
         return;
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     hid_free_enumeration(devices);
 }
 

@@ -3,10 +3,10 @@
 #include "DDataManager.h"
 #include "HidLibrary.h"
 #include "HidPlatform.h"
+#include "ThreadHandOver.h"
 #include "hidReportFrame.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMutexLocker>
@@ -16,6 +16,7 @@
 #include <hidapi/hidapi.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <new>
 #include <thread>
@@ -30,6 +31,23 @@ const int kOpenRetryPauseMs = 100;
 const int kIdentityWaitMs = 500;
 const int kBuildDateWaitMs = 100;
 const int kIdentityReasks = 3;
+
+// Takes the light queue's QMutex and shows the hand-over to ThreadSanitizer.
+class LightQueueLock
+{
+public:
+    explicit LightQueueLock(QMutex &mutex)
+        : m_locker(&mutex)
+    {
+        ThreadHandOver::afterLock(&mutex);
+    }
+    ~LightQueueLock() { ThreadHandOver::beforeUnlock(m_locker.mutex()); }
+    LightQueueLock(const LightQueueLock &) = delete;
+    LightQueueLock &operator=(const LightQueueLock &) = delete;
+
+private:
+    QMutexLocker m_locker;
+};
 
 unsigned char *copyReport(const unsigned char *report)
 {
@@ -166,17 +184,19 @@ MainHidInterFace::~MainHidInterFace()
 {
     qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     hidClose();
-    wait();
+    if (wait())
+        ThreadHandOver::afterRunReturned(this);
     closeHandle();
     if (m_identifyThread) {
-        m_identifyThread->wait();
+        if (m_identifyThread->wait())
+            ThreadHandOver::afterRunReturned(m_identifyThread);
         delete m_identifyThread;
     }
     {
-        QMutexLocker locker(&m_cmdQueueMutex);
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         clearQueue(m_cmdQueue);
     }
-    QMutexLocker locker(&m_lightQueueMutex);
+    LightQueueLock locker(m_lightQueueMutex);
     clearQueue(m_lightQueue);
 }
 
@@ -197,10 +217,10 @@ void MainHidInterFace::clearQueue(QList<QueuedCommand> &queue)
 void MainHidInterFace::wakeWriter()
 {
     {
-        QMutexLocker locker(&m_wakeMutex);
+        std::lock_guard<std::mutex> locker(m_wakeMutex);
         m_wakePending = true;
     }
-    m_wakeCondition.wakeAll();
+    m_wakeCondition.notify_all();
 }
 
 void MainHidInterFace::closeHandle()
@@ -208,7 +228,7 @@ void MainHidInterFace::closeHandle()
     hid_device *reader = nullptr;
     hid_device *writer = nullptr;
     {
-        QMutexLocker locker(&m_handleMutex);
+        std::lock_guard<std::mutex> locker(m_handleMutex);
         reader = m_readDevice;
         writer = m_writeDevice;
         m_readDevice = nullptr;
@@ -227,7 +247,7 @@ bool MainHidInterFace::openHandles(const QString &path)
         HidLibrary::close(reader);
         return false;
     }
-    QMutexLocker locker(&m_handleMutex);
+    std::lock_guard<std::mutex> locker(m_handleMutex);
     m_readDevice = reader;
     m_writeDevice = writer;
     return true;
@@ -239,8 +259,8 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     Q_UNUSED(pid)
     // Reopening: the old handles and loop go first.
     hidClose();
-    if (isRunning() && QThread::currentThread() != this)
-        wait();
+    if (isRunning() && QThread::currentThread() != this && wait())
+        ThreadHandOver::afterRunReturned(this);
     closeHandle();
     m_strHidPath = path;
     qDebug() << "________________________ MainHidInterFace hidOpenPath:" << path;
@@ -254,7 +274,7 @@ int MainHidInterFace::hidOpenPath(int vid, int pid, QString path)
     }
     qDebug() << "Open device success\n";
     {
-        QMutexLocker locker(&m_wakeMutex);
+        std::lock_guard<std::mutex> locker(m_wakeMutex);
         m_wakePending = false;
     }
     m_readFailed = false;
@@ -305,7 +325,7 @@ int MainHidInterFace::hidWritePause(int milliseconds)
 bool MainHidInterFace::queueCommand(const QueuedCommand &command)
 {
     {
-        QMutexLocker locker(&m_cmdQueueMutex);
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         m_cmdQueue.append(command);
     }
     wakeWriter();
@@ -328,7 +348,7 @@ quint64 MainHidInterFace::endWriteCheck()
     QueuedCommand end;
     end.kind = QueuedCommand::CheckEnd;
     {
-        QMutexLocker locker(&m_cmdQueueMutex);
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         end.check = ++m_lastCheck;
         m_cmdQueue.append(end);
     }
@@ -341,7 +361,7 @@ void MainHidInterFace::failPendingChecks()
 {
     QList<quint64> checks;
     {
-        QMutexLocker locker(&m_cmdQueueMutex);
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         for (auto it = m_cmdQueue.begin(); it != m_cmdQueue.end();) {
             if (it->kind == QueuedCommand::CheckEnd) {
                 checks << it->check;
@@ -351,6 +371,8 @@ void MainHidInterFace::failPendingChecks()
             }
         }
     }
+    if (!checks.isEmpty())
+        ThreadHandOver::beforePost();
     for (quint64 check : qAsConst(checks))
         emit sigWriteCheckDone(check, false);
 }
@@ -374,7 +396,7 @@ int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
 
     bool frameComplete = false;
     {
-        QMutexLocker locker(&m_lightQueueMutex);
+        LightQueueLock locker(m_lightQueueMutex);
         // A light-mode change drops whatever of the old stream still waits.
         if (m_clearLightQueue.exchange(false))
             clearQueue(m_lightQueue);
@@ -398,7 +420,7 @@ int MainHidInterFace::hidWriteLightData(unsigned char *data, int length)
 
 int MainHidInterFace::lightQueueSize()
 {
-    QMutexLocker locker(&m_lightQueueMutex);
+    LightQueueLock locker(m_lightQueueMutex);
     return m_lightQueue.size();
 }
 
@@ -430,7 +452,7 @@ void MainHidInterFace::run()
         hid_device *reader = nullptr;
         hid_device *writer = nullptr;
         {
-            QMutexLocker locker(&m_handleMutex);
+            std::lock_guard<std::mutex> locker(m_handleMutex);
             reader = m_readDevice;
             writer = m_writeDevice;
         }
@@ -452,11 +474,13 @@ void MainHidInterFace::run()
         qDebug().noquote() << "Device lost:" << m_strHidPath << "- it is closed";
         m_isOpen = false;
         failPendingChecks();
+        ThreadHandOver::beforePost();
         emit sigDeviceLost(m_strHidPath);
         break;
     }
     if (!m_isOpen)
         closeHandle();
+    ThreadHandOver::runReturns(this);
 }
 
 // Opens the path of a device whose read failed again, when it is still listed.
@@ -503,15 +527,18 @@ bool MainHidInterFace::readLoop(hid_device *device)
                             "------------------------------------";
                 QString name;
                 {
-                    QMutexLocker nameLock(&m_nameMutex);
+                    std::lock_guard<std::mutex> nameLock(m_nameMutex);
                     name = m_strHidName;
                 }
+                ThreadHandOver::beforePost();
                 emit sigHidSnGetOver(this, copy, name);
             }
         }
         if (isSignalConnected(QMetaMethod::fromSignal(&MainHidInterFace::sigHidDataArrived))) {
-            if (unsigned char *copy = copyReport(buffer))
+            if (unsigned char *copy = copyReport(buffer)) {
+                ThreadHandOver::beforePost();
                 emit sigHidDataArrived(copy, n, m_threadIndex);
+            }
         }
     }
     return readSomething;
@@ -521,9 +548,8 @@ void MainHidInterFace::writeLoop(hid_device *device)
 {
     for (;;) {
         {
-            QMutexLocker locker(&m_wakeMutex);
-            while (m_isOpen && !m_wakePending && !m_readFailed)
-                m_wakeCondition.wait(&m_wakeMutex);
+            std::unique_lock<std::mutex> locker(m_wakeMutex);
+            m_wakeCondition.wait(locker, [this] { return !m_isOpen || m_wakePending || m_readFailed; });
             m_wakePending = false;
         }
         if (!m_isOpen) {
@@ -544,16 +570,15 @@ void MainHidInterFace::writeLoop(hid_device *device)
 // meanwhile wake the wait without ending it.
 void MainHidInterFace::pauseWriter(int milliseconds)
 {
-    QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
-    QMutexLocker locker(&m_wakeMutex);
-    while (m_isOpen && !deadline.hasExpired())
-        m_wakeCondition.wait(&m_wakeMutex, deadline);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::unique_lock<std::mutex> locker(m_wakeMutex);
+    m_wakeCondition.wait_until(locker, deadline, [this] { return !m_isOpen; });
 }
 
 void MainHidInterFace::dropLightQueueWhenAsked()
 {
     if (m_clearLightQueue.exchange(false)) {
-        QMutexLocker locker(&m_lightQueueMutex);
+        LightQueueLock locker(m_lightQueueMutex);
         clearQueue(m_lightQueue);
     }
 }
@@ -565,7 +590,7 @@ bool MainHidInterFace::writeOne(hid_device *device)
     QueuedCommand command;
     bool haveCommand = false;
     {
-        QMutexLocker locker(&m_cmdQueueMutex);
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         if (!m_cmdQueue.isEmpty()) {
             command = m_cmdQueue.takeFirst();
             haveCommand = true;
@@ -577,6 +602,7 @@ bool MainHidInterFace::writeOne(hid_device *device)
             m_checkFailed = false;
             break;
         case QueuedCommand::CheckEnd:
+            ThreadHandOver::beforePost();
             emit sigWriteCheckDone(command.check, !m_checkFailed);
             m_checkFailed = false;
             break;
@@ -597,7 +623,7 @@ bool MainHidInterFace::writeOne(hid_device *device)
     unsigned char *report = nullptr;
 
     {
-        QMutexLocker locker(&m_lightQueueMutex);
+        LightQueueLock locker(m_lightQueueMutex);
         // Only complete frames leave: the gate is closed once the last report is queued.
         if (!m_lightQueue.isEmpty() && m_isLightStreaming && !m_lightFrameOpen)
             report = m_lightQueue.takeFirst();
@@ -607,12 +633,13 @@ bool MainHidInterFace::writeOne(hid_device *device)
     const int result = hid_write(device, report, kFrameSize);
     delete[] report;
     {
-        QMutexLocker locker(&m_lightQueueMutex);
+        LightQueueLock locker(m_lightQueueMutex);
         if (m_lightQueue.size() > kLightBacklogLimit)
             clearQueue(m_lightQueue);
     }
     if (result < 0) {
         const QString error = wideText(hid_error(device));
+        ThreadHandOver::beforePost();
         emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2").arg(result).arg(error));
     }
     return true;
@@ -626,7 +653,7 @@ void MainHidInterFace::onShakeHandsRuning()
     if (hidWriteData(handshake.data(), kFrameSize) == -1) {
         QString name;
         {
-            QMutexLocker locker(&m_nameMutex);
+            std::lock_guard<std::mutex> locker(m_nameMutex);
             name = m_strHidName;
         }
         qDebug().noquote() << QStringLiteral("---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- "
@@ -757,15 +784,21 @@ void MainHidInterFace::getHidList(int mode)
     // on the GUI thread when it is done.
     const QList<QPair<QString, int>> queue = m_identifyQueue;
     if (m_identifyThread) {
-        m_identifyThread->wait();
+        if (m_identifyThread->wait())
+            ThreadHandOver::afterRunReturned(m_identifyThread);
         delete m_identifyThread;
     }
     m_identifyThread = QThread::create([this, queue] {
         QList<QPair<QString, Identity>> results;
         for (const auto &entry : queue)
             results.append(qMakePair(entry.first, identify(entry.first, entry.second)));
-        QMutexLocker locker(&m_handleMutex);
-        m_identifyResults = results;
+        {
+            std::lock_guard<std::mutex> locker(m_handleMutex);
+            m_identifyResults = results;
+        }
+        // Its finished() is queued to onIdentifyFinished(); the thread object
+        // is deleted after a wait().
+        ThreadHandOver::runReturns(QThread::currentThread());
     });
     connect(m_identifyThread, &QThread::finished, this, &MainHidInterFace::onIdentifyFinished, Qt::QueuedConnection);
     m_identifyThread->start();
@@ -775,7 +808,7 @@ void MainHidInterFace::onIdentifyFinished()
 {
     QList<QPair<QString, Identity>> results;
     {
-        QMutexLocker locker(&m_handleMutex);
+        std::lock_guard<std::mutex> locker(m_handleMutex);
         results = m_identifyResults;
         m_identifyResults.clear();
     }
@@ -975,7 +1008,7 @@ void MainHidInterFace::updateInvalid24G_Hid(QString path, QString name)
         copyText(version->modelName, sizeof(version->modelName), name);
     m_versionInfoList = m_versionInfoMap.values();
     {
-        QMutexLocker locker(&m_nameMutex);
+        std::lock_guard<std::mutex> locker(m_nameMutex);
         m_strHidName = name;
     }
     qDebug() << "---------- *** [updateInvalid24G_Hid] *** ---------- m_threadIndex:" << m_threadIndex
@@ -985,7 +1018,7 @@ void MainHidInterFace::updateInvalid24G_Hid(QString path, QString name)
 void MainHidInterFace::updateInvalid24G_HidName(QString name)
 {
     {
-        QMutexLocker locker(&m_nameMutex);
+        std::lock_guard<std::mutex> locker(m_nameMutex);
         m_strHidName = name;
     }
     qDebug() << "---------- *** [updateInvalid24G_Hid] AAA *** ---------- m_threadIndex:" << m_threadIndex

@@ -12,9 +12,10 @@
 #include <QPair>
 #include <QSet>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 struct hid_device_;
 class MainHidInterFace;
@@ -169,8 +170,11 @@ public:
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_isAppMode { true };
     HidWakeFlag m_clearLightQueue { this };
+    // A QMutex because code outside the transport takes it too (the light page
+    // empties the queue); the transport takes it through a guard that shows
+    // it to ThreadSanitizer, which cannot see inside Qt's QMutex.
     QMutex m_lightQueueMutex;
-    QMutex m_cmdQueueMutex;
+    std::mutex m_cmdQueueMutex;
     // A command-queue entry: a report, the start or end of a write check, or
     // a pause between two reports.
     struct QueuedCommand
@@ -227,10 +231,10 @@ private:
 
     bool m_libraryReady = false;
     int m_pendingHidListMode = 0; // a rebuild asked for while one was running
-    mutable QMutex m_nameMutex; // guards m_strHidName against the GUI thread's renames
-    QMutex m_handleMutex; // guards the handles between opening, the I/O thread and closing
-    QMutex m_wakeMutex;
-    QWaitCondition m_wakeCondition;
+    mutable std::mutex m_nameMutex; // guards m_strHidName against the GUI thread's renames
+    std::mutex m_handleMutex; // guards the handles between opening, the I/O thread and closing
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wakeCondition;
     bool m_wakePending = false; // guarded by m_wakeMutex
     quint64 m_lastCheck = 0; // guarded by m_cmdQueueMutex
     bool m_checkFailed = false; // the I/O thread's: a write of the open check failed

@@ -2,11 +2,12 @@
 
 #include "HidLibrary.h"
 #include "HidPlatform.h"
+#include "ThreadHandOver.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QMutexLocker>
 #include <QSet>
+
+#include <chrono>
 
 #include <hidapi/hidapi.h>
 
@@ -37,9 +38,11 @@ getHidListThread::getHidListThread(QObject *parent)
 
 void getHidListThread::setRunning(bool running)
 {
-    QMutexLocker lock(&m_pauseMutex);
-    m_isRunning = running;
-    m_pauseEnd.wakeAll();
+    {
+        std::lock_guard<std::mutex> lock(m_pauseMutex);
+        m_isRunning = running;
+    }
+    m_pauseEnd.notify_all();
 }
 
 void getHidListThread::setInterval(int milliseconds) { m_intervalMs = milliseconds; }
@@ -79,6 +82,7 @@ void getHidListThread::run()
         const QSet<QString> now(paths.begin(), paths.end());
         const bool removed = !(before - now).isEmpty();
         const bool inserted = !(now - before).isEmpty();
+        ThreadHandOver::beforePost();
         if (removed) {
             qDebug() << "-------------------------- *** Hid Remove *** ----------------------------";
             emit sigRemoveOneDevice();
@@ -91,10 +95,11 @@ void getHidListThread::run()
         m_pathList = paths;
 
         // Sleep until the next pass; setRunning(false) wakes the thread at once.
-        QElapsedTimer pause;
-        pause.start();
-        QMutexLocker lock(&m_pauseMutex);
-        while (m_isRunning && pause.elapsed() < m_intervalMs)
-            m_pauseEnd.wait(&m_pauseMutex, ulong(qMax<qint64>(1, m_intervalMs - pause.elapsed())));
+        const auto pauseStart = std::chrono::steady_clock::now();
+        const auto pauseEnd = [this, pauseStart] { return pauseStart + std::chrono::milliseconds(m_intervalMs.load()); };
+        std::unique_lock<std::mutex> lock(m_pauseMutex);
+        while (m_isRunning && std::chrono::steady_clock::now() < pauseEnd())
+            m_pauseEnd.wait_until(lock, pauseEnd());
     }
+    ThreadHandOver::runReturns(this);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QStringList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 // Polls the HID devices once a second and signals when supported devices
 // appear or disappear. Opens and identifies nothing.
@@ -40,6 +40,6 @@ public:
 
 private:
     std::atomic<int> m_intervalMs { 1000 };
-    QMutex m_pauseMutex;
-    QWaitCondition m_pauseEnd;
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseEnd;
 };

@@ -3,10 +3,11 @@
 #include "macroEventInfo.h"
 #include "xmlInterface.h"
 
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QMutexLocker>
+#include "ThreadHandOver.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,7 +51,8 @@ playMacroThread::playMacroThread(DDeviceKeyboardLink *owner)
 playMacroThread::~playMacroThread()
 {
     requestStop();
-    wait();
+    if (wait())
+        ThreadHandOver::afterRunReturned(this);
 }
 
 void playMacroThread::setup(xmlInterface *xml, const char *profilePath, int profileIndex)
@@ -72,6 +74,7 @@ void playMacroThread::control(int mode, int repeatNum, int macroIndex, int press
     // The play parameters belong to the running pass once the thread has
     // started; a later call only switches it off.
     if (!isRunning()) {
+        ThreadHandOver::afterRunReturned(this);
         m_playMode = mode;
         m_repeatNum = repeatNum;
         m_macroIndex = macroIndex;
@@ -107,11 +110,13 @@ void playMacroThread::control(int mode, int repeatNum, int macroIndex, int press
 
 void playMacroThread::requestStop()
 {
-    QMutexLocker locker(&m_waitMutex);
-    m_isHeld = 0;
-    m_toggleOn = false;
-    m_stopRequested = true;
-    m_waitCondition.wakeAll();
+    {
+        std::lock_guard<std::mutex> locker(m_waitMutex);
+        m_isHeld = 0;
+        m_toggleOn = false;
+        m_stopRequested = true;
+    }
+    m_waitCondition.notify_all();
 }
 
 bool playMacroThread::shouldContinue() const
@@ -128,14 +133,12 @@ bool playMacroThread::shouldContinue() const
 bool playMacroThread::waitUntil(qint64 dueNs)
 {
     // Waits out the whole time even when the condition wakes early.
-    QMutexLocker locker(&m_waitMutex);
+    std::unique_lock<std::mutex> locker(m_waitMutex);
     while (!m_stopRequested) {
         const qint64 remainingNs = dueNs - m_clock.nsecsElapsed();
         if (remainingNs <= 0)
             return true;
-        QDeadlineTimer deadline(Qt::PreciseTimer);
-        deadline.setPreciseRemainingTime(0, remainingNs, Qt::PreciseTimer);
-        m_waitCondition.wait(&m_waitMutex, deadline);
+        m_waitCondition.wait_for(locker, std::chrono::nanoseconds(remainingNs));
     }
     return false;
 }
@@ -166,11 +169,14 @@ bool playMacroThread::playOnePass()
 
         const bool down = std::strcmp(event.operateExplain, "down") == 0;
         if (std::strstr(event.type, "key")) {
+            ThreadHandOver::beforePost();
             emit sigPlayMacroKeyDecSend(0, std::atoi(event.keyCode), down ? 1 : 0);
         } else if (std::strstr(event.type, "mouse")) {
             int button = 0;
-            if (mouseEventButton(event.keyCode, down, &button))
+            if (mouseEventButton(event.keyCode, down, &button)) {
+                ThreadHandOver::beforePost();
                 emit sigPlayMacroKeyDecSend(1, button, down ? 1 : 0);
+            }
         }
     }
     return true;
@@ -182,6 +188,7 @@ void playMacroThread::run()
     switch (m_playMode) {
     case PlayOnce:
         playOnePass();
+        ThreadHandOver::beforePost();
         emit sigPlayMacroThreadOver();
         break;
     case PlayRepeat:
@@ -189,6 +196,7 @@ void playMacroThread::run()
             if (!playOnePass())
                 break;
         }
+        ThreadHandOver::beforePost();
         emit sigPlayMacroThreadOver();
         break;
     case PlayToggle:
@@ -201,4 +209,5 @@ void playMacroThread::run()
     default:
         break;
     }
+    ThreadHandOver::runReturns(this);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct macroEventInfo;
@@ -74,8 +74,8 @@ private:
     std::atomic<int> m_isHeld { 0 };
     std::atomic<bool> m_toggleOn { false };
     std::atomic<bool> m_stopRequested { false };
-    QMutex m_waitMutex;
-    QWaitCondition m_waitCondition;
+    std::mutex m_waitMutex;
+    std::condition_variable m_waitCondition;
     QElapsedTimer m_clock;
     std::shared_ptr<const std::vector<macroEventInfo>> m_events;
 };

@@ -3,14 +3,14 @@
 #include "getHidListThread.h"
 #include "hidsim.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-// Records the poller's signals in the order they arrive.
+// Records the poller's signals in the order they arrive, on the test's
+// thread (a QSignalSpy on the poller would record on the poller's thread).
 class PollLog : public QObject
 {
 public:
@@ -149,9 +149,9 @@ private slots:
         startPoller();
         // A pause that only ran out would take a minute.
         m_poller->setInterval(60000);
-        QSignalSpy counts(m_poller.get(), &getHidListThread::sigHidConnectNum);
+        PollLog log(m_poller.get());
         m_poller->start();
-        QVERIFY(counts.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, 5000);
         QElapsedTimer clock;
         clock.start();
         m_poller->setRunning(false);
@@ -177,10 +177,10 @@ private slots:
             result.sort();
             return result;
         };
-        QSignalSpy passes(m_poller.get(), &getHidListThread::sigHidConnectNum);
+        PollLog log(m_poller.get());
         enumeration.getHidList(10);
         m_poller->start();
-        QVERIFY(passes.wait(5000)); // the first pass has seen the keyboard
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, 5000); // the first pass has seen the keyboard
         // Identification runs on its own thread; the table follows.
         QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD100RGB" }, 5000);
 

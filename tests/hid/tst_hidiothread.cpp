@@ -1,6 +1,7 @@
 #include "HidLibrary.h"
 #include "getHidListThread.h"
 #include "MainHidInterFace.h"
+#include "QueuedSignalLog.h"
 #include "hidReportFrame.h"
 #include "hidsim.h"
 #include "lightDealMain.h"
@@ -397,7 +398,7 @@ private slots:
         faults.vanishOnCommand = HidCmd::SerialNumber;
         hidsim::setFaults(id, faults);
         hid->startLightStream(11);
-        QSignalSpy lost(hid.get(), &MainHidInterFace::sigDeviceLost);
+        QueuedSignalLog lost(hid.get(), &MainHidInterFace::sigDeviceLost);
         const QString path = configPath(id);
         hid->start();
         QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
@@ -649,7 +650,7 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
-        QSignalSpy checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
+        QueuedSignalLog checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
         hidsim::Faults faults;
@@ -848,7 +849,7 @@ private slots:
         QVERIFY(hid);
         hidsim::holdReadTimeouts(true);
         hid->startLightStream(11);
-        QSignalSpy errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
+        QueuedSignalLog errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
@@ -920,8 +921,8 @@ private slots:
             arrived << data[1];
             delete[] data;
         });
-        QSignalSpy lost(hid.get(), &MainHidInterFace::sigDeviceLost);
-        QSignalSpy checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
+        QueuedSignalLog lost(hid.get(), &MainHidInterFace::sigDeviceLost);
+        QueuedSignalLog checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
         const QString path = configPath(id);
         hid->start();
         QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::SerialNumber), 5000);

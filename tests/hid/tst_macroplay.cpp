@@ -6,12 +6,12 @@
 #include "xmlInterface.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <mutex>
 
 using namespace LinkTestSupport;
 
@@ -238,20 +238,25 @@ private slots:
         QFETCH(int, minimumMs);
         bindMacro(7, { { 10, "key", KeyB, true }, { delay, "key", KeyB, false }, { 10, "key", KeyC, true } });
         playMacroThread thread(m_link.get());
-        QMutex mutex;
-        QList<qint64> times;
+        std::mutex mutex;
+        QList<qint64> playedAt;
         QElapsedTimer clock;
         clock.start();
         connect(
             &thread, &playMacroThread::sigPlayMacroKeyDecSend, this,
             [&](int, int, int) {
-                QMutexLocker locker(&mutex);
-                times << clock.nsecsElapsed();
+                std::lock_guard<std::mutex> locker(mutex);
+                playedAt << clock.nsecsElapsed();
             },
             Qt::DirectConnection);
         thread.setup(&m_xml, m_profile.toLocal8Bit().constData(), 1);
         thread.control(1, 1, 7, 1);
         QVERIFY(thread.wait(5000));
+        QList<qint64> times;
+        {
+            std::lock_guard<std::mutex> locker(mutex);
+            times = playedAt;
+        }
         QCOMPARE(times.size(), 3);
         const double gapMs = (times[1] - times[0]) / 1e6;
         QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 250, qPrintable(QString::number(gapMs)));
