@@ -21,9 +21,10 @@ fi
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" "$@")
 # The device transport and device link tests once more under ThreadSanitizer
 # (label tsan), in a build of their own that makes only those programs, when
-# TAVRIN_TSAN_TESTS=1 and the compiler can build with it. Not by default: with
-# a Qt that is not built with ThreadSanitizer it cannot see Qt's locking.
-if [ "${TAVRIN_TSAN_TESTS:-0}" = 1 ] && echo 'int main() { return 0; }' | c++ -x c++ -fsanitize=thread -o /dev/null - >/dev/null 2>&1; then
+# the compiler can build with it; TAVRIN_TSAN_TESTS=0 leaves them out. Qt's
+# own locking is invisible to it: the code it checks says where Qt orders a
+# hand-over (hid/ThreadHandOver.h, tests/tsan/).
+if [ "${TAVRIN_TSAN_TESTS:-1}" != 0 ] && echo 'int main() { return 0; }' | c++ -x c++ -fsanitize=thread -o /dev/null - >/dev/null 2>&1; then
   tsan="$here/build/tsan"
   cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WERROR=ON -DTAVRIN_TSAN=ON \
     -DTAVRIN_BUILD_TESTS=ON >/dev/null
