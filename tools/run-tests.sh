@@ -21,13 +21,27 @@ fi
 (cd "$build" && ctest --output-on-failure -j"$(nproc)" "$@")
 # The device transport and device link tests once more under ThreadSanitizer
 # (label tsan), in a build of their own that makes only those programs, when
-# the compiler can build with it; TAVRIN_TSAN_TESTS=0 leaves them out. Qt's
-# own locking is invisible to it: the code it checks says where Qt orders a
+# the compiler can build with it and its programs run here (some kernels'
+# address layouts refuse them); TAVRIN_TSAN_TESTS=0 leaves them out. Qt's own
+# locking is invisible to it: the code it checks says where Qt orders a
 # hand-over (hid/ThreadHandOver.h, tests/tsan/).
-if [ "${TAVRIN_TSAN_TESTS:-1}" != 0 ] && echo 'int main() { return 0; }' | c++ -x c++ -fsanitize=thread -o /dev/null - >/dev/null 2>&1; then
-  tsan="$here/build/tsan"
-  cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WERROR=ON -DTAVRIN_TSAN=ON \
-    -DTAVRIN_BUILD_TESTS=ON >/dev/null
-  cmake --build "$tsan" -j"$(nproc)" --target tavrin_tsan_tests
-  (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L tsan "$@")
+tsan_probe() {
+  local dir status
+  dir=$(mktemp -d)
+  echo 'int main() { return 0; }' >"$dir/probe.cpp"
+  c++ -fsanitize=thread -o "$dir/probe" "$dir/probe.cpp" >/dev/null 2>&1 && "$dir/probe" >/dev/null 2>&1
+  status=$?
+  rm -rf "$dir"
+  return $status
+}
+if [ "${TAVRIN_TSAN_TESTS:-1}" != 0 ]; then
+  if tsan_probe; then
+    tsan="$here/build/tsan"
+    cmake -S "$here" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WERROR=ON -DTAVRIN_TSAN=ON \
+      -DTAVRIN_BUILD_TESTS=ON >/dev/null
+    cmake --build "$tsan" -j"$(nproc)" --target tavrin_tsan_tests
+    (cd "$tsan" && ctest --output-on-failure -j"$(nproc)" -L tsan "$@")
+  else
+    echo "ThreadSanitizer tests (label tsan) skipped: the compiler cannot build or run a ThreadSanitizer program here"
+  fi
 fi
