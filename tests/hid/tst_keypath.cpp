@@ -261,7 +261,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, EchoDeadlineMs);
         if (argument.isValid())
             QCOMPARE(spy.at(0).at(0), argument);
-        QCOMPARE(recorder.threads, QList<QThread *> { QThread::currentThread() });
+        QCOMPARE(recorder.threads.size(), 1);
+        QVERIFY2(recorder.threads.first() == QThread::currentThread(), "the signal came on another thread");
     }
 
     // A text key pastes: its text goes on the clipboard on the GUI thread,
