@@ -132,9 +132,10 @@ int pasteModifier()
 
 } // namespace
 
-DDeviceKeyPath::DDeviceKeyPath(DDeviceKeyboardLink *link)
+DDeviceKeyPath::DDeviceKeyPath(DDeviceKeyboardLink *link, QThread *thread)
     : QObject(nullptr)
     , m_link(link)
+    , m_thread(thread)
 {
     const QList<int> bits { 1, 2, 4, 8, 16, 32, 64, 128 };
     m_multimediaGroups[0].bits = bits;
@@ -156,6 +157,7 @@ DDeviceKeyPath::~DDeviceKeyPath()
 
 void DDeviceKeyPath::setDevice(MainHidInterFace *hidInterface, int hidType)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_hidInterface = hidInterface;
     m_hidType = hidType;
     if (!m_cmdSend)
@@ -166,16 +168,22 @@ void DDeviceKeyPath::setDevice(MainHidInterFace *hidInterface, int hidType)
 void DDeviceKeyPath::setProfile(
     std::shared_ptr<const DProfileKeyCache> keys, xmlInterface *xml, const QByteArray &profilePath, int profileIndex)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_keys = std::move(keys);
     m_xml = xml;
     m_profilePath = profilePath;
     m_profileIndex = profileIndex;
 }
 
-void DDeviceKeyPath::setMode(int mode) { m_mode = mode; }
+void DDeviceKeyPath::setMode(int mode)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_mode = mode;
+}
 
 void DDeviceKeyPath::shutdown()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_shutDown)
         return;
     m_shutDown = true;
@@ -208,6 +216,7 @@ void DDeviceKeyPath::onHidDataArrived(unsigned char *data, int length, int threa
 
 void DDeviceKeyPath::handleReport(unsigned char *data)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!data)
         return;
     if (m_closing) {
@@ -779,6 +788,7 @@ void DDeviceKeyPath::write(const Outgoing &report)
 
 void DDeviceKeyPath::clipboardReady()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_waiting.empty() || m_waiting.front().kind != Outgoing::ClipboardMark)
         return;
     m_waiting.pop_front();
@@ -794,6 +804,9 @@ void DDeviceKeyPath::clipboardReady()
 playMacroThread *DDeviceKeyPath::createMacroThread(bool reportOver, int macroIndex)
 {
     auto *thread = new playMacroThread(m_link);
+    // Made on the reader thread, which runs no event loop: the thread object
+    // belongs to the key path's thread, where it is freed when it finished.
+    thread->moveToThread(m_thread);
     connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyPath::onPlayMacroKeyDecSend,
         Qt::QueuedConnection);
     connect(thread, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyPath::onClearnSixkeySendBuf,
@@ -838,6 +851,7 @@ void DDeviceKeyPath::startKeyMacro(int mode, int repeatNum, int macroIndex, int 
 
 void DDeviceKeyPath::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_closing)
         return;
     auto *thread = qobject_cast<playMacroThread *>(sender());
@@ -873,6 +887,7 @@ void DDeviceKeyPath::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlag
 
 void DDeviceKeyPath::onClearnSixkeySendBuf()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_closing)
         return;
     auto *thread = qobject_cast<playMacroThread *>(sender());
@@ -895,6 +910,7 @@ void DDeviceKeyPath::onClearnSixkeySendBuf()
 
 void DDeviceKeyPath::onThreadFinished()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_closing)
         return;
     auto *thread = qobject_cast<playMacroThread *>(sender());
@@ -907,6 +923,7 @@ void DDeviceKeyPath::onThreadFinished()
 
 void DDeviceKeyPath::onPlayMacroThreadOver()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_closing)
         return;
     auto *thread = qobject_cast<playMacroThread *>(sender());
@@ -927,6 +944,7 @@ void DDeviceKeyPath::forgetMacroThread(playMacroThread *thread)
 
 void DDeviceKeyPath::stopAllMacro()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     // Threads end at their next event boundary and are freed when they
     // report that they finished; nothing here waits for them.
     for (playMacroThread *thread : qAsConst(m_runningMacroThreads))

@@ -5,11 +5,13 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <array>
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 class DDeviceHidCmdSend;
 class DDeviceKeyboardLink;
@@ -21,19 +23,22 @@ class xmlInterface;
 // The key path of one device link: it takes every input report of the device,
 // handles the keys, multimedia keys and mouse buttons of app mode (held keys,
 // the six-key buffer, the profile's functions, macros) and echoes the result;
-// every other report it hands to the link unchanged. It lives on a thread of
-// its own that the link starts and stops, so that keys never wait for the GUI
-// thread. All its state belongs to that thread: the link changes its settings
-// only by queued calls, and what must happen on the GUI thread (the
+// every other report it hands to the link unchanged. The device's reader
+// thread hands it each report directly, so an echo costs no extra thread
+// switch; the object lives on a thread of its own that the link starts and
+// stops, where the macro threads' events and the link's queued calls (the
+// profile's key items, the mode, stopping macros) arrive. Its state is
+// guarded by m_mutex, which only those two threads take, each briefly; the
+// GUI thread never touches it. What must happen on the GUI thread (the
 // clipboard, profile switches, DPI and sniper keys, reactive lighting) leaves
-// it by queued signals. It never waits for the GUI thread: a text key's
+// by queued signals, and nothing here waits for the GUI thread: a text key's
 // reports wait, in order, until the GUI thread has put the text on the
 // clipboard, while the key path goes on.
 class DDeviceKeyPath : public QObject
 {
     Q_OBJECT
 public:
-    explicit DDeviceKeyPath(DDeviceKeyboardLink *link);
+    DDeviceKeyPath(DDeviceKeyboardLink *link, QThread *thread);
     ~DDeviceKeyPath() override;
 
     // Settings; the link calls them on this object's thread.
@@ -56,6 +61,11 @@ public:
 
     // One input report; takes ownership of the 64-byte copy.
     void handleReport(unsigned char *data);
+
+    // Guards everything below; taken by every entry point (the reader
+    // thread's reports, this object's slots and settings, the link's
+    // callKeyPath). Recursive: an entry point may call another.
+    std::recursive_mutex m_mutex;
 
     // App-mode key functions.
     void runKeyFunction(int command, int bitmapByte, int code, int pressed);
@@ -110,6 +120,7 @@ signals:
     void sigMouseActivatesSniperKey(bool);
 
 public slots:
+    // Called on the device's reader thread.
     void onHidDataArrived(unsigned char *data, int length, int threadIndex);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
     void onClearnSixkeySendBuf();
@@ -162,6 +173,7 @@ private:
     void forgetMacroThread(playMacroThread *thread);
 
     DDeviceKeyboardLink *m_link;
+    QThread *m_thread; // the thread of this object and of its macro threads
     MainHidInterFace *m_hidInterface = nullptr;
     DDeviceHidCmdSend *m_cmdSend = nullptr;
     std::shared_ptr<const DProfileKeyCache> m_keys;

@@ -75,7 +75,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent)
     , m_linkIndex(linkIndex)
     , m_profilePath(new char[PathBufferSize])
-    , m_keyPath(new DDeviceKeyPath(this))
+    , m_keyPath(new DDeviceKeyPath(this, &m_keyThread))
 {
     std::memset(m_profilePath, 0, PathBufferSize);
     m_keyThread.setObjectName(QStringLiteral("keys %1").arg(linkIndex));
@@ -125,9 +125,17 @@ void DDeviceKeyboardLink::callKeyPath(const std::function<void(DDeviceKeyPath &)
 {
     DDeviceKeyPath *keys = m_keyPath;
     if (m_keyThread.isRunning() && QThread::currentThread() != &m_keyThread)
-        QMetaObject::invokeMethod(keys, [keys, &fn] { fn(*keys); }, Qt::BlockingQueuedConnection);
-    else
+        QMetaObject::invokeMethod(
+            keys,
+            [keys, &fn] {
+                std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
+                fn(*keys);
+            },
+            Qt::BlockingQueuedConnection);
+    else {
+        std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
         fn(*keys);
+    }
 }
 
 void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn)
@@ -212,7 +220,9 @@ void DDeviceKeyboardLink::openDevice(hidStructInfo info)
 
     m_hidInterface = new MainHidInterFace(m_linkIndex, QString::fromUtf8(m_hidInfo.hidName), nullptr);
     connect(m_hidInterface, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
-    connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, m_keyPath, &DDeviceKeyPath::onHidDataArrived);
+    // The reader thread runs the key path itself: an echo waits for no other thread.
+    connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, m_keyPath, &DDeviceKeyPath::onHidDataArrived,
+        Qt::DirectConnection);
     connect(m_hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceLost, this, &DDeviceKeyboardLink::sigDeviceLost);

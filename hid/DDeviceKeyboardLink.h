@@ -135,8 +135,9 @@ signals:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
-    // An input report as the I/O thread hands it on: it goes to the key
-    // path, which takes ownership of the copy.
+    // An input report given to the link (the I/O thread hands its reports
+    // to the key path itself): it goes on to the key path; takes ownership
+    // of the copy.
     void onHidDataArrived(unsigned char *data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
 
