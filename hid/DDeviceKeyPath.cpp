@@ -136,6 +136,7 @@ DDeviceKeyPath::DDeviceKeyPath(DDeviceKeyboardLink *link, QThread *thread)
     : QObject(nullptr)
     , m_link(link)
     , m_thread(thread)
+    , m_cmdSend(new DDeviceHidCmdSend(nullptr))
 {
     const QList<int> bits { 1, 2, 4, 8, 16, 32, 64, 128 };
     m_multimediaGroups[0].bits = bits;
@@ -160,19 +161,21 @@ void DDeviceKeyPath::setDevice(MainHidInterFace *hidInterface, int hidType)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_hidInterface = hidInterface;
     m_hidType = hidType;
-    if (!m_cmdSend)
-        m_cmdSend = new DDeviceHidCmdSend(nullptr);
     m_cmdSend->setHidInterface(hidInterface);
 }
 
 void DDeviceKeyPath::setProfile(
     std::shared_ptr<const DProfileKeyCache> keys, xmlInterface *xml, const QByteArray &profilePath, int profileIndex)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_keys = std::move(keys);
-    m_xml = xml;
-    m_profilePath = profilePath;
-    m_profileIndex = profileIndex;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        m_keys.swap(keys);
+        m_xml = xml;
+        m_profilePath = profilePath;
+        m_profileIndex = profileIndex;
+    }
+    // The previous items are freed here, outside the lock.
+    keys.reset();
 }
 
 void DDeviceKeyPath::setMode(int mode)
@@ -761,8 +764,8 @@ void DDeviceKeyPath::send(Outgoing::Kind kind, const unsigned char *bytes, int s
 
 void DDeviceKeyPath::write(const Outgoing &report)
 {
-    if (!m_cmdSend)
-        return;
+    if (!m_hidInterface)
+        return; // no device yet: nothing to echo to
     unsigned char *bytes = const_cast<unsigned char *>(report.bytes.data());
     switch (report.kind) {
     case Outgoing::SixKey:
@@ -778,8 +781,7 @@ void DDeviceKeyPath::write(const Outgoing &report)
         m_cmdSend->sendMouseKeyData(bytes);
         break;
     case Outgoing::Raw:
-        if (m_hidInterface)
-            m_hidInterface->hidWriteData(bytes, ReportSize);
+        m_hidInterface->hidWriteData(bytes, ReportSize);
         break;
     case Outgoing::ClipboardMark:
         break;

@@ -26,10 +26,10 @@ class xmlInterface;
 // every other report it hands to the link unchanged. The device's reader
 // thread hands it each report directly, so an echo costs no extra thread
 // switch; the object lives on a thread of its own that the link starts and
-// stops, where the macro threads' events and the link's queued calls (the
-// profile's key items, the mode, stopping macros) arrive. Its state is
-// guarded by m_mutex, which only those two threads take, each briefly; the
-// GUI thread never touches it. What must happen on the GUI thread (the
+// stops, where the macro threads' events and the link's queued calls
+// (stopping macros, the clipboard's answer) arrive. Its state is guarded by
+// m_mutex; the GUI thread takes it only to hand over a setting (the
+// profile's key items, the mode), never while it does other work. What must happen on the GUI thread (the
 // clipboard, profile switches, DPI and sniper keys, reactive lighting) leaves
 // by queued signals, and nothing here waits for the GUI thread: a text key's
 // reports wait, in order, until the GUI thread has put the text on the
@@ -41,7 +41,8 @@ public:
     DDeviceKeyPath(DDeviceKeyboardLink *link, QThread *thread);
     ~DDeviceKeyPath() override;
 
-    // Settings; the link calls them on this object's thread.
+    // Settings; the link calls them on the GUI thread, and each takes effect
+    // for the next report handled.
     void setDevice(MainHidInterFace *hidInterface, int hidType);
     // The profile's key items and bound macros (null: no profile, every key
     // keeps its own function), and what a macro thread is set up with.
@@ -175,7 +176,7 @@ private:
     DDeviceKeyboardLink *m_link;
     QThread *m_thread; // the thread of this object and of its macro threads
     MainHidInterFace *m_hidInterface = nullptr;
-    DDeviceHidCmdSend *m_cmdSend = nullptr;
+    DDeviceHidCmdSend *m_cmdSend; // its report builder: no state of its own but the device
     std::shared_ptr<const DProfileKeyCache> m_keys;
     xmlInterface *m_xml = nullptr;
     QByteArray m_profilePath;

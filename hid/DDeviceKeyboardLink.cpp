@@ -147,7 +147,7 @@ void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn
 void DDeviceKeyboardLink::setMode(int mode)
 {
     m_mode = mode;
-    postToKeyPath([mode](DDeviceKeyPath &keys) { keys.setMode(mode); });
+    m_keyPath->setMode(mode);
 }
 
 void DDeviceKeyboardLink::stopAllMacro()
@@ -197,11 +197,8 @@ void DDeviceKeyboardLink::reloadKeyCache()
         keys = std::make_shared<DProfileKeyCache>();
         keys->load(m_xml, profilePath(), profileKey());
     }
-    std::shared_ptr<const DProfileKeyCache> frozen = std::move(keys);
-    const QByteArray path(m_profilePath);
-    xmlInterface *xml = m_xml;
-    const int index = m_currentProfileIndex;
-    postToKeyPath([frozen, xml, path, index](DDeviceKeyPath &k) { k.setProfile(frozen, xml, path, index); });
+    // Handed over at once, so that the next report handled finds it.
+    m_keyPath->setProfile(std::move(keys), m_xml, QByteArray(m_profilePath), m_currentProfileIndex);
 }
 
 void DDeviceKeyboardLink::onStoreFileWritten(const QString &path)
@@ -227,9 +224,7 @@ void DDeviceKeyboardLink::openDevice(hidStructInfo info)
     connect(m_hidInterface, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceLost, this, &DDeviceKeyboardLink::sigDeviceLost);
 
-    MainHidInterFace *hid = m_hidInterface;
-    const int hidType = m_hidInfo.hidType;
-    postToKeyPath([hid, hidType](DDeviceKeyPath &keys) { keys.setDevice(hid, hidType); });
+    m_keyPath->setDevice(m_hidInterface, m_hidInfo.hidType);
 
     const QString path = QString::fromLatin1(m_hidInfo.hidPath);
     if (m_hidInterface->hidOpenPath(0x0416, 0xB23C, path) != 0) {
