@@ -28,10 +28,11 @@ class xmlInterface;
 // the device's I/O thread and report builder, runs the opening sequence
 // (serial number, time, light configuration and light-mode lists) and parses
 // the device's replies on the GUI thread. The keys, multimedia keys and mouse
-// buttons of app mode are handled by its key path (DDeviceKeyPath) on a
-// thread of the link's own, which receives every input report first; the
-// link hands it the profile, the mode and requests by queued calls and does
-// on the GUI thread what the key path asks for there.
+// buttons of app mode are handled by its key path (DDeviceKeyPath), which the
+// device's reader thread hands every input report first and which has a
+// thread of the link's own for macro playback; the link hands it the
+// profile's key items and the mode, asks it to stop macros, and does on the
+// GUI thread what the key path asks for there.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -156,8 +157,8 @@ private:
     void reloadKeyCache();
     QString m_profileFileName; // m_profilePath decoded and cleaned
     int m_mode = 0;
-    // The key path and its thread; the key path is touched only by queued
-    // calls and callKeyPath().
+    // The key path and its thread; the link touches the key path only
+    // through its setters and queued calls.
     QThread m_keyThread;
     DDeviceKeyPath *m_keyPath = nullptr;
     // Set while the link is being destroyed.
