@@ -878,7 +878,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             m_mouseLightPage->changeAppTheme();
         m_supportOnboard = false;
         m_deviceMode = 0;
-        m_currentLink->m_mode = 0;
+        m_currentLink->setMode(0);
         m_isMouseProfileLoaded = false;
         m_selectedMouseButton = 0;
         // A mouse has no battery area: the type of the keyboard loaded
@@ -897,7 +897,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_deviceMode = 0;
         m_onboardMode = 0;
         if (!isDownloadingTo(m_currentLink)) {
-            m_currentLink->m_mode = 0;
+            m_currentLink->setMode(0);
             if (m_currentInterface)
                 m_currentInterface->m_isAppMode = true;
         }

@@ -574,7 +574,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         // A running on-board download keeps its keyboard in on-board mode.
         if (isDownloadingTo(link))
             continue;
-        link->m_mode = 0;
+        link->setMode(0);
         if (link->m_hidInterface)
             link->m_hidInterface->m_isAppMode = true;
     }
@@ -681,7 +681,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             link->m_hidInfo = record;
             if (link->m_hidInterface)
                 link->m_hidInterface->m_isAppMode = true;
-            link->m_mode = 0;
+            link->setMode(0);
         }
         emit sig24GDongleIsInvalid(strCurrentHidPath, QLatin1String(kDongle));
         row->hide();
@@ -731,7 +731,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     link->m_hidInterface->m_isAppMode = true;
     if (m_deviceItemMap.value(strCurrentHidPath, nullptr) == m_oldDeviceItem)
         m_deviceMode = 0;
-    link->m_mode = 0;
+    link->setMode(0);
     link->inquireLightConfig();
     hidReportFrame serial(HidCmd::SerialNumber);
     link->m_hidInterface->hidWriteData(serial.data(), hidReportFrame::Size);

@@ -133,7 +133,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         m_onboardMode = 0;
         m_deviceMode = 0;
         if (!isDownloadingTo(m_currentLink))
-            m_currentLink->m_mode = 0;
+            m_currentLink->setMode(0);
         ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
         ui->toolButton_Text->show();
         ui->toolButton_Disable->show();
@@ -184,7 +184,7 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     m_selectPage = 10;
     m_onboardMode = 1;
     m_deviceMode = 1;
-    m_currentLink->m_mode = 1;
+    m_currentLink->setMode(1);
     m_onboardLayer = 0;
     if (!m_onboardPage)
         createOnboardView();

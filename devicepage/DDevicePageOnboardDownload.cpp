@@ -115,7 +115,7 @@ void DDevicePage::on_toolButton_OnboardDownload_clicked()
     // A device that the page left while the download ran goes back to app mode.
     DDeviceKeyboardLink *link = m_onboardDownload.link;
     if (link && (link != m_currentLink || m_onboardMode == 0)) {
-        link->m_mode = 0;
+        link->setMode(0);
         if (MainHidInterFace *hid = onboardDownloadInterface())
             hid->m_isAppMode = true;
     }

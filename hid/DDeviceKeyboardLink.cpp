@@ -2,13 +2,13 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
+#include "DDeviceKeyPath.h"
 #include "DProfileKeyCache.h"
 #include "MainHidInterFace.h"
 #include "hidReportFrame.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
-#include "playMacroThread.h"
 #include "xmlInterface.h"
 
 #include <QClipboard>
@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include <cstdlib>
@@ -30,36 +29,7 @@ namespace {
 const int ReportSize = 64;
 const int LastReportByte = ReportSize - 1;
 const int PathBufferSize = 256;
-
-// operateType values of a key item.
-enum OperateType {
-    NoFunction = -1,
-    Remap = 0,
-    Macro = 1,
-    KeyCombination = 2,
-    Multimedia = 3,
-    MouseKey = 4,
-    Disable = 5,
-    Text = 6,
-    ProfileSwitch = 7,
-    LaunchApplication = 8,
-    SystemShortcut = 9,
-};
-
-const int LeftControl = 0xE0;
-const int LeftShift = 0xE1;
-const int LeftAlt = 0xE2;
-const int LeftGui = 0xE3;
-const int UsageV = 25;
-const int UsageTab = 0x2B;
-const int UsageF4 = 0x3D;
-
-// Mouse button bits shared by the mouse-key functions.
-const int ButtonLeft = 1;
-const int ButtonRight = 2;
-const int ButtonMiddle = 4;
-const int ButtonBack = 8;
-const int ButtonForward = 16;
+// The mouse's DPI button.
 const int ButtonDpi = 32;
 
 using ReportOwner = std::unique_ptr<unsigned char[]>;
@@ -99,129 +69,90 @@ void copyField(char *field, size_t size, const QByteArray &value)
     std::strncpy(field, value.constData(), size - 1);
 }
 
-struct MultimediaEntry
-{
-    int byteIndex;
-    unsigned char bit;
-};
-
-const MultimediaEntry multimediaTable[] = {
-    { 0, 0x01 }, // Volume Up
-    { 0, 0x02 }, // Volume Down
-    { 0, 0x04 }, // Mute
-    { 0, 0x08 }, // Play/Pause
-    { 0, 0x10 }, // Next track
-    { 0, 0x20 }, // Prev track
-    { 0, 0x40 }, // Stop
-    { 0, 0x80 }, { 2, 0x01 }, // Player
-    { 2, 0x04 }, // Calculator
-    { 2, 0x10 }, // Computer
-    { 1, 0x08 }, // Browser
-    { 1, 0x01 }, // Email
-    { 3, 0x01 }, // Screen brightness+
-    { 3, 0x02 }, // Screen brightness-
-    { 1, 0x02 }, // Search
-};
-
-struct ShortcutEntry
-{
-    int firstModifier;
-    int secondModifier;
-    int key;
-};
-
-// The chords of the system-shortcut functions, by function number, as the
-// desktop the program runs on understands them.
-#ifdef Q_OS_MACOS
-const ShortcutEntry shortcutTable[] = {
-    { LeftGui, 0, 20 }, // close window: Command+Q
-    { LeftGui, 0, 43 }, // switch application: Command+Tab
-    { LeftGui, 0, 60 }, // show desktop: Command+F3
-    { LeftGui, LeftShift, 6 }, // open my computer: Command+Shift+C
-    { LeftGui, LeftControl, 20 }, // lock computer: Control+Command+Q
-    { LeftGui, 0, 6 }, // copy: Command+C
-    { LeftGui, 0, 27 }, // cut: Command+X
-    { LeftGui, 0, 25 }, // paste: Command+V
-    { LeftGui, 0, 9 }, // find: Command+F
-    { LeftGui, LeftShift, 17 }, // new: Command+Shift+N
-    { LeftGui, 0, 19 }, // print: Command+P
-    { LeftGui, 0, 22 }, // save: Command+S
-};
-#else
-// Linux desktops: the application chords take Control; the desktop's own
-// ones (switch, show desktop, file manager, lock) take Alt or Super as
-// GNOME, KDE Plasma and Cinnamon bind them.
-const ShortcutEntry shortcutTable[] = {
-    { LeftControl, 0, 26 }, // close window: Ctrl+W
-    { LeftAlt, 0, 43 }, // switch application: Alt+Tab
-    { LeftGui, 0, 7 }, // show desktop: Super+D
-    { LeftGui, 0, 8 }, // open my computer (the file manager): Super+E
-    { LeftGui, 0, 15 }, // lock computer: Super+L
-    { LeftControl, 0, 6 }, // copy: Ctrl+C
-    { LeftControl, 0, 27 }, // cut: Ctrl+X
-    { LeftControl, 0, 25 }, // paste: Ctrl+V
-    { LeftControl, 0, 9 }, // find: Ctrl+F
-    { LeftControl, 0, 17 }, // new: Ctrl+N
-    { LeftControl, 0, 19 }, // print: Ctrl+P
-    { LeftControl, 0, 22 }, // save: Ctrl+S
-};
-#endif
-
-// Paste shortcut of the platform the program runs on.
-int pasteModifier()
-{
-#ifdef Q_OS_MACOS
-    return LeftGui;
-#else
-    return LeftControl;
-#endif
-}
-
 } // namespace
 
 DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     : QObject(parent)
     , m_linkIndex(linkIndex)
     , m_profilePath(new char[PathBufferSize])
-    , m_keyCache(std::make_unique<DProfileKeyCache>())
+    , m_keyPath(new DDeviceKeyPath(this, &m_keyThread))
 {
     std::memset(m_profilePath, 0, PathBufferSize);
-    const QList<int> bits { 1, 2, 4, 8, 16, 32, 64, 128 };
-    m_multimediaGroups[0].bits = bits;
-    m_multimediaGroups[0].codes = { 128, 129, 127, 153, 154, 155, 64, 128 };
-    m_multimediaGroups[1].bits = bits;
-    m_multimediaGroups[1].codes = bits;
-    m_multimediaGroups[2].bits = bits;
-    m_multimediaGroups[2].codes = { 1, 2, 215, 8, 16, 32, 64, 128 };
+    m_keyThread.setObjectName(QStringLiteral("keys %1").arg(linkIndex));
+    m_keyPath->moveToThread(&m_keyThread);
+    connect(m_keyPath, &DDeviceKeyPath::sigReport, this, &DDeviceKeyboardLink::onKeyPathReport);
+    connect(m_keyPath, &DDeviceKeyPath::sigKeyLight, this, &DDeviceKeyboardLink::reactiveLight);
+    connect(m_keyPath, &DDeviceKeyPath::sigMouseKeyLight, this, &DDeviceKeyboardLink::mouseReactiveLight);
+    connect(m_keyPath, &DDeviceKeyPath::sigPasteText, this, &DDeviceKeyboardLink::onPasteText);
+    connect(m_keyPath, &DDeviceKeyPath::sigCustomEventChangProfile, this,
+        &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    connect(m_keyPath, &DDeviceKeyPath::sigMouseTriggeredDPIkey, this, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
+    connect(m_keyPath, &DDeviceKeyPath::sigMouseActivatesSniperKey, this,
+        &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
+    m_keyThread.start();
 }
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
     m_closing = true;
-    const QList<playMacroThread *> threads = m_macroHeld.keys();
-    for (playMacroThread *thread : threads)
-        thread->requestStop();
-    for (playMacroThread *thread : threads)
-        thread->wait();
+    // Reports still on their way to the key path are freed unread, and no
+    // new ones come once the I/O thread has stopped.
+    m_keyPath->m_closing = true;
     if (m_hidInterface) {
         m_hidInterface->hidClose();
         m_hidInterface->wait();
     }
-    // Reports and macro events still on their way belong to this link: take
-    // them now so every report copy is freed.
+    // The key path stops its macro threads and takes what is queued for it
+    // on its own thread, then the thread ends.
+    callKeyPath([](DDeviceKeyPath &keys) { keys.shutdown(); });
+    m_keyThread.quit();
+    m_keyThread.wait();
+    delete m_keyPath;
+    // Replies still on their way belong to this link: take them now so every
+    // report copy is freed.
     if (QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 
-    qDeleteAll(threads);
-    m_macroHeld.clear();
-    m_runningMacroThreads.clear();
-    m_keyMacroThreads.clear();
     if (m_hidInterface) {
         m_hidInterface->disconnect(this);
         delete m_hidInterface;
     }
     delete m_cmdSend;
     delete[] m_profilePath;
+}
+
+void DDeviceKeyboardLink::callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn)
+{
+    DDeviceKeyPath *keys = m_keyPath;
+    if (m_keyThread.isRunning() && QThread::currentThread() != &m_keyThread)
+        QMetaObject::invokeMethod(
+            keys,
+            [keys, &fn] {
+                std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
+                fn(*keys);
+            },
+            Qt::BlockingQueuedConnection);
+    else {
+        std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
+        fn(*keys);
+    }
+}
+
+void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn)
+{
+    DDeviceKeyPath *keys = m_keyPath;
+    QMetaObject::invokeMethod(keys, [keys, fn = std::move(fn)] { fn(*keys); }, Qt::QueuedConnection);
+}
+
+void DDeviceKeyboardLink::setMode(int mode)
+{
+    m_mode = mode;
+    m_keyPath->setMode(mode);
+}
+
+void DDeviceKeyboardLink::stopAllMacro()
+{
+    postToKeyPath([](DDeviceKeyPath &keys) { keys.stopAllMacro(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -259,29 +190,23 @@ void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
 
 void DDeviceKeyboardLink::reloadKeyCache()
 {
-    m_keyCacheStale = false;
-    if (hasProfile())
-        m_keyCache->load(m_xml, profilePath(), profileKey());
-    else
-        m_keyCache->clear();
-}
-
-void DDeviceKeyboardLink::ensureKeyCacheFresh()
-{
-    // Only when a key comes between a write and the reload queued for it.
-    if (m_keyCacheStale)
-        reloadKeyCache();
+    // Read here, from the store's kept document; the key path gets a copy
+    // of its own that nobody changes afterwards.
+    std::shared_ptr<DProfileKeyCache> keys;
+    if (hasProfile()) {
+        keys = std::make_shared<DProfileKeyCache>();
+        keys->load(m_xml, profilePath(), profileKey());
+    }
+    // Handed over at once, so that the next report handled finds it.
+    m_keyPath->setProfile(std::move(keys), m_xml, QByteArray(m_profilePath), m_currentProfileIndex);
 }
 
 void DDeviceKeyboardLink::onStoreFileWritten(const QString &path)
 {
     if (!hasProfile() || QDir::cleanPath(path) != m_profileFileName)
         return;
-    // Several writes in a row are read back once, before any later report.
-    if (m_keyCacheStale)
-        return;
-    m_keyCacheStale = true;
-    QMetaObject::invokeMethod(this, &DDeviceKeyboardLink::ensureKeyCacheFresh, Qt::QueuedConnection);
+    // At once, so that a key pressed after the write finds the new items.
+    reloadKeyCache();
 }
 
 void DDeviceKeyboardLink::openDevice(hidStructInfo info)
@@ -292,10 +217,14 @@ void DDeviceKeyboardLink::openDevice(hidStructInfo info)
 
     m_hidInterface = new MainHidInterFace(m_linkIndex, QString::fromUtf8(m_hidInfo.hidName), nullptr);
     connect(m_hidInterface, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
-    connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
+    // The reader thread runs the key path itself: an echo waits for no other thread.
+    connect(m_hidInterface, &MainHidInterFace::sigHidDataArrived, m_keyPath, &DDeviceKeyPath::onHidDataArrived,
+        Qt::DirectConnection);
     connect(m_hidInterface, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
     connect(m_hidInterface, &MainHidInterFace::sigHidWriteErrorInfo, this, &DDeviceKeyboardLink::onHidWriteErrorInfo);
     connect(m_hidInterface, &MainHidInterFace::sigDeviceLost, this, &DDeviceKeyboardLink::sigDeviceLost);
+
+    m_keyPath->setDevice(m_hidInterface, m_hidInfo.hidType);
 
     const QString path = QString::fromLatin1(m_hidInfo.hidPath);
     if (m_hidInterface->hidOpenPath(0x0416, 0xB23C, path) != 0) {
@@ -430,10 +359,23 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     Q_UNUSED(threadIndex)
     if (!data)
         return;
-    if (m_closing) {
-        delete[] data;
+    const QByteArray report(reinterpret_cast<const char *>(data), ReportSize);
+    delete[] data;
+    if (m_closing)
         return;
-    }
+    postToKeyPath([report](DDeviceKeyPath &keys) {
+        auto *copy = new unsigned char[ReportSize];
+        std::memcpy(copy, report.constData(), ReportSize);
+        keys.handleReport(copy);
+    });
+}
+
+void DDeviceKeyboardLink::onKeyPathReport(const QByteArray &report)
+{
+    if (m_closing || report.size() != ReportSize)
+        return;
+    auto *data = new unsigned char[ReportSize];
+    std::memcpy(data, report.constData(), ReportSize);
     switch (m_hidInfo.hidType) {
     case 0:
         parseKeyboardReport(data);
@@ -447,6 +389,13 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     }
 }
 
+void DDeviceKeyboardLink::onPasteText(const QString &text)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(text);
+    postToKeyPath([](DDeviceKeyPath &keys) { keys.clipboardReady(); });
+}
+
 // ---------------------------------------------------------------------------
 // Profile access
 
@@ -455,22 +404,6 @@ bool DDeviceKeyboardLink::hasProfile() const { return m_xml && m_profilePath[0] 
 std::string DDeviceKeyboardLink::profilePath() const { return std::string(m_profilePath); }
 
 QByteArray DDeviceKeyboardLink::profileKey() const { return QByteArray::number(m_currentProfileIndex); }
-
-DDeviceKeyboardLink::KeyAction DDeviceKeyboardLink::lookUpKeyAction(int code)
-{
-    KeyAction action;
-    if (!hasProfile())
-        return action; // no store yet: the key keeps its own function
-    ensureKeyCacheFresh();
-    const ProfileKeyData::KeyItem *item = m_keyCache->keyItem(code);
-    if (!item)
-        return action; // no item: the key keeps its own function
-    action.operateType = std::atoi(item->operateType.c_str());
-    action.value = QByteArray::fromStdString(item->value);
-    action.mode = std::atoi(item->mode.c_str());
-    action.repeatNum = std::atoi(item->repeatNum.c_str());
-    return action;
-}
 
 // ---------------------------------------------------------------------------
 // Keyboard reply parser
@@ -500,13 +433,6 @@ void DDeviceKeyboardLink::parseKeyboardReport(unsigned char *data)
     case HidCmd::SideLightModeList:
         handleLightModeList(data, true);
         break;
-    case HidCmd::FullKeyReport:
-        if (m_cmdSend)
-            m_cmdSend->sendFullKeyData(data);
-        break;
-    case HidCmd::MultimediaReport:
-        handleMultimediaReport(data);
-        break;
     case HidCmd::KeyboardLightModeList:
         handleLightModeList(data, false);
         break;
@@ -526,9 +452,6 @@ void DDeviceKeyboardLink::parseKeyboardReport(unsigned char *data)
 void DDeviceKeyboardLink::handleReplyOfBothModes(unsigned char command, const unsigned char *data)
 {
     switch (command) {
-    case HidCmd::KeyReport:
-        handleKeyReport(data);
-        break;
     case HidCmd::KeyboardLightConfig:
         handleLightRecord(data, 0);
         break;
@@ -571,124 +494,11 @@ void DDeviceKeyboardLink::handleStatusReport(const unsigned char *data)
 {
     if (data[5] == 0)
         return;
-    m_deviceOnboardFlag = data[6] == 1;
     emit sigSendChargingStatusAndElectricity(data[9], data[10], data[11], data[12], m_strSN);
     if (data[11] == 1)
         emit sigDongleStatus(data[12], QString::fromLatin1(m_hidInfo.hidPath), QString::fromUtf8(m_hidInfo.hidName));
     if (data[17] == 1)
         emit sigSleepTimeSetSuccessful();
-}
-
-void DDeviceKeyboardLink::handleKeyReport(const unsigned char *data)
-{
-    const unsigned char *now = data + 6;
-    const unsigned char *before = m_lastKeyReport;
-    auto contains = [](const unsigned char *report, unsigned char usage) {
-        for (int i = 2; i < 8; ++i) {
-            if (report[i] == usage)
-                return true;
-        }
-        return false;
-    };
-
-    for (int bit = 0; bit < 8; ++bit) {
-        if ((now[0] & (1 << bit)) && !(before[0] & (1 << bit)))
-            runKeyFunction(HidCmd::KeyReport, -1, 0xE0 + bit, 1);
-    }
-    for (int i = 2; i < 8; ++i) {
-        if (now[i] != 0 && !contains(before, now[i]))
-            runKeyFunction(HidCmd::KeyReport, -1, now[i], 1);
-    }
-    for (int bit = 0; bit < 8; ++bit) {
-        if (!(now[0] & (1 << bit)) && (before[0] & (1 << bit)))
-            runKeyFunction(HidCmd::KeyReport, -1, 0xE0 + bit, 0);
-    }
-    for (int i = 2; i < 8; ++i) {
-        if (before[i] != 0 && !contains(now, before[i]))
-            runKeyFunction(HidCmd::KeyReport, -1, before[i], 0);
-    }
-    std::memcpy(m_lastKeyReport, now, sizeof(m_lastKeyReport));
-
-    if (m_mode != 0)
-        return;
-    if (m_deviceOnboardFlag)
-        filterEchoByFeatures();
-    sendSixKeyReport();
-}
-
-void DDeviceKeyboardLink::removeUsageAt(int position)
-{
-    for (int i = position; i < m_sixKeyFill - 1; ++i)
-        sixKeyReport[i] = sixKeyReport[i + 1];
-    sixKeyReport[m_sixKeyFill - 1] = 0;
-    --m_sixKeyFill;
-}
-
-void DDeviceKeyboardLink::filterEchoByFeatures()
-{
-    if (!hasProfile())
-        return;
-    ensureKeyCacheFresh();
-    const std::string feature1 = m_keyCache->feature(1);
-    const std::string feature2 = m_keyCache->feature(2);
-    const std::string feature3 = m_keyCache->feature(3);
-    const std::string feature4 = m_keyCache->feature(4);
-    auto on = [](const std::string &feature) { return feature == "1"; };
-
-    auto removeAll = [this](unsigned char usage) {
-        QMutexLocker locker(&m_keyReportMutex);
-        for (int pos = 2; pos < m_sixKeyFill;) {
-            if (sixKeyReport[pos] == usage)
-                removeUsageAt(pos);
-            else
-                ++pos;
-        }
-    };
-
-    const unsigned char modifiers = sixKeyReport[0];
-    const unsigned char guiBits = 0x08 | 0x80;
-    if (modifiers & guiBits) {
-        if (on(feature4))
-            sixKeyReport[0] &= static_cast<unsigned char>(~guiBits);
-        return;
-    }
-    if (modifiers & (0x04 | 0x40)) {
-        if (on(feature2))
-            removeAll(UsageF4);
-        if (on(feature1))
-            removeAll(UsageTab);
-    }
-    if (modifiers & (0x02 | 0x20)) {
-        if (on(feature3))
-            removeAll(UsageTab);
-    }
-}
-
-void DDeviceKeyboardLink::handleMultimediaReport(const unsigned char *data)
-{
-    for (int k = 1; k <= 3; ++k) {
-        MultimediaGroup &group = m_multimediaGroups[k - 1];
-        const unsigned char now = data[5 + k];
-        const unsigned char before = group.lastReceived;
-        if (now != before) {
-            for (int bit = 0; bit < 8; ++bit) {
-                if ((now & (1 << bit)) && !(before & (1 << bit)))
-                    runKeyFunctionAt(HidCmd::MultimediaReport, k, group.codes.at(bit), 1, bit);
-            }
-            for (int bit = 0; bit < 8; ++bit) {
-                if (!(now & (1 << bit)) && (before & (1 << bit)))
-                    runKeyFunctionAt(HidCmd::MultimediaReport, k, group.codes.at(bit), 0, bit);
-            }
-        }
-        group.lastReceived = now;
-    }
-
-    for (int k = 1; k <= 3; ++k) {
-        const int held = m_multimediaGroups[k - 1].heldBits;
-        m_multimediaReport[k - 1] = static_cast<unsigned char>(data[5 + k] & ~held);
-    }
-    m_multimediaReport[3] = data[9];
-    sendMultimediaReport();
 }
 
 void DDeviceKeyboardLink::handleLightModeList(const unsigned char *data, bool side)
@@ -817,50 +627,9 @@ void DDeviceKeyboardLink::parseMouseReport(unsigned char *data)
     case HidCmd::MouseLightModeList:
         handleMouseLightModeLists(data);
         break;
-    case HidCmd::MouseButtonState:
-        handleMouseButtons(data);
-        break;
     default:
         break;
     }
-}
-
-void DDeviceKeyboardLink::handleMouseButtons(unsigned char *data)
-{
-    const unsigned char buttons = data[6];
-    const unsigned char previous = m_lastKeyReport[0];
-
-    // Presses and releases, also when the wheel moves in the same report.
-    if (buttons != previous) {
-        for (int bit = 0; bit < 6; ++bit) {
-            const int value = m_mouseButtonBits.at(bit);
-            if ((buttons & value) && !(previous & value)) {
-                qDebug().noquote() << "-------- 1 Key Press:" << value;
-                runMouseKeyFunction(value, 1);
-            }
-        }
-        for (int bit = 0; bit < 6; ++bit) {
-            const int value = m_mouseButtonBits.at(bit);
-            if (!(buttons & value) && (previous & value)) {
-                qDebug().noquote() << "-------- 3 Key Release:" << value;
-                runMouseKeyFunction(value, 0);
-            }
-        }
-    }
-    std::memset(m_lastKeyReport, 0, sizeof(m_lastKeyReport));
-    m_lastKeyReport[0] = buttons;
-
-    // Buttons whose function the link performs are taken out of the echo;
-    // the real buttons stay while a mouse-key function adds its own.
-    unsigned char echoed = static_cast<unsigned char>(buttons & ~m_temporaryNum);
-    if (m_mouseReportActive) {
-        echoed |= m_mouseReport[0];
-        if (m_mouseReport[1] != 0)
-            data[11] = m_mouseReport[1];
-    }
-    data[6] = echoed;
-    if (m_hidInterface)
-        m_hidInterface->hidWriteData(data, ReportSize);
 }
 
 void DDeviceKeyboardLink::handleMouseLightModeLists(const unsigned char *data)
@@ -881,96 +650,18 @@ void DDeviceKeyboardLink::handleMouseLightModeLists(const unsigned char *data)
     emit sigLightModeListsReceived();
 }
 
-void DDeviceKeyboardLink::runMouseKeyFunction(int code, int pressed)
+void DDeviceKeyboardLink::mouseReactiveLight(int code, int pressed)
 {
-    if (m_mouseLightEngine) {
-        if (m_mouseLightType == 8)
-            m_mouseLightEngine->keyPressLight();
-        if ((m_mouseLightType == 7 || m_scrollLightType == 3 || m_logoLightType == 3) && code == ButtonDpi
-            && pressed == 1)
-            m_mouseLightEngine->nextDpiColor();
-    }
-
-    // A release undoes what the press did, whatever the profile says now.
-    KeyAction action;
-    if (pressed) {
-        action = lookUpKeyAction(code);
-        m_heldMouseActions.insert(code, action);
-    } else {
-        action = m_heldMouseActions.take(code);
-    }
-    const int type = action.operateType;
-
-    if (code == ButtonDpi && pressed == 1 && type == NoFunction) {
-        qDebug().noquote() << "----------------------- *** [DPI is pressed] *** -----------------------";
-        emit sigMouseTriggeredDPIkey();
+    if (!m_mouseLightEngine)
         return;
-    }
-    if (type == NoFunction)
-        return;
-
-    if (pressed)
-        m_temporaryNum |= code;
-    else
-        m_temporaryNum &= ~code;
-
-    const int value = std::atoi(action.value.constData());
-    switch (type) {
-    case Remap:
-        updateSixKeyBuffer(value, pressed);
-        sendSixKeyReport();
-        break;
-    case Macro:
-        startKeyMacro(action.mode, action.repeatNum, value, code, pressed);
-        break;
-    case KeyCombination:
-        applyKeyCombination(QString::fromUtf8(action.value), pressed);
-        sendSixKeyReport();
-        break;
-    case Multimedia:
-        sendMultimediaKey(value, pressed);
-        break;
-    case MouseKey:
-        setMouseKeyOverride(value, pressed);
-        break;
-    case Text:
-        typeTextByPaste(QString::fromUtf8(action.value), pressed);
-        sendSixKeyReport();
-        break;
-    case ProfileSwitch:
-        if (pressed)
-            emit sigCustomEventChangProfile(value);
-        break;
-    case SystemShortcut:
-        applySystemShortcut(value, pressed);
-        sendSixKeyReport();
-        break;
-    default:
-        break;
-    }
-}
-
-void DDeviceKeyboardLink::setMouseKeyOverride(int value, int pressed)
-{
-    if (pressed)
-        m_mouseReportActive = true;
-    if (value == 7)
-        emit sigMouseActivatesSniperKey(pressed != 0);
-    else
-        applyMouseFunction(value, pressed);
-    const unsigned char buttons = m_mouseReport[0];
-    const unsigned char wheel = m_mouseReport[1];
-    if (!pressed && buttons == 0 && wheel == 0)
-        m_mouseReportActive = false;
+    if (m_mouseLightType == 8)
+        m_mouseLightEngine->keyPressLight();
+    if ((m_mouseLightType == 7 || m_scrollLightType == 3 || m_logoLightType == 3) && code == ButtonDpi && pressed == 1)
+        m_mouseLightEngine->nextDpiColor();
 }
 
 // ---------------------------------------------------------------------------
-// App-mode key functions
-
-void DDeviceKeyboardLink::runKeyFunction(int command, int bitmapByte, int code, int pressed)
-{
-    runKeyFunctionAt(command, bitmapByte, code, pressed, -1);
-}
+// Reactive lighting of the keys the key path handled
 
 void DDeviceKeyboardLink::reactiveLight(int code, int pressed)
 {
@@ -1002,393 +693,3 @@ void DDeviceKeyboardLink::reactiveLight(int code, int pressed)
     }
 }
 
-void DDeviceKeyboardLink::runKeyFunctionAt(int command, int bitmapByte, int code, int pressed, int bitIndex)
-{
-    reactiveLight(code, pressed);
-
-    // A key is remembered by the report it came in, its bitmap bit and code.
-    const qint64 heldKey = (static_cast<qint64>(command & 0xFF) << 48)
-        | (static_cast<qint64>((bitmapByte + 1) & 0xFF) << 40) | (static_cast<qint64>((bitIndex + 1) & 0xFF) << 32)
-        | static_cast<quint32>(code);
-
-    if (m_mode == 1) {
-        // The keyboard performs its functions itself.
-        if (!pressed)
-            m_heldKeyActions.remove(heldKey);
-        return;
-    }
-
-    KeyAction action;
-    if (pressed) {
-        action = lookUpKeyAction(code);
-        m_heldKeyActions.insert(heldKey, action);
-    } else {
-        action = m_heldKeyActions.take(heldKey);
-    }
-    const int type = action.operateType;
-    const int value = std::atoi(action.value.constData());
-
-    if (type == NoFunction) {
-        if (command == HidCmd::KeyReport)
-            updateSixKeyBuffer(code, pressed);
-        return;
-    }
-
-    switch (type) {
-    case Remap:
-        updateSixKeyBuffer(value, pressed);
-        break;
-    case Macro:
-        startKeyMacro(action.mode, action.repeatNum, value, code, pressed);
-        break;
-    case KeyCombination:
-        applyKeyCombination(QString::fromUtf8(action.value), pressed);
-        break;
-    case Multimedia:
-        sendMultimediaKey(value, pressed);
-        break;
-    case MouseKey:
-        sendMouseKey(value, pressed);
-        break;
-    case Text:
-        typeTextByPaste(QString::fromUtf8(action.value), pressed);
-        break;
-    case ProfileSwitch:
-        if (pressed)
-            emit sigCustomEventChangProfile(value);
-        else if (command == HidCmd::KeyReport)
-            return;
-        break;
-    case SystemShortcut:
-        applySystemShortcut(value, pressed);
-        break;
-    default:
-        break;
-    }
-
-    if (command != HidCmd::MultimediaReport)
-        return;
-    if (bitmapByte >= 1 && bitmapByte <= 3) {
-        MultimediaGroup &group = m_multimediaGroups[bitmapByte - 1];
-        int position = bitIndex;
-        if (position < 0 || position > 7)
-            position = group.codes.indexOf(code);
-        if (position >= 0) {
-            const int bit = group.bits.at(position);
-            if (pressed)
-                group.heldBits |= bit;
-            else
-                group.heldBits &= ~bit;
-        }
-    }
-    sendSixKeyReport();
-}
-
-void DDeviceKeyboardLink::updateSixKeyBuffer(int usage, int pressed)
-{
-    if (usage >= 0xE0 && usage <= 0xE7) {
-        const unsigned char bit = static_cast<unsigned char>(1 << (usage - 0xE0));
-        if (pressed)
-            sixKeyReport[0] |= bit;
-        else
-            sixKeyReport[0] &= static_cast<unsigned char>(~bit);
-        return;
-    }
-    // Key usages are one byte; anything else is not a key.
-    if (usage <= 0 || usage > 0xFF)
-        return;
-    QMutexLocker locker(&m_keyReportMutex);
-    if (pressed) {
-        if (m_sixKeyFill <= 7)
-            sixKeyReport[m_sixKeyFill++] = static_cast<unsigned char>(usage);
-        return;
-    }
-    for (int pos = 2; pos < m_sixKeyFill;) {
-        if (sixKeyReport[pos] == usage)
-            removeUsageAt(pos);
-        else
-            ++pos;
-    }
-}
-
-void DDeviceKeyboardLink::applyKeyCombination(const QString &value, int pressed)
-{
-    const QStringList parts = value.split(QLatin1Char(','));
-    const int modifiers = std::atoi(parts.value(0).toLatin1().constData());
-    const int usage = parts.size() > 1 ? std::atoi(parts.at(1).toLatin1().constData()) : 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (modifiers & (1 << bit))
-            updateSixKeyBuffer(0xE0 + bit, pressed);
-    }
-    updateSixKeyBuffer(usage, pressed);
-}
-
-void DDeviceKeyboardLink::sendMultimediaKey(int value, int pressed)
-{
-    if (value >= 0 && value < static_cast<int>(sizeof(multimediaTable) / sizeof(multimediaTable[0]))) {
-        const MultimediaEntry &entry = multimediaTable[value];
-        if (pressed)
-            m_multimediaReport[entry.byteIndex] = entry.bit;
-        else
-            m_multimediaReport[entry.byteIndex] &= static_cast<unsigned char>(~entry.bit);
-    }
-    sendMultimediaReport();
-}
-
-// Sets or clears the mouse button or wheel step of a mouse function
-// (0 left, 1 middle, 2 right, 3 wheel up, 4 wheel down, 5 forward, 6 back).
-void DDeviceKeyboardLink::applyMouseFunction(int value, int pressed)
-{
-    unsigned char &buttons = m_mouseReport[0];
-    unsigned char &wheel = m_mouseReport[1];
-    auto button = [&](int bit) {
-        if (pressed)
-            buttons |= bit;
-        else
-            buttons &= static_cast<unsigned char>(~bit);
-    };
-    switch (value) {
-    case 0:
-        button(ButtonLeft);
-        break;
-    case 1:
-        button(ButtonMiddle);
-        break;
-    case 2:
-        button(ButtonRight);
-        break;
-    case 3:
-        wheel = static_cast<unsigned char>(pressed ? wheel + 1 : wheel - 1);
-        break;
-    case 4:
-        wheel = static_cast<unsigned char>(pressed ? wheel - 1 : wheel + 1);
-        break;
-    case 5:
-        button(ButtonForward);
-        break;
-    case 6:
-        button(ButtonBack);
-        break;
-    default:
-        break;
-    }
-}
-
-void DDeviceKeyboardLink::sendMouseKey(int value, int pressed)
-{
-    applyMouseFunction(value, pressed);
-    sendMouseKeyReport();
-}
-
-void DDeviceKeyboardLink::typeTextByPaste(const QString &text, int pressed)
-{
-    const int modifier = pasteModifier();
-    if (pressed) {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QGuiApplication::clipboard()->setText(text);
-        updateSixKeyBuffer(modifier, 1);
-        updateSixKeyBuffer(UsageV, 1);
-    } else {
-        updateSixKeyBuffer(modifier, 0);
-        updateSixKeyBuffer(UsageV, 0);
-    }
-}
-
-void DDeviceKeyboardLink::applySystemShortcut(int value, int pressed)
-{
-    qDebug().noquote()
-        << "------------------------------------------ ***Start*** ------------------------------------------ flag:"
-        << pressed;
-    if (value < 0 || value >= static_cast<int>(sizeof(shortcutTable) / sizeof(shortcutTable[0])))
-        return;
-    const ShortcutEntry &entry = shortcutTable[value];
-    if (entry.firstModifier)
-        updateSixKeyBuffer(entry.firstModifier, pressed);
-    if (entry.secondModifier)
-        updateSixKeyBuffer(entry.secondModifier, pressed);
-    if (entry.key)
-        updateSixKeyBuffer(entry.key, pressed);
-}
-
-void DDeviceKeyboardLink::sendSixKeyReport()
-{
-    if (m_cmdSend)
-        m_cmdSend->sendSixKeyData(sixKeyReport);
-}
-
-void DDeviceKeyboardLink::sendMouseKeyReport()
-{
-    if (m_cmdSend)
-        m_cmdSend->sendMouseKeyData(m_mouseReport);
-}
-
-void DDeviceKeyboardLink::sendMultimediaReport()
-{
-    if (m_cmdSend)
-        m_cmdSend->sendMultimediaWebToolData(m_multimediaReport);
-}
-
-// ---------------------------------------------------------------------------
-// Macro playback
-
-playMacroThread *DDeviceKeyboardLink::createMacroThread(bool reportOver, int macroIndex)
-{
-    auto *thread = new playMacroThread(this);
-    connect(thread, &playMacroThread::sigPlayMacroKeyDecSend, this, &DDeviceKeyboardLink::onPlayMacroKeyDecSend,
-        Qt::QueuedConnection);
-    connect(thread, &playMacroThread::sigClearnSixkeySendBuf, this, &DDeviceKeyboardLink::onClearnSixkeySendBuf,
-        Qt::QueuedConnection);
-    connect(thread, &QThread::finished, this, &DDeviceKeyboardLink::onThreadFinished, Qt::QueuedConnection);
-    if (reportOver) {
-        connect(thread, &playMacroThread::sigPlayMacroThreadOver, this, &DDeviceKeyboardLink::onPlayMacroThreadOver,
-            Qt::QueuedConnection);
-    }
-    thread->setup(m_xml, m_profilePath, m_currentProfileIndex);
-    if (hasProfile()) {
-        ensureKeyCacheFresh();
-        thread->setEvents(m_keyCache->boundMacro(QByteArray::number(macroIndex)));
-    }
-    m_macroHeld.insert(thread, MacroHeld());
-    return thread;
-}
-
-void DDeviceKeyboardLink::startKeyMacro(int mode, int repeatNum, int macroIndex, int keyCode, int pressed)
-{
-    if (pressed && (mode == playMacroThread::PlayOnce || mode == playMacroThread::PlayRepeat)) {
-        playMacroThread *thread = createMacroThread(true, macroIndex);
-        thread->control(mode, repeatNum, macroIndex, 1);
-        m_runningMacroThreads.append(thread);
-    } else if (pressed && mode == playMacroThread::PlayWhileHeld) {
-        if (playMacroThread *previous = m_keyMacroThreads.take(keyCode))
-            previous->requestStop();
-        playMacroThread *thread = createMacroThread(false, macroIndex);
-        thread->control(mode, repeatNum, macroIndex, 1);
-        m_keyMacroThreads.insert(keyCode, thread);
-    } else if (pressed && mode == playMacroThread::PlayToggle) {
-        if (playMacroThread *running = m_keyMacroThreads.take(keyCode)) {
-            running->control(mode, repeatNum, macroIndex, 1); // switches it off
-        } else {
-            playMacroThread *thread = createMacroThread(false, macroIndex);
-            thread->control(mode, repeatNum, macroIndex, 1);
-            m_keyMacroThreads.insert(keyCode, thread);
-        }
-    } else if (!pressed && mode == playMacroThread::PlayWhileHeld) {
-        if (playMacroThread *running = m_keyMacroThreads.take(keyCode))
-            running->control(mode, repeatNum, macroIndex, 0); // ends it at the next event
-    }
-}
-
-void DDeviceKeyboardLink::onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags)
-{
-    if (m_closing)
-        return;
-    auto *thread = qobject_cast<playMacroThread *>(sender());
-    MacroHeld *held = nullptr;
-    if (thread && m_macroHeld.contains(thread))
-        held = &m_macroHeld[thread];
-
-    if (sendType == 0) {
-        updateSixKeyBuffer(keyDec, keyFlags);
-        if (held) {
-            if (keyFlags == 1)
-                held->usages.append(keyDec);
-            else
-                held->usages.removeOne(keyDec);
-        }
-        sendSixKeyReport();
-        return;
-    }
-
-    const unsigned char bits = static_cast<unsigned char>(keyDec);
-    if (keyFlags == 1) {
-        m_mouseReport[0] |= bits;
-        if (held)
-            held->mouseButtons |= bits;
-    } else {
-        m_mouseReport[0] &= static_cast<unsigned char>(~bits);
-        if (held)
-            held->mouseButtons &= ~bits;
-    }
-    m_mouseReport[1] = 0;
-    sendMouseKeyReport();
-}
-
-void DDeviceKeyboardLink::onClearnSixkeySendBuf()
-{
-    if (m_closing)
-        return;
-    auto *thread = qobject_cast<playMacroThread *>(sender());
-    if (thread && m_macroHeld.contains(thread)) {
-        // Release what this macro still holds, nothing that others hold.
-        MacroHeld &held = m_macroHeld[thread];
-        for (int usage : qAsConst(held.usages))
-            updateSixKeyBuffer(usage, 0);
-        held.usages.clear();
-        m_mouseReport[0] &= static_cast<unsigned char>(~held.mouseButtons);
-        held.mouseButtons = 0;
-    } else if (!thread) {
-        QMutexLocker locker(&m_keyReportMutex);
-        std::memset(sixKeyReport, 0, sizeof(sixKeyReport));
-        m_sixKeyFill = 2;
-        std::memset(m_mouseReport, 0, sizeof(m_mouseReport));
-    }
-    sendSixKeyReport();
-    sendMouseKeyReport();
-}
-
-void DDeviceKeyboardLink::onThreadFinished()
-{
-    if (m_closing)
-        return;
-    auto *thread = qobject_cast<playMacroThread *>(sender());
-    if (!thread || !m_macroHeld.contains(thread))
-        return;
-    onClearnSixkeySendBuf();
-    forgetMacroThread(thread);
-    thread->deleteLater();
-}
-
-void DDeviceKeyboardLink::onPlayMacroThreadOver()
-{
-    if (m_closing)
-        return;
-    auto *thread = qobject_cast<playMacroThread *>(sender());
-    m_runningMacroThreads.removeOne(thread);
-}
-
-void DDeviceKeyboardLink::forgetMacroThread(playMacroThread *thread)
-{
-    m_runningMacroThreads.removeAll(thread);
-    for (auto it = m_keyMacroThreads.begin(); it != m_keyMacroThreads.end();) {
-        if (it.value() == thread)
-            it = m_keyMacroThreads.erase(it);
-        else
-            ++it;
-    }
-    m_macroHeld.remove(thread);
-}
-
-void DDeviceKeyboardLink::stopAllMacro()
-{
-    // Threads end at their next event boundary and are freed when they
-    // report that they finished; nothing here waits for them.
-    for (playMacroThread *thread : qAsConst(m_runningMacroThreads))
-        thread->requestStop();
-    m_runningMacroThreads.clear();
-    for (playMacroThread *thread : qAsConst(m_keyMacroThreads))
-        thread->requestStop();
-    m_keyMacroThreads.clear();
-    for (MacroHeld &held : m_macroHeld) {
-        held.usages.clear();
-        held.mouseButtons = 0;
-    }
-
-    {
-        QMutexLocker locker(&m_keyReportMutex);
-        std::memset(sixKeyReport, 0, sizeof(sixKeyReport));
-        m_sixKeyFill = 2;
-    }
-    sendSixKeyReport();
-    std::memset(m_mouseReport, 0, sizeof(m_mouseReport));
-    sendMouseKeyReport();
-}

@@ -7,28 +7,32 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class DDeviceHidCmdSend;
+class DDeviceKeyPath;
 class DProfileKeyCache;
 class MainHidInterFace;
 class keyboardButCustom;
 class lightDealMain;
 class mouseLightDealMain;
-class playMacroThread;
 class xmlInterface;
 
 // The link to one opened device (keyboard, mouse or 2.4 GHz receiver). It owns
 // the device's I/O thread and report builder, runs the opening sequence
-// (serial number, time, light configuration and light-mode lists), parses the
-// device's reports and, in app mode, performs the function the current
-// profile gives each pressed key or mouse button and sends the resulting
-// report back. Everything runs on the GUI thread.
+// (serial number, time, light configuration and light-mode lists) and parses
+// the device's replies on the GUI thread. The keys, multimedia keys and mouse
+// buttons of app mode are handled by its key path (DDeviceKeyPath), which the
+// device's reader thread hands every input report first and which has a
+// thread of the link's own for macro playback; the link hands it the
+// profile's key items and the mode, asks it to stop macros, and does on the
+// GUI thread what the key path asks for there.
 class DDeviceKeyboardLink : public QObject
 {
     Q_OBJECT
@@ -38,29 +42,25 @@ public:
 
     void setXml(xmlInterface *xml, const char *profilePath);
     void setCurrentProfileIndex(int index);
+    // 0 app mode: the program performs the keys' functions; 1 on-board mode:
+    // the device does.
+    int mode() const { return m_mode; }
+    void setMode(int mode);
     void openDevice(hidStructInfo info);
     void inquireLcdConfig();
     void inquireLightConfig();
     void saveLightConfigToProfile(int side);
 
-    // Reply parsers; each takes ownership of the 64-byte report copy.
+    // Reply parsers of the reports the key path hands on; each takes
+    // ownership of the 64-byte report copy.
     void parseKeyboardReport(unsigned char *data);
     void parseMouseReport(unsigned char *data);
 
-    // App-mode key functions.
-    void runKeyFunction(int command, int bitmapByte, int code, int pressed);
-    void runMouseKeyFunction(int code, int pressed);
-    void setMouseKeyOverride(int value, int pressed);
-    void updateSixKeyBuffer(int usage, int pressed);
-    void applyKeyCombination(const QString &value, int pressed);
-    void sendMultimediaKey(int value, int pressed);
-    void sendMouseKey(int value, int pressed);
-    void typeTextByPaste(const QString &text, int pressed);
-    void applySystemShortcut(int value, int pressed);
-
-    // Macro playback.
-    void startKeyMacro(int mode, int repeatNum, int macroIndex, int keyCode, int pressed);
+    // Stops every playing macro and releases what they hold (on the key path).
     void stopAllMacro();
+    // Runs fn on the key path's thread with the key path and returns when it
+    // ran (for tests and benchmarks that look at its state).
+    void callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn);
 
     // Serial numbers of the form the program keeps: 32 letters and digits.
     static bool isValidSerialNumber(const QString &sn);
@@ -79,34 +79,7 @@ public:
     int m_currentProfileIndex = 1;
     bool m_lightListsReceived = false;
     QString m_strSN;
-    bool m_deviceOnboardFlag = false;
-    QList<int> m_modifierUsages { 224, 225, 226, 227, 228, 229, 230, 231 };
-    QList<int> m_modifierBits { 1, 2, 4, 8, 16, 32, 64, 128 };
     bool m_isReady = false;
-    QList<int> m_mouseButtonBits { 1, 2, 4, 8, 16, 32 };
-    // Mouse button bits whose function the link performs itself; they are
-    // taken out of the echoed button byte.
-    int m_temporaryNum = 0;
-    QMutex m_keyReportMutex;
-    unsigned char m_lastKeyReport[8] = {};
-    unsigned char sixKeyReport[8] = {};
-    int m_sixKeyFill = 2;
-    unsigned char m_multimediaReport[4] = {};
-
-    // One group per bitmap byte of the multimedia report.
-    struct MultimediaGroup
-    {
-        int heldBits = 0;
-        unsigned char lastReceived = 0;
-        QList<int> bits;
-        QList<int> codes;
-    };
-    MultimediaGroup m_multimediaGroups[3];
-
-    QMap<int, playMacroThread *> m_keyMacroThreads;
-    QList<playMacroThread *> m_runningMacroThreads;
-    unsigned char m_mouseReport[2] = {};
-    bool m_mouseReportActive = false;
     QList<int> m_keyboardLightTypeList;
     int m_keyboardSpeedMax = 0;
     int m_keyboardBrightnessMax = 0;
@@ -129,7 +102,6 @@ public:
     int m_mouseLightType = 2;
     int m_scrollLightType = 2;
     int m_logoLightType = 2;
-    int m_mode = 0;
     QString m_strRestoreSN;
     colorInfoData m_lastKeyboardLight {};
     colorInfoData m_lastSideLight {};
@@ -164,74 +136,49 @@ signals:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
+    // An input report given to the link (the I/O thread hands its reports
+    // to the key path itself): it goes on to the key path; takes ownership
+    // of the copy.
     void onHidDataArrived(unsigned char *data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, unsigned char *data, QString strHidName);
-    void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
-    void onClearnSixkeySendBuf();
-    void onThreadFinished();
-    void onPlayMacroThreadOver();
 
 private slots:
     // The store wrote a file: when it is this link's profile file, its key
-    // items are read again before the next report is handled.
+    // items are read again and handed to the key path.
     void onStoreFileWritten(const QString &path);
+    // A report the key path handed on.
+    void onKeyPathReport(const QByteArray &report);
+    // What the key path asks of the GUI thread.
+    void onPasteText(const QString &text);
+    void reactiveLight(int code, int pressed);
+    void mouseReactiveLight(int code, int pressed);
 
 private:
     void reloadKeyCache();
-    void ensureKeyCacheFresh();
-    // The current profile's key items, bound macros and feature switches.
-    std::unique_ptr<DProfileKeyCache> m_keyCache;
-    bool m_keyCacheStale = false;
     QString m_profileFileName; // m_profilePath decoded and cleaned
-    // What a key press did, kept until the key's release undoes exactly that.
-    struct KeyAction
-    {
-        int operateType = -1;
-        QByteArray value;
-        int mode = 0;
-        int repeatNum = 0;
-    };
-    // Keys and buttons the link has seen pressed, with the action of the press.
-    QMap<qint64, KeyAction> m_heldKeyActions;
-    QMap<int, KeyAction> m_heldMouseActions;
+    int m_mode = 0;
+    // The key path and its thread; the link touches the key path only
+    // through its setters and queued calls.
+    QThread m_keyThread;
+    DDeviceKeyPath *m_keyPath = nullptr;
     // Set while the link is being destroyed.
     bool m_closing = false;
     // Light records the device has sent (0x07 and 0x08 replies).
     bool m_keyboardLightReceived = false;
     bool m_sideLightReceived = false;
-    // Usages and mouse buttons each playing macro holds down.
-    struct MacroHeld
-    {
-        QList<int> usages;
-        int mouseButtons = 0;
-    };
-    QMap<playMacroThread *, MacroHeld> m_macroHeld;
 
-    void runKeyFunctionAt(int command, int bitmapByte, int code, int pressed, int bitIndex);
-    KeyAction lookUpKeyAction(int code);
     bool hasProfile() const;
     std::string profilePath() const;
     QByteArray profileKey() const;
-    void reactiveLight(int code, int pressed);
+    // Runs fn on the key path's thread later; the key path goes on without waiting.
+    void postToKeyPath(std::function<void(DDeviceKeyPath &)> fn);
 
     void handleStatusReport(const unsigned char *data);
-    void handleKeyReport(const unsigned char *data);
     void handleReplyOfBothModes(unsigned char command, const unsigned char *data);
-    void filterEchoByFeatures();
-    void handleMultimediaReport(const unsigned char *data);
     void handleLightModeList(const unsigned char *data, bool side);
     void handleLightRecord(const unsigned char *data, int side);
     void handleIdentityText(const unsigned char *data);
     void handleLcdConfig(const unsigned char *data);
     void handleLcdProductInfo(const unsigned char *data);
-    void handleMouseButtons(unsigned char *data);
     void handleMouseLightModeLists(const unsigned char *data);
-    void removeUsageAt(int position);
-
-    void sendSixKeyReport();
-    void sendMouseKeyReport();
-    void applyMouseFunction(int value, int pressed);
-    void sendMultimediaReport();
-    playMacroThread *createMacroThread(bool reportOver, int macroIndex);
-    void forgetMacroThread(playMacroThread *thread);
 };

@@ -227,7 +227,7 @@ private slots:
         page.updateHidDeviceList(records({ kb, kb2 }));
         QCOMPARE(currentName(page), QString("KBD101RGB"));
         for (DDeviceKeyboardLink *link : page.m_deviceLinkMap) {
-            link->m_mode = 1;
+            link->setMode(1);
             link->m_hidInterface->m_isAppMode = false;
         }
 
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!page.m_deviceItemList.at(0)->isSelected());
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(kb2))));
         for (DDeviceKeyboardLink *link : page.m_deviceLinkMap) {
-            QCOMPARE(link->m_mode, 0);
+            QCOMPARE(link->mode(), 0);
             QVERIFY(link->m_hidInterface->m_isAppMode);
         }
         QCOMPARE(page.ui->label_DeviceName->text(), page.m_deviceItemList.at(1)->m_displayName);

@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
         DDeviceKeyboardLink *current = page.m_currentLink;
         page.m_deviceMode = 1;
-        current->m_mode = 1;
+        current->setMode(1);
         current->m_hidInterface->m_isAppMode = false;
 
         if (arrives) {
@@ -359,7 +359,7 @@ private slots:
         }
         QCOMPARE(page.m_deviceMode, 1);
         QCOMPARE(page.m_currentLink, current);
-        QCOMPARE(current->m_mode, 1);
+        QCOMPARE(current->mode(), 1);
         QVERIFY(!current->m_hidInterface->m_isAppMode);
     }
 

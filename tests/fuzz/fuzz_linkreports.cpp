@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     link.openDevice(info);
     link.setXml(g_xml, g_profile.toLocal8Bit().constData());
     link.setCurrentProfileIndex(1);
-    link.m_mode = (settings & 2) ? 1 : 0;
+    link.setMode((settings & 2) ? 1 : 0);
 
     while (size > 0) {
         const size_t n = size < 64 ? size : 64;

@@ -1,3 +1,4 @@
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestCase.h"
 #include "LinkTestSupport.h"
@@ -238,7 +239,9 @@ private slots:
         deliver(m_link.get(), report(0x06, { 0, 0, 0, 0 }));
         QVERIFY(waitWritten(m_id, 0x04, 4));
         QCOMPARE(profileSwitch.count(), 1);
-        QCOMPARE(m_link->m_multimediaGroups[2].heldBits, 0);
+        int heldBits = -1;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) { heldBits = keys.m_multimediaGroups[2].heldBits; });
+        QCOMPARE(heldBits, 0);
     }
 
     // Each key undoes at its release what its press did, even when the
@@ -277,7 +280,9 @@ private slots:
             QCOMPARE(lastMouseKey(), QByteArray(2, 0));
         if (writtenCount(m_id, 0x06))
             QCOMPARE(lastMultimedia(), four(0, 0, 0, 0));
-        QCOMPARE(m_link->m_sixKeyFill, 2);
+        int fill = 0;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) { fill = keys.m_sixKeyFill; });
+        QCOMPARE(fill, 2);
     }
 
     // A multimedia release clears only its own bit.
@@ -318,7 +323,7 @@ private slots:
         m_link->m_lightEngine = &engine;
         m_link->m_keyboardLightType = 6;
         m_link->m_keyLightItems.insert(KeyA, &key);
-        m_link->m_mode = 1;
+        m_link->setMode(1);
 
         deliver(m_link.get(), keyReport(0, { KeyA }));
         deliver(m_link.get(), keyReport(0, {}));
@@ -367,11 +372,11 @@ private slots:
         if (inMap)
             m_link->m_keyLightItems.insert(KeyA, &key);
 
-        m_link->runKeyFunction(0x04, -1, KeyA, 1);
+        deliver(m_link.get(), keyReport(0, { KeyA }));
         QCOMPARE(engine.m_lastKeyRow, pressRow);
         QCOMPARE(engine.m_lastKeyCol, pressCol);
         engine.m_lastKeyRow = -10;
-        m_link->runKeyFunction(0x04, -1, KeyA, 0);
+        deliver(m_link.get(), keyReport(0, {}));
         QCOMPARE(engine.m_lastKeyRow, releaseRow);
         m_link->m_lightEngine = nullptr;
     }
@@ -489,14 +494,25 @@ private slots:
     {
         DDeviceKeyboardLink bare(3);
         bare.m_hidInfo.hidType = 0;
-        bare.updateSixKeyBuffer(KeyA, 1);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(bare.sixKeyReport), 8), keys(0, { KeyA }));
-        bare.runKeyFunction(0x04, -1, KeyB, 1);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(bare.sixKeyReport), 8), keys(0, { KeyA, KeyB }));
+        auto sixKeys = [&bare] {
+            QByteArray out;
+            bare.callKeyPath([&](DDeviceKeyPath &k) { out = QByteArray(reinterpret_cast<char *>(k.sixKeyReport), 8); });
+            return out;
+        };
+        bare.callKeyPath([](DDeviceKeyPath &k) { k.updateSixKeyBuffer(KeyA, 1); });
+        QCOMPARE(sixKeys(), keys(0, { KeyA }));
+        bare.callKeyPath([](DDeviceKeyPath &k) { k.runKeyFunction(0x04, -1, KeyB, 1); });
+        QCOMPARE(sixKeys(), keys(0, { KeyA, KeyB }));
         deliver(&bare, keyReport(0, { 6 }));
         deliver(&bare, report(0x06, { 1, 0, 0, 0 }));
-        QCOMPARE(bare.m_multimediaGroups[0].heldBits, 0);
-        QCOMPARE(bare.m_multimediaReport[0], uint8_t(1));
+        int heldBits = -1;
+        int multimedia = -1;
+        bare.callKeyPath([&](DDeviceKeyPath &k) {
+            heldBits = k.m_multimediaGroups[0].heldBits;
+            multimedia = k.m_multimediaReport[0];
+        });
+        QCOMPARE(heldBits, 0);
+        QCOMPARE(multimedia, 1);
     }
 };
 

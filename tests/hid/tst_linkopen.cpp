@@ -1,4 +1,5 @@
 #include "DDeviceHidCmdSend.h"
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
@@ -223,8 +224,10 @@ private slots:
         QVERIFY(link.m_cmdSend);
         QVERIFY(!link.m_hidInterface->isOpen());
         link.inquireLcdConfig();
-        link.updateSixKeyBuffer(4, 1);
-        link.sendMouseKey(0, 1);
+        link.callKeyPath([](DDeviceKeyPath &keys) {
+            keys.updateSixKeyBuffer(4, 1);
+            keys.sendMouseKey(0, 1);
+        });
         QCoreApplication::processEvents();
         QVERIFY(!link.m_isReady);
         QCOMPARE(int(hidsim::written(id).size()), 0);

@@ -1,4 +1,5 @@
 #include "DDataManager.h"
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestCase.h"
 #include "LinkTestSupport.h"
@@ -25,6 +26,20 @@ private:
     // before this call has been written once the probe is.
 
     QByteArray lastEcho() { return bytes(lastWritten(m_id, 0x04), 6, 13); }
+
+    // State of the link's key path, read on its thread.
+    bool keyPathOnboardFlag()
+    {
+        bool flag = false;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) { flag = keys.m_deviceOnboardFlag; });
+        return flag;
+    }
+    int heldBits(int group)
+    {
+        int bits = -1;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) { bits = keys.m_multimediaGroups[group].heldBits; });
+        return bits;
+    }
 
     QByteArray sendKeys(uint8_t modifiers, const std::vector<uint8_t> &usages)
     {
@@ -101,7 +116,7 @@ private slots:
         QFETCH(int, reply);
         QFETCH(QString, signal);
 
-        m_link->m_mode = mode;
+        m_link->setMode(mode);
         QList<QSignalSpy *> spies;
         const QMetaObject *meta = m_link->metaObject();
         QMap<QString, QSignalSpy *> byName;
@@ -224,7 +239,7 @@ private slots:
         const char f[4][2] = { { features[0], 0 }, { features[1], 0 }, { features[2], 0 }, { features[3], 0 } };
         QVERIFY(m_xml.setFeatures(m_profile.toStdString(), "1", f[0], f[1], f[2], f[3]));
         deliver(m_link.get(), report(0x01, { uint8_t(onboardFlag ? 1 : 0), 0, 0, 0, 100, 0 }));
-        QCOMPARE(m_link->m_deviceOnboardFlag, onboardFlag);
+        QCOMPARE(keyPathOnboardFlag(), onboardFlag);
 
         std::vector<uint8_t> pressed;
         for (char c : usages)
@@ -243,13 +258,13 @@ private slots:
         QSignalSpy sleep(m_link.get(), &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
         QSignalSpy download(m_link.get(), &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
 
-        m_link->m_deviceOnboardFlag = true;
+        m_link->callKeyPath([](DDeviceKeyPath &keys) { keys.m_deviceOnboardFlag = true; });
         deliver(m_link.get(), report(0x01, { 0, 0, 0, 1, 80, 1, 1, 5, 0, 0, 0, 1 }) /* byte 5 set below */);
         std::vector<uint8_t> zero = report(0x01, { 1, 0, 0, 1, 80, 1, 1, 5, 0, 0, 0, 1 });
         zero[5] = 0;
         deliver(m_link.get(), zero);
         QCOMPARE(charging.count(), 1); // the first report has payload length 12
-        QVERIFY(!m_link->m_deviceOnboardFlag);
+        QVERIFY(!keyPathOnboardFlag());
 
         charging.clear();
         dongle.clear();
@@ -266,9 +281,9 @@ private slots:
         QCOMPARE(dongle.at(0).at(2).toString(), QStringLiteral("KBD100RGB"));
         QCOMPARE(sleep.count(), 1);
         QCOMPARE(download.count(), 0);
-        QVERIFY(m_link->m_deviceOnboardFlag);
+        QVERIFY(keyPathOnboardFlag());
 
-        m_link->m_mode = 1;
+        m_link->setMode(1);
         sleep.clear();
         deliver(m_link.get(), report(0x01, { 1, 0, 0, 1, 80, 0, 1, 7, 0, 0, 0, 1 }));
         QCOMPARE(download.count(), 1);
@@ -298,7 +313,7 @@ private slots:
         deliver(m_link.get(), report(0x06, { 0x01, 0x00, 0x00, 0x00 }));
         QVERIFY(waitWritten(m_id, 0x04, 2));
         QCOMPARE(lastEcho(), keys(0, {}));
-        QCOMPARE(m_link->m_multimediaGroups[0].heldBits, 0);
+        QCOMPARE(heldBits(0), 0);
     }
 
     // Bit 7 of the first bitmap byte shares its code with bit 0; each holds
@@ -309,13 +324,13 @@ private slots:
         deliver(m_link.get(), report(0x06, { 0x80, 0x00, 0x00, 0x00 }));
         QVERIFY(waitWritten(m_id, 0x06, 1));
         QCOMPARE(bytes(lastWritten(m_id, 0x06), 6, 6), QByteArray(1, 0));
-        QCOMPARE(m_link->m_multimediaGroups[0].heldBits, 0x80);
+        QCOMPARE(heldBits(0), 0x80);
         deliver(m_link.get(), report(0x06, { 0x81, 0x00, 0x00, 0x00 }));
         QVERIFY(waitWritten(m_id, 0x06, 2));
         QCOMPARE(bytes(lastWritten(m_id, 0x06), 6, 6), QByteArray(1, 0));
         deliver(m_link.get(), report(0x06, { 0x01, 0x00, 0x00, 0x00 }));
         QVERIFY(waitWritten(m_id, 0x06, 3));
-        QCOMPARE(m_link->m_multimediaGroups[0].heldBits, 0x01);
+        QCOMPARE(heldBits(0), 0x01);
     }
 
     void modeListScan_data()
@@ -349,11 +364,15 @@ private slots:
         QFETCH(int, brightnessMax);
         std::vector<uint8_t> bytes(payload.begin(), payload.end());
 
+        m_link->m_isReady = false;
         deliver(m_link.get(), report(0x0A, bytes));
         QCOMPARE(m_link->m_keyboardLightTypeList, modes);
         QCOMPARE(m_link->m_keyboardSpeedMax, speedMax);
         QCOMPARE(m_link->m_keyboardBrightnessMax, brightnessMax);
 
+        // The keyboard list asks the device for its side list: its answer
+        // comes before the test's own.
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_isReady, 5000);
         m_link->m_isReady = false;
         deliver(m_link.get(), report(0x02, bytes));
         QCOMPARE(m_link->m_sideLightTypeList, modes);

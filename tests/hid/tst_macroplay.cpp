@@ -1,3 +1,4 @@
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestCase.h"
 #include "LinkTestSupport.h"
@@ -95,13 +96,32 @@ private:
         return n;
     }
 
-    playMacroThread *onlyThread()
+    // The macro threads of the key path, watched from here (taken on its thread).
+    QPointer<playMacroThread> onlyThread()
     {
-        if (!m_link->m_runningMacroThreads.isEmpty())
-            return m_link->m_runningMacroThreads.first();
-        if (!m_link->m_keyMacroThreads.isEmpty())
-            return m_link->m_keyMacroThreads.first();
-        return nullptr;
+        QPointer<playMacroThread> thread;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) {
+            if (!keys.m_runningMacroThreads.isEmpty())
+                thread = keys.m_runningMacroThreads.first();
+            else if (!keys.m_keyMacroThreads.isEmpty())
+                thread = keys.m_keyMacroThreads.first();
+        });
+        return thread;
+    }
+    QList<QPointer<playMacroThread>> runningThreads()
+    {
+        QList<QPointer<playMacroThread>> threads;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) {
+            for (playMacroThread *thread : qAsConst(keys.m_runningMacroThreads))
+                threads << thread;
+        });
+        return threads;
+    }
+    int keyMacroCount()
+    {
+        int count = -1;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) { count = keys.m_keyMacroThreads.size(); });
+        return count;
     }
 
 private slots:
@@ -119,7 +139,7 @@ private slots:
         QVERIFY(thread);
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
-        QVERIFY(m_link->m_runningMacroThreads.isEmpty());
+        QVERIFY(runningThreads().isEmpty());
         QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), 1);
         QCOMPARE(keyReports().last(), keys({}));
@@ -163,7 +183,7 @@ private slots:
 
         press(KeyA);
         QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
-        QVERIFY(m_link->m_keyMacroThreads.isEmpty());
+        QVERIFY(keyMacroCount() == 0);
         QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
         QCOMPARE(keyReports().last(), keys({}));
@@ -309,7 +329,7 @@ private slots:
         deliver(m_link.get(), keyReport(0, { KeyB, 0x2C }));
         press(KeyA); // B and space released by this report: press them again
         deliver(m_link.get(), keyReport(0, { KeyB, 0x2C, KeyA }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_runningMacroThreads.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(runningThreads().isEmpty(), 5000);
         QVERIFY(drainQueue());
         QCOMPARE(keyReports().last(), keys({ KeyB }));
         QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 1);
@@ -338,12 +358,13 @@ private slots:
         press(KeyA);
         release();
         press(KeyA);
-        QCOMPARE(m_link->m_runningMacroThreads.size(), 2);
-        QPointer<playMacroThread> first = m_link->m_runningMacroThreads.at(0);
-        QPointer<playMacroThread> second = m_link->m_runningMacroThreads.at(1);
+        const QList<QPointer<playMacroThread>> threads = runningThreads();
+        QCOMPARE(threads.size(), 2);
+        QPointer<playMacroThread> first = threads.at(0);
+        QPointer<playMacroThread> second = threads.at(1);
         release();
         QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 5000);
-        QVERIFY(m_link->m_runningMacroThreads.isEmpty());
+        QVERIFY(runningThreads().isEmpty());
         QVERIFY(drainQueue());
         int withB = 0;
         for (const QByteArray &r : keyReports())

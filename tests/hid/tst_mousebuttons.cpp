@@ -1,3 +1,4 @@
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "LinkTestCase.h"
 #include "LinkTestSupport.h"
@@ -42,6 +43,26 @@ private:
     static QByteArray bw(int buttons, int wheel = 0) { return QByteArray().append(char(buttons)).append(char(wheel)); }
 
     QByteArray lastKeys() { return bytes(lastWritten(m_id, 0x04), 6, 13); }
+
+    // State of the link's key path, read on its thread.
+    struct KeyState
+    {
+        int temporaryNum = -1;
+        bool mouseReportActive = true;
+        int sixKeyFill = -1;
+        QByteArray multimedia;
+    };
+    KeyState keyState()
+    {
+        KeyState state;
+        m_link->callKeyPath([&](DDeviceKeyPath &keys) {
+            state.temporaryNum = keys.m_temporaryNum;
+            state.mouseReportActive = keys.m_mouseReportActive;
+            state.sixKeyFill = keys.m_sixKeyFill;
+            state.multimedia = QByteArray(reinterpret_cast<char *>(keys.m_multimediaReport), 4);
+        });
+        return state;
+    }
 
 private slots:
     void initTestCase() { installModelList({ "MSD001" }); }
@@ -97,13 +118,13 @@ private slots:
             QVERIFY(waitWritten(m_id, uint8_t(otherCommand), 1));
             QCOMPARE(bytes(lastWritten(m_id, uint8_t(otherCommand)), 6, 8), otherOnPress);
         }
-        QCOMPARE(m_link->m_temporaryNum, operateType == -1 ? 0 : button);
+        QCOMPARE(keyState().temporaryNum, operateType == -1 ? 0 : button);
         QCOMPARE(profileSwitch.count(), operateType == 7 ? 1 : 0);
         QCOMPARE(dpi.count(), button == Dpi && operateType == -1 ? 1 : 0);
 
         QCOMPARE(echo(0), bw(0));
-        QCOMPARE(m_link->m_temporaryNum, 0);
-        QVERIFY(!m_link->m_mouseReportActive);
+        QCOMPARE(keyState().temporaryNum, 0);
+        QVERIFY(!keyState().mouseReportActive);
         if (otherCommand == 0x04) {
             QVERIFY(waitWritten(m_id, 0x04, 2));
             QCOMPARE(lastKeys(), QByteArray(8, 0));
@@ -151,7 +172,7 @@ private slots:
         QCOMPARE(echo(0, 0x01), bw(0, 0x01));
         QVERIFY(waitWritten(m_id, 0x04, 2));
         QCOMPARE(lastKeys(), QByteArray(8, 0));
-        QCOMPARE(m_link->m_temporaryNum, 0);
+        QCOMPARE(keyState().temporaryNum, 0);
         QCOMPARE(echo(Right), bw(0));
         QCOMPARE(echo(Left, 0xFF), bw(Left, 0xFF));
         QVERIFY(waitWritten(m_id, 0x04, 4));
@@ -194,10 +215,10 @@ private slots:
         echo(Right);
         m_link->setCurrentProfileIndex(2);
         QCOMPARE(echo(0), bw(0));
-        QCOMPARE(m_link->m_temporaryNum, 0);
-        QVERIFY(!m_link->m_mouseReportActive);
-        QCOMPARE(m_link->m_sixKeyFill, 2);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(m_link->m_multimediaReport), 4), QByteArray(4, 0));
+        QCOMPARE(keyState().temporaryNum, 0);
+        QVERIFY(!keyState().mouseReportActive);
+        QCOMPARE(keyState().sixKeyFill, 2);
+        QCOMPARE(keyState().multimedia, QByteArray(4, 0));
         // And the other way: a button without item in the old profile keeps
         // its own function at release.
         m_link->setCurrentProfileIndex(1);
@@ -205,7 +226,7 @@ private slots:
         QCOMPARE(echo(Left), bw(Left));
         m_link->setCurrentProfileIndex(2);
         QCOMPARE(echo(0), bw(0));
-        QCOMPARE(m_link->m_temporaryNum, 0);
+        QCOMPARE(keyState().temporaryNum, 0);
     }
 
     void mouseLight()
@@ -237,7 +258,7 @@ private slots:
         QCOMPARE(echo(Right), bw(Right));
         QCOMPARE(echo(0), bw(0));
         QCOMPARE(writtenCount(m_id, 0x04), 0);
-        QCOMPARE(m_link->m_temporaryNum, 0);
+        QCOMPARE(keyState().temporaryNum, 0);
     }
 
     // A button may play a macro; its events come as key reports.

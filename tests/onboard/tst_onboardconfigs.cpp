@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(page.ui->pushButton_FN->isVisibleTo(&page), fnShown);
         QCOMPARE(page.m_keyConfigFunctionPage->m_profileIndex, 1);
         QVERIFY(!page.m_currentInterface->m_isAppMode);
-        QCOMPARE(page.m_currentLink->m_mode, 1);
+        QCOMPARE(page.m_currentLink->mode(), 1);
     }
 
     // The keyboard learns the mode from the handshake only; the switch itself

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(int(hidsim::spec(kb.id).data.count("onboardMacro31")), 1);
         QCOMPARE(count(other, 0x18), 0);
         QCOMPARE(count(other, 0x19), 0);
-        QCOMPARE(target->m_mode, 0);
+        QCOMPARE(target->mode(), 0);
         QVERIFY(target->m_hidInterface->m_isAppMode);
     }
 
@@ -102,7 +102,7 @@ private slots:
         // statuses on.
         DDeviceKeyboardLink *otherLink = page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(other)));
         QVERIFY(otherLink);
-        otherLink->m_mode = 1;
+        otherLink->setMode(1);
         kb.enter();
         page.m_onboardAckWaitMs = 3000;
         page.m_onboardStatusWaitMs = 1500;

@@ -1,6 +1,7 @@
 #include "LinkTestSupport.h"
 
 #include "DDataManager.h"
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "xmlInterface.h"
 
@@ -79,6 +80,10 @@ void deliver(DDeviceKeyboardLink *link, const std::vector<uint8_t> &bytes)
     std::memset(copy, 0, 64);
     std::memcpy(copy, bytes.data(), std::min<size_t>(bytes.size(), 64));
     link->onHidDataArrived(copy, 64, link->m_linkIndex);
+    // The key path has handled it once a call queued after it ran; what it
+    // handed to the GUI thread is then waiting there.
+    link->callKeyPath([](DDeviceKeyPath &) {});
+    QCoreApplication::sendPostedEvents(link, QEvent::MetaCall);
 }
 
 std::vector<uint8_t> report(uint8_t command, const std::vector<uint8_t> &payload, uint8_t byte2)

@@ -33,7 +33,8 @@ bool createProfileFile(xmlInterface &xml, const QString &path, int count, int ki
 void setKeyItem(xmlInterface &xml, const QString &path, int profile, int keyCode, int operateType, const QString &value,
     int mode = 1, int repeatNum = 1);
 
-// Hands an input report to the link as the I/O thread would.
+// Hands an input report to the link as the I/O thread would and returns when
+// the key path has handled it and the GUI thread what the key path handed on.
 void deliver(DDeviceKeyboardLink *link, const std::vector<uint8_t> &bytes);
 
 // A device report: report id 1, the command and the payload from byte 6.

@@ -15,6 +15,7 @@
 //
 // Usage: linkbench [presses] (default 10000) [typing reports] (default 500)
 
+#include "DDeviceKeyPath.h"
 #include "DDeviceKeyboardLink.h"
 #include "MainHidInterFace.h"
 #include "colorInfoData.h"
@@ -222,8 +223,13 @@ void measureMacro(
         delayMs, errorsMs.size(), sum / errorsMs.size(), sumAbs / errorsMs.size(), percentile(errorsMs, 50),
         percentile(errorsMs, 99), *std::min_element(errorsMs.begin(), errorsMs.end()),
         *std::max_element(errorsMs.begin(), errorsMs.end()));
-    while (!link.m_runningMacroThreads.isEmpty())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    auto macrosRunning = [&link] {
+        bool running = false;
+        link.callKeyPath([&](DDeviceKeyPath &keys) { running = !keys.m_runningMacroThreads.isEmpty(); });
+        return running;
+    };
+    while (macrosRunning())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 
