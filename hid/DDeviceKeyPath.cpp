@@ -3,6 +3,7 @@
 #include "DDeviceHidCmdSend.h"
 #include "DProfileKeyCache.h"
 #include "MainHidInterFace.h"
+#include "ThreadHandOver.h"
 #include "hidReportFrame.h"
 #include "playMacroThread.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -184,6 +186,24 @@ void DDeviceKeyPath::setMode(int mode)
     m_mode = mode;
 }
 
+void DDeviceKeyPath::runCall(void *call)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        (*static_cast<std::function<void(DDeviceKeyPath &)> *>(call))(*this);
+    }
+    // The caller goes on once this returns.
+    ThreadHandOver::beforePost();
+}
+
+void DDeviceKeyPath::runPostedCall(void *call)
+{
+    std::unique_ptr<std::function<void(DDeviceKeyPath &)>> owned(
+        static_cast<std::function<void(DDeviceKeyPath &)> *>(call));
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    (*owned)(*this);
+}
+
 void DDeviceKeyPath::shutdown()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
@@ -241,6 +261,7 @@ void DDeviceKeyPath::handleReport(unsigned char *data)
 
 void DDeviceKeyPath::forward(const unsigned char *data)
 {
+    ThreadHandOver::beforePost();
     emit sigReport(QByteArray(reinterpret_cast<const char *>(data), ReportSize));
 }
 
@@ -414,6 +435,7 @@ void DDeviceKeyPath::runKeyFunction(int command, int bitmapByte, int code, int p
 
 void DDeviceKeyPath::runKeyFunctionAt(int command, int bitmapByte, int code, int pressed, int bitIndex)
 {
+    ThreadHandOver::beforePost();
     emit sigKeyLight(code, pressed);
 
     // A key is remembered by the report it came in, its bitmap bit and code.
@@ -464,9 +486,10 @@ void DDeviceKeyPath::runKeyFunctionAt(int command, int bitmapByte, int code, int
         typeTextByPaste(QString::fromUtf8(action.value), pressed);
         break;
     case ProfileSwitch:
-        if (pressed)
+        if (pressed) {
+            ThreadHandOver::beforePost();
             emit sigCustomEventChangProfile(value);
-        else if (command == HidCmd::KeyReport)
+        } else if (command == HidCmd::KeyReport)
             return;
         break;
     case SystemShortcut:
@@ -598,6 +621,7 @@ void DDeviceKeyPath::typeTextByPaste(const QString &text, int pressed)
         Outgoing mark;
         mark.kind = Outgoing::ClipboardMark;
         m_waiting.push_back(mark);
+        ThreadHandOver::beforePost();
         emit sigPasteText(text);
         updateSixKeyBuffer(modifier, 1);
         updateSixKeyBuffer(UsageV, 1);
@@ -664,6 +688,7 @@ void DDeviceKeyPath::handleMouseButtons(unsigned char *data)
 
 void DDeviceKeyPath::runMouseKeyFunction(int code, int pressed)
 {
+    ThreadHandOver::beforePost();
     emit sigMouseKeyLight(code, pressed);
 
     // A release undoes what the press did, whatever the profile says now.
@@ -678,6 +703,7 @@ void DDeviceKeyPath::runMouseKeyFunction(int code, int pressed)
 
     if (code == ButtonDpi && pressed == 1 && type == NoFunction) {
         qDebug().noquote() << "----------------------- *** [DPI is pressed] *** -----------------------";
+        ThreadHandOver::beforePost();
         emit sigMouseTriggeredDPIkey();
         return;
     }
@@ -713,8 +739,10 @@ void DDeviceKeyPath::runMouseKeyFunction(int code, int pressed)
         sendSixKeyReport();
         break;
     case ProfileSwitch:
-        if (pressed)
+        if (pressed) {
+            ThreadHandOver::beforePost();
             emit sigCustomEventChangProfile(value);
+        }
         break;
     case SystemShortcut:
         applySystemShortcut(value, pressed);
@@ -729,10 +757,12 @@ void DDeviceKeyPath::setMouseKeyOverride(int value, int pressed)
 {
     if (pressed)
         m_mouseReportActive = true;
-    if (value == 7)
+    if (value == 7) {
+        ThreadHandOver::beforePost();
         emit sigMouseActivatesSniperKey(pressed != 0);
-    else
+    } else {
         applyMouseFunction(value, pressed);
+    }
     const unsigned char buttons = m_mouseReport[0];
     const unsigned char wheel = m_mouseReport[1];
     if (!pressed && buttons == 0 && wheel == 0)

@@ -121,6 +121,11 @@ signals:
     void sigMouseActivatesSniperKey(bool);
 
 public slots:
+    // A call of the link's callKeyPath() (the caller waits) and of its
+    // postToKeyPath() (this object frees the call); both take a
+    // std::function<void(DDeviceKeyPath &)> by address and run it under the lock.
+    void runCall(void *call);
+    void runPostedCall(void *call);
     // Called on the device's reader thread.
     void onHidDataArrived(unsigned char *data, int length, int threadIndex);
     void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);

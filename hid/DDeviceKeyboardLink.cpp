@@ -5,6 +5,7 @@
 #include "DDeviceKeyPath.h"
 #include "DProfileKeyCache.h"
 #include "MainHidInterFace.h"
+#include "ThreadHandOver.h"
 #include "hidReportFrame.h"
 #include "keyboardButCustom.h"
 #include "lightDealMain.h"
@@ -89,6 +90,10 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
     connect(m_keyPath, &DDeviceKeyPath::sigMouseTriggeredDPIkey, this, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey);
     connect(m_keyPath, &DDeviceKeyPath::sigMouseActivatesSniperKey, this,
         &DDeviceKeyboardLink::sigMouseActivatesSniperKey);
+    // Qt emits finished() on the key thread once its event loop has ended.
+    connect(
+        &m_keyThread, &QThread::finished, this, [this] { ThreadHandOver::runReturns(&m_keyThread); },
+        Qt::DirectConnection);
     m_keyThread.start();
 }
 
@@ -106,7 +111,8 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     // on its own thread, then the thread ends.
     callKeyPath([](DDeviceKeyPath &keys) { keys.shutdown(); });
     m_keyThread.quit();
-    m_keyThread.wait();
+    if (m_keyThread.wait())
+        ThreadHandOver::afterRunReturned(&m_keyThread);
     delete m_keyPath;
     // Replies still on their way belong to this link: take them now so every
     // report copy is freed.
@@ -124,15 +130,14 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn)
 {
     DDeviceKeyPath *keys = m_keyPath;
-    if (m_keyThread.isRunning() && QThread::currentThread() != &m_keyThread)
-        QMetaObject::invokeMethod(
-            keys,
-            [keys, &fn] {
-                std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
-                fn(*keys);
-            },
-            Qt::BlockingQueuedConnection);
-    else {
+    if (m_keyThread.isRunning() && QThread::currentThread() != &m_keyThread) {
+        // The key thread reads only what is made before the hand-over: fn
+        // and the argument naming it (a blocking call passes its address).
+        void *call = const_cast<std::function<void(DDeviceKeyPath &)> *>(&fn);
+        ThreadHandOver::beforePost();
+        QMetaObject::invokeMethod(keys, "runCall", Qt::BlockingQueuedConnection, Q_ARG(void *, call));
+        ThreadHandOver::afterDelivery();
+    } else {
         std::lock_guard<std::recursive_mutex> lock(keys->m_mutex);
         fn(*keys);
     }
@@ -140,8 +145,9 @@ void DDeviceKeyboardLink::callKeyPath(const std::function<void(DDeviceKeyPath &)
 
 void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn)
 {
-    DDeviceKeyPath *keys = m_keyPath;
-    QMetaObject::invokeMethod(keys, [keys, fn = std::move(fn)] { fn(*keys); }, Qt::QueuedConnection);
+    auto *call = new std::function<void(DDeviceKeyPath &)>(std::move(fn));
+    ThreadHandOver::beforePost();
+    QMetaObject::invokeMethod(m_keyPath, "runPostedCall", Qt::QueuedConnection, Q_ARG(void *, call));
 }
 
 void DDeviceKeyboardLink::setMode(int mode)
