@@ -886,6 +886,12 @@ void xmlInterface::readKeyItems(
         TiXmlElement *keys = child(profile, "macro");
         if (!keys)
             return;
+        // An item is large (its value holds up to 5 KB): room for all of them
+        // at once instead of copying them on every growth.
+        size_t count = 0;
+        for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement())
+            ++count;
+        items.reserve(items.size() + count);
         for (TiXmlElement *e = keys->FirstChildElement(); e; e = e->NextSiblingElement()) {
             const char *code = e->Attribute("keyCode");
             if (!code)

@@ -1,6 +1,5 @@
 #include "DCustomEventListItem.h"
 
-#include "DDataManager.h"
 #include "ui_DCustomEventListItem.h"
 
 #include <QFontMetrics>
@@ -16,29 +15,21 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     // Labels and texts come from the profile file: shown as plain text.
     ui->label_Key->setTextFormat(Qt::PlainText);
     ui->label_CustomEvent->setTextFormat(Qt::PlainText);
-    const ThemeColor &t = DDataManager::instance()->m_themeColor;
-    ui->frame_Left->setStyleSheet(
-        QStringLiteral("QFrame#frame_Left{ border: 1px solid rgb(%1); }").arg(t.TextCheckedColor));
-    ui->label_Key->setStyleSheet(QStringLiteral("QLabel#label_Key{ color: rgb(%1); font: 75 10pt \"%2\"; }")
-                                     .arg(t.TextCheckedColor, t.TextFont));
-    ui->label_CustomEvent->setStyleSheet(
-        QStringLiteral("QLabel#label_CustomEvent{ color: rgb(%1); font: 75 10pt \"%2\"; }")
-            .arg(t.TextDefaultColor, t.TextFont));
-    ui->frame_Right->setStyleSheet(QStringLiteral(
-        "QFrame#frame_Right{ border: none; border-top: 1px solid rgb(%1); border-bottom: 1px solid rgb(%1); "
-        "border-right: 1px solid rgb(%1); } QFrame#frame_Right:hover{ border: none; "
-        "border-top: 1px solid rgb(%2); border-bottom: 1px solid rgb(%2); border-right: 1px solid rgb(%2); }")
-                                       .arg(t.TextDefaultColor, t.TextCheckedColor));
+    // The look of a row comes from the list it is in (one style sheet for
+    // all rows, see DCustomEventWidget::rowStyleSheet).
 }
 
 DCustomEventListItem::~DCustomEventListItem() { delete ui; }
 
 void DCustomEventListItem::setProfileName(const QString &name) { m_profileName = name; }
 
-QString DCustomEventListItem::elide(QLabel *label, const QString &text, int width)
+QString DCustomEventListItem::elide(const QString &text, int width)
 {
     m_isTextElided = false;
-    const QFontMetrics metrics(label->font());
+    // Measured with the font the row inherits (as the rows always were),
+    // whether or not the label has taken the list's style sheet yet: a row
+    // filled again for another profile elides as a new one.
+    const QFontMetrics metrics(font());
     if (metrics.horizontalAdvance(text) >= width) {
         m_isTextElided = true;
         return metrics.elidedText(text, Qt::ElideRight, width);
@@ -53,14 +44,13 @@ void DCustomEventListItem::setKeyInfo(QMap<int, QString> keyNameMap, customKeyIn
     m_keyInfo = info;
     m_keyNameMap = keyNameMap;
 
-    ui->label_Key->setText(elide(ui->label_Key, m_keyCharacter, 54));
-    if (m_isTextElided)
-        ui->label_Key->setToolTip(m_keyCharacter);
+    // A row shown again for another key keeps no tooltip of the key before.
+    ui->label_Key->setText(elide(m_keyCharacter, 54));
+    ui->label_Key->setToolTip(m_isTextElided ? m_keyCharacter : QString());
 
     const QString text = functionText();
-    ui->label_CustomEvent->setText(elide(ui->label_CustomEvent, text, 130));
-    if (m_isTextElided)
-        ui->label_CustomEvent->setToolTip(text);
+    ui->label_CustomEvent->setText(elide(text, 130));
+    ui->label_CustomEvent->setToolTip(m_isTextElided ? text : QString());
 }
 
 QString DCustomEventListItem::functionText() const

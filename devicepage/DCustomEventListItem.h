@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
 
 namespace Ui {
 class DCustomEventListItem;
@@ -47,5 +46,5 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QString elide(QLabel *label, const QString &text, int width);
+    QString elide(const QString &text, int width);
 };

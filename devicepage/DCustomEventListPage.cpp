@@ -20,25 +20,46 @@ void DCustomEventListPage::updateCustomEventList(
 {
     if (!xml || !profilePath || !*profilePath)
         return;
+    if (m_holds > 0) {
+        m_pending = { xml, QByteArray(profilePath), profileIndex, keyNameMap };
+        return;
+    }
+    m_pending = PendingList();
     ui->stackedWidget->setCurrentWidget(ui->page_CustomList);
     m_listLayout = ui->verticalLayout;
-    while (m_listLayout->count() >= 2) {
-        QLayoutItem *item = m_listLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            if (widget == m_customEventWidget)
-                m_customEventWidget = nullptr;
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
+    // One grid for the page's life: its rows are filled again for each list.
+    if (!m_customEventWidget) {
+        m_customEventWidget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
+        m_listLayout->insertWidget(m_listLayout->count() - 1, m_customEventWidget);
+        connect(m_customEventWidget, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
+            SIGNAL(sigCustomEventItemMouseClicked(int, QString)));
+        connect(m_customEventWidget, SIGNAL(sigCustomEventListIsEmpty()), this, SLOT(onCustomEventListIsEmpty()));
     }
-    delete m_customEventWidget;
-    m_customEventWidget = new DCustomEventWidget(ui->scrollAreaWidgetContents);
-    m_listLayout->insertWidget(m_listLayout->count() - 1, m_customEventWidget);
-    connect(m_customEventWidget, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
-        SIGNAL(sigCustomEventItemMouseClicked(int, QString)));
-    connect(m_customEventWidget, SIGNAL(sigCustomEventListIsEmpty()), this, SLOT(onCustomEventListIsEmpty()));
     m_customEventWidget->loadCustomEventList(xml, profilePath, profileIndex, keyNameMap);
+}
+
+void DCustomEventListPage::holdUpdates() { ++m_holds; }
+
+void DCustomEventListPage::releaseUpdates()
+{
+    if (m_holds > 0 && --m_holds == 0 && isVisible())
+        fillPending();
+}
+
+// A list noted while hidden is filled before the page is first painted.
+void DCustomEventListPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_holds == 0)
+        fillPending();
+}
+
+void DCustomEventListPage::fillPending()
+{
+    if (!m_pending.xml)
+        return;
+    const PendingList list = m_pending;
+    updateCustomEventList(list.xml, list.profilePath.constData(), list.profileIndex, list.keyNameMap);
 }
 
 void DCustomEventListPage::changAppTheme()
@@ -65,6 +86,8 @@ void DCustomEventListPage::changAppTheme()
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:rgb(%1); "
         "border-radius:3px; }")
                                     .arg(t.HomeScrollBarBgColor));
+    if (m_customEventWidget)
+        m_customEventWidget->changAppTheme();
 }
 
 void DCustomEventListPage::updataAllUI() { ui->retranslateUi(this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -21,8 +22,15 @@ public:
     explicit DCustomEventListPage(QWidget *parent = nullptr);
     ~DCustomEventListPage() override;
 
+    // Fills the list with the key items of a profile; while updates are held,
+    // only notes the profile, and the list is filled when it is shown.
     void updateCustomEventList(
         xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap);
+    // Holds are counted; when the last ends, a noted list is filled if the
+    // page is on screen, else when it is shown.
+    void holdUpdates();
+    void releaseUpdates();
+    bool hasPendingUpdate() const { return m_pending.xml != nullptr; }
     void changAppTheme();
     void updataAllUI();
 
@@ -35,4 +43,20 @@ signals:
 
 public slots:
     void onCustomEventListIsEmpty();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct PendingList
+    {
+        xmlInterface *xml = nullptr;
+        QByteArray profilePath;
+        int profileIndex = 0;
+        QMap<int, QString> keyNameMap;
+    };
+    void fillPending();
+
+    int m_holds = 0;
+    PendingList m_pending;
 };

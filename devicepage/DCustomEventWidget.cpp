@@ -1,6 +1,7 @@
 #include "DCustomEventWidget.h"
 
 #include "DCustomEventListItem.h"
+#include "DDataManager.h"
 #include "FlowLayout.h"
 #include "ProfileInfo.h"
 #include "ui_DCustomEventWidget.h"
@@ -22,6 +23,7 @@ DCustomEventWidget::DCustomEventWidget(QWidget *parent)
     m_flowLayout = new FlowLayout(this, -1, -1, -1);
     m_flowLayout->setContentsMargins(30, 2, 0, 0);
     setAttribute(Qt::WA_TranslucentBackground);
+    changAppTheme();
 }
 
 DCustomEventWidget::~DCustomEventWidget() { delete ui; }
@@ -30,9 +32,12 @@ void DCustomEventWidget::loadCustomEventList(
     xmlInterface *xml, const char *profilePath, int profileIndex, QMap<int, QString> keyNameMap)
 {
     m_keyNameMap = keyNameMap;
+    m_shownRows = 0;
     const QFileInfo file(QString::fromLocal8Bit(profilePath));
-    if (!xml || !file.isFile())
+    if (!xml || !file.isFile()) {
+        clearRows();
         return;
+    }
     const std::string path(profilePath);
     const QByteArray profileText = QByteArray::number(profileIndex);
     // One read of the profile's key items; each row shows the first item
@@ -40,6 +45,7 @@ void DCustomEventWidget::loadCustomEventList(
     std::vector<std::pair<std::string, customKeyInfo>> items;
     xml->readKeyItems(path, profileText.constData(), items);
     if (items.empty()) {
+        clearRows();
         emit sigCustomEventListIsEmpty();
         return;
     }
@@ -62,15 +68,53 @@ void DCustomEventWidget::loadCustomEventList(
         }
         addCustomEventItem(info);
     }
+    dropRowsFrom(m_shownRows);
 }
 
+// Fills the next row, made only when no row of an earlier list is left.
 void DCustomEventWidget::addCustomEventItem(customKeyInfo info)
 {
-    auto *row = new DCustomEventListItem(this);
-    connect(row, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
-        SIGNAL(sigCustomEventItemMouseClicked(int, QString)));
+    if (m_shownRows == m_rows.size()) {
+        auto *row = new DCustomEventListItem(this);
+        connect(row, SIGNAL(sigCustomEventItemMouseClicked(int, QString)), this,
+            SIGNAL(sigCustomEventItemMouseClicked(int, QString)));
+        row->setFixedSize(206, 32);
+        m_flowLayout->addWidget(row);
+        m_rows.append(row);
+    }
+    DCustomEventListItem *row = m_rows.at(m_shownRows++);
     row->setProfileName(m_switchProfileName);
     row->setKeyInfo(m_keyNameMap, info);
-    row->setFixedSize(206, 32);
-    m_flowLayout->addWidget(row);
+}
+
+void DCustomEventWidget::clearRows()
+{
+    m_shownRows = 0;
+    dropRowsFrom(0);
+}
+
+// Rows beyond the current list go; the layout forgets a row when it is deleted.
+void DCustomEventWidget::dropRowsFrom(int count)
+{
+    while (m_rows.size() > count)
+        delete m_rows.takeLast();
+}
+
+void DCustomEventWidget::changAppTheme()
+{
+    const QString sheet = rowStyleSheet(DDataManager::instance()->m_themeColor);
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+}
+
+QString DCustomEventWidget::rowStyleSheet(const ThemeColor &t)
+{
+    return QStringLiteral("QFrame#frame_Left{ border: 1px solid rgb(%1); } "
+                          "QLabel#label_Key{ color: rgb(%1); font: 75 10pt \"%3\"; } "
+                          "QLabel#label_CustomEvent{ color: rgb(%2); font: 75 10pt \"%3\"; } "
+                          "QFrame#frame_Right{ border: none; border-top: 1px solid rgb(%2); "
+                          "border-bottom: 1px solid rgb(%2); border-right: 1px solid rgb(%2); } "
+                          "QFrame#frame_Right:hover{ border: none; border-top: 1px solid rgb(%1); "
+                          "border-bottom: 1px solid rgb(%1); border-right: 1px solid rgb(%1); }")
+        .arg(t.TextCheckedColor, t.TextDefaultColor, t.TextFont);
 }

@@ -76,6 +76,34 @@
 
 using namespace devicePageHelpers;
 
+namespace {
+
+// While a device is loaded, the key list is shown and hidden again before
+// anything is painted: it is filled only if it is still on screen at the end
+// (or later, when it is shown).
+class KeyListHold
+{
+public:
+    explicit KeyListHold(DCustomEventListPage *list)
+        : m_list(list)
+    {
+        if (m_list)
+            m_list->holdUpdates();
+    }
+    ~KeyListHold()
+    {
+        if (m_list)
+            m_list->releaseUpdates();
+    }
+    KeyListHold(const KeyListHold &) = delete;
+    KeyListHold &operator=(const KeyListHold &) = delete;
+
+private:
+    QPointer<DCustomEventListPage> m_list;
+};
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Device list and device links
 
@@ -254,6 +282,7 @@ void DDevicePage::selectRow(DDeviceListItem *current)
 
 void DDevicePage::openFirstDevice()
 {
+    const KeyListHold keyListHold(m_customEventListPage);
     if (m_deviceItemList.isEmpty() || m_isFirstDeviceOpened)
         return;
     DDeviceListItem *first = nullptr;
@@ -294,6 +323,7 @@ void DDevicePage::openFirstDevice()
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
+    const KeyListHold keyListHold(m_customEventListPage);
     DDeviceListItem *row = m_deviceItemMap.value(hidPath, nullptr);
     if (!row || row == m_oldDeviceItem || row->m_hidName == QLatin1String(kDongle))
         return;
@@ -582,6 +612,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
 
 void DDevicePage::onDeviceItemPressed()
 {
+    const KeyListHold keyListHold(m_customEventListPage);
     auto *pressed = qobject_cast<DDeviceListItem *>(sender());
     if (!pressed)
         return;

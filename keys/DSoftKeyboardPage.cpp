@@ -80,18 +80,28 @@ void DSoftKeyboardPage::addFixedLabels(QMap<int, QString> &map, int languageNum)
 
 void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelName)
 {
-    for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
-        button->deleteLater();
-    m_keyNameMap.clear();
-    m_keyButtons.clear();
-    // The chosen keys belong to the layout being replaced.
+    // The chosen keys belong to the layout shown before.
     m_markedKeys.clear();
     m_modifierCount = 0;
-
     m_layoutLanguageNum = DDataManager::instance()->getLanguageNum(modelName);
     const QString fileName = m_layoutLanguageNum == kUsLanguage
         ? QStringLiteral("softKeyInfoNormalUS.config")
         : QStringLiteral("softKeyInfoNormal_%1.config").arg(m_layoutLanguageNum);
+
+    // The layout shown already (another model of the same language): its keys
+    // stay, each back in its unmarked look, and the labels are the same.
+    if (fileName == m_builtLayout && !m_keyButtons.isEmpty()) {
+        for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
+            button->resetLook();
+        emit sigSoftKeyboardAlreadyLoad();
+        return;
+    }
+
+    for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
+        button->deleteLater();
+    m_keyNameMap.clear();
+    m_keyButtons.clear();
+    m_builtLayout.clear();
 
     QByteArray bytes;
     bool opened = false;
@@ -148,6 +158,7 @@ void DSoftKeyboardPage::loadKeyboardInfo(const QString &modelName)
     addFixedLabels(m_keyNameMap, m_layoutLanguageNum);
     for (SoftKeyboardButCustom *button : qAsConst(m_keyButtons))
         button->setThemeStyleSheet(m_textColor, m_selectedColor, m_buttonColor);
+    m_builtLayout = fileName;
     emit sigSoftKeyboardAlreadyLoad();
 }
 

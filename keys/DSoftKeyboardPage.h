@@ -21,7 +21,8 @@ public:
     explicit DSoftKeyboardPage(QWidget *parent = nullptr);
     ~DSoftKeyboardPage() override;
 
-    // Replaces the keys by the on-screen layout of the model's language.
+    // Shows the on-screen layout of the model's language; the keys of the
+    // layout shown already are kept.
     void loadKeyboardInfo(const QString &modelName);
     void setThemeStyleSheet();
     // 0 remap target, 1 combination keys, 2 any other editor.
@@ -49,6 +50,8 @@ public:
     QString m_textColor = QStringLiteral("30,30,30");
     QString m_buttonColor = QStringLiteral("75,75,75");
     int m_layoutLanguageNum = 31;
+    // Layout file whose keys are shown; empty while none is.
+    QString m_builtLayout;
     QString m_deviceName;
 
 public slots:

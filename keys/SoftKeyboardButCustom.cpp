@@ -61,6 +61,17 @@ void SoftKeyboardButCustom::setThemeStyleSheet(
         showNormal();
 }
 
+void SoftKeyboardButCustom::resetLook()
+{
+    m_isRestoreOnLeave = true;
+    m_isSoftSelected = false;
+    m_isOnboardSelected = false;
+    setKeyInfo(m_keyDec, m_keyCharacter);
+    const QString normal = normalText() + background();
+    if (styleSheet() != normal)
+        setStyleSheet(normal);
+}
+
 void SoftKeyboardButCustom::setKeySize(int width, int height)
 {
     m_keyWidth = width;

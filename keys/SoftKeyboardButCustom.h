@@ -20,6 +20,8 @@ public:
     void setKeyFunction(int operateType, int value, const QString &text);
     void setKeyStatus(int status);
     void setRestoreOnLeave(bool restore);
+    // Back to the look of a new key: unmarked, restored on leave, its own text.
+    void resetLook();
     void setEnterKeyNotch(int notchWidth, int notchHeight);
 
     int m_buttonKind = 0;

@@ -92,7 +92,8 @@ void customLightDefaults::importDefaultCustomLightKeys(
     const QByteArray scheme = QByteArray::number(schemeIndex);
     if (!readPath.empty())
         xml->readCustomLightDefaultKeys(readPath, scheme.constData(), items);
+    // All keys of the scheme in one write of the file.
     const QByteArray profileKey = QByteArray::number(profileIndex);
-    for (const CustomLedKeyItem &item : items)
-        xml->addCustomLedKey(profilePath, profileKey.constData(), scheme.constData(), item);
+    if (!items.empty())
+        xml->addCustomLedKeys(profilePath, profileKey.constData(), scheme.constData(), items);
 }

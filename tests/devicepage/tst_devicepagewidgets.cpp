@@ -14,10 +14,12 @@
 #include "DSetingSpecialKeyModeDia.h"
 #include "DTipInfoDia.h"
 #include "DevicePageTestSupport.h"
+#include "FlowLayout.h"
 #include "FileSizeLimit.h"
 #include "LinkTestSupport.h"
 #include "proFileOperateMenuToolWidget.h"
 #include "profileListItem.h"
+#include "ui_DCustomEventListItem.h"
 #include "ui_DCustomEventListPage.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDeviceListItem.h"
@@ -260,6 +262,91 @@ private slots:
         QCOMPARE(pressed.size(), 1);
         QCOMPARE(pressed.at(0).at(0).toInt(), 4);
         QCOMPARE(pressed.at(0).at(1).toString(), QString("A"));
+    }
+
+    // The grid keeps its rows when another profile is listed: each row then
+    // shows only the new profile's key (text, tooltip, key code), rows beyond
+    // the new list go, and a longer list adds rows after the kept ones.
+    // Items are "code:type:value"; "~" in an expected text is a text elided
+    // from the value, with the whole value as its tooltip.
+    void customEventRowsRefilled_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("texts");
+        const QString longText(200, QLatin1Char('x'));
+        QTest::newRow("longer list") << QStringList { "4:0:5" } << QStringList { "4:0:6", "5:3:2", "6:5:0" }
+                                     << QStringList { "C", "Mute", "Disable" };
+        QTest::newRow("shorter list") << QStringList { "4:0:6", "5:3:2", "6:5:0" } << QStringList { "7:0:4" }
+                                      << QStringList { "A" };
+        QTest::newRow("long text, then short") << QStringList { "4:6:" + longText, "5:0:5" }
+                                               << QStringList { "4:6:hi", "5:0:4" } << QStringList { "hi", "A" };
+        QTest::newRow("short text, then long") << QStringList { "4:6:hi" } << QStringList { "4:6:" + longText }
+                                               << QStringList { "~" };
+        QTest::newRow("profile switch key") << QStringList { "4:7:2" } << QStringList { "5:7:1" }
+                                            << QStringList { "Profile:Profile 1" };
+        QTest::newRow("to none") << QStringList { "4:0:5", "5:0:6" } << QStringList {} << QStringList {};
+        QTest::newRow("from none") << QStringList {} << QStringList { "4:0:5", "5:5:0" }
+                                   << QStringList { "B", "Disable" };
+    }
+    void customEventRowsRefilled()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, texts);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("tavrinProFile.xml");
+        xmlInterface xml;
+        QVERIFY(LinkTestSupport::createProfileFile(xml, path, 2, 0));
+        QStringList values;
+        for (int profile = 1; profile <= 2; ++profile) {
+            for (const QString &entry : profile == 1 ? first : second) {
+                const QStringList parts = entry.split(QLatin1Char(':'));
+                LinkTestSupport::setKeyItem(xml, path, profile, parts[0].toInt(), parts[1].toInt(), parts[2]);
+                if (profile == 2)
+                    values << parts[2];
+            }
+        }
+        const QMap<int, QString> names { { 4, "A" }, { 5, "B" }, { 6, "C" }, { 7, "D" } };
+        const QByteArray file = path.toLocal8Bit();
+        DCustomEventListPage list;
+        QSignalSpy clicked(&list, SIGNAL(sigCustomEventItemMouseClicked(int, QString)));
+        auto shownRows = [&list] {
+            QList<DCustomEventListItem *> rows;
+            FlowLayout *layout = list.m_customEventWidget->m_flowLayout;
+            for (int i = 0; i < layout->count(); ++i)
+                rows << qobject_cast<DCustomEventListItem *>(layout->itemAt(i)->widget());
+            return rows;
+        };
+        list.updateCustomEventList(&xml, file.constData(), 1, names);
+        const QList<DCustomEventListItem *> before = shownRows();
+        QCOMPARE(before.size(), first.size());
+        list.updateCustomEventList(&xml, file.constData(), 2, names);
+
+        const QList<DCustomEventListItem *> rows = shownRows();
+        QCOMPARE(rows.size(), texts.size());
+        QCOMPARE(list.m_customEventWidget->findChildren<DCustomEventListItem *>().size(), texts.size());
+        QCOMPARE(list.ui->stackedWidget->currentWidget(), texts.isEmpty() ? list.ui->page_NoHave : list.ui->page_CustomList);
+        for (int i = 0; i < rows.size(); ++i) {
+            QVERIFY(rows[i]);
+            if (i < before.size())
+                QCOMPARE(rows[i], before[i]);
+            const QLabel *label = rows[i]->ui->label_CustomEvent;
+            if (texts[i] == QLatin1String("~")) {
+                QVERIFY(label->text().endsWith(QChar(0x2026)));
+                QVERIFY(label->text().size() < values[i].size());
+                QCOMPARE(label->toolTip(), values[i]);
+            } else {
+                QCOMPARE(label->text(), texts[i]);
+                QCOMPARE(label->toolTip(), QString());
+            }
+            QCOMPARE(rows[i]->ui->label_Key->toolTip(), QString());
+            const int code = second[i].section(QLatin1Char(':'), 0, 0).toInt();
+            clicked.clear();
+            QTest::mousePress(rows[i], Qt::LeftButton);
+            QCOMPARE(clicked.size(), 1);
+            QCOMPARE(clicked.at(0).at(0).toInt(), code);
+        }
     }
 
     void customEventList()

@@ -4,6 +4,7 @@
 // writes the file once; a file changed by another program is read anew.
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
+#include "DCustomEventListItem.h"
 #include "DCustomEventListPage.h"
 #include "DCustomEventWidget.h"
 #include "DDevicePage.h"
@@ -49,6 +50,16 @@ void installProfileFile(const QString &path)
 int parses(const QString &path) { return xmlInterface::parseCount(path.toStdString()); }
 
 int rows(DDevicePage &page) { return page.m_customEventListPage->m_customEventWidget->m_flowLayout->count(); }
+
+// Rows of the key list, none when it was never filled.
+QStringList rowTexts(DDevicePage &page)
+{
+    QStringList texts;
+    const DCustomEventWidget *grid = page.m_customEventListPage->m_customEventWidget;
+    for (int i = 0; grid && i < grid->m_flowLayout->count(); ++i)
+        texts << static_cast<DCustomEventListItem *>(grid->m_flowLayout->itemAt(i)->widget())->functionText();
+    return texts;
+}
 
 } // namespace
 
@@ -142,6 +153,58 @@ private slots:
         QVERIFY(fixture.xml->readProfileInfo(path.toStdString(), "3", info));
         QCOMPARE(QByteArray(info.name), QByteArray("Outside 3"));
         QCOMPARE(parses(path), afterSwitch + 1);
+    }
+    // Opening a device shows the key list and hides it again in one go: the
+    // list is filled only once it is shown, as the page left it or by its
+    // button, then with the current profile, from the kept document.
+    void keyListFilledWhenShown_data()
+    {
+        QTest::addColumn<int>("switchTo");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("profile of the file, shown as left") << 0 << false;
+        QTest::newRow("profile of the file, list button") << 0 << true;
+        QTest::newRow("profile switched, list button") << 3 << true;
+    }
+    void keyListFilledWhenShown()
+    {
+        QFETCH(int, switchTo);
+        QFETCH(bool, byButton);
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        const QString path = profilePathOf(id);
+        installProfileFile(path);
+        if (QTest::currentTestFailed())
+            return;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.show();
+        page.updateHidDeviceList(records({ id }));
+        QVERIFY(page.m_currentLink);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QVERIFY(!page.m_customEventListPage->isVisible());
+        QCOMPARE(rowTexts(page), QStringList());
+
+        if (switchTo) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(page.ui->label_currentProfileName, &press);
+            QMetaObject::invokeMethod(page.m_profileItemList.value(switchTo - 1), "sigProfileItemMouseClicked",
+                Q_ARG(QString, QString::number(switchTo)), Q_ARG(QString, QString("Profile %1").arg(switchTo)));
+            QCOMPARE(page.m_profileIndex, switchTo);
+            QCOMPARE(rowTexts(page), QStringList());
+        }
+        const int profile = page.m_profileIndex;
+        const int parsed = parses(path);
+
+        page.ui->frame_Custom->show();
+        if (byButton)
+            page.onCurIndexChangedOperate(1);
+        else
+            page.ui->stackedWidget_Tool->setCurrentWidget(page.ui->page_CustomList);
+        QVERIFY(page.m_customEventListPage->isVisible());
+        QStringList expected;
+        for (int code = 0x04; code <= 0x27; ++code)
+            expected << page.m_hidKeyNameMap.value(0x04 + (code + profile) % 0x20);
+        QCOMPARE(rowTexts(page), expected);
+        QCOMPARE(parses(path), parsed);
     }
 };
 

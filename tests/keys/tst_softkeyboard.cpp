@@ -26,6 +26,9 @@ private slots:
         HidListItem missing {};
         missing.LanguageNum = 77;
         DDataManager::instance()->m_hidListMap.insert("TESTLANG77", missing);
+        HidListItem us {};
+        us.LanguageNum = 31;
+        DDataManager::instance()->m_hidListMap.insert("TESTLANG31", us);
     }
 
     void usLayout()
@@ -145,6 +148,58 @@ private slots:
         page.m_keyButtons.value(4)->click();
         QCOMPARE(clicks.count(), 1);
         QVERIFY(page.m_markedKeys.isEmpty());
+    }
+    // A layout loaded again (the same model, or another of the same language)
+    // keeps its keys: each shows what a key of a fresh load shows, with no
+    // mark, hover look or count of the combination left; another language
+    // builds its own keys.
+    void reloadKeepsKeysOfSameLayout_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same model") << "KBD038RGB00" << true;
+        QTest::newRow("other model, same language") << "TESTLANG31" << true;
+        QTest::newRow("other language") << "TESTLANG91" << false;
+    }
+    void reloadKeepsKeysOfSameLayout()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, kept);
+        DSoftKeyboardPage page;
+        page.loadKeyboardInfo("KBD038RGB00");
+        const QMap<int, SoftKeyboardButCustom *> before = page.m_keyButtons;
+        page.setSelectMode(1);
+        page.setCaptureFocus(true);
+        page.m_keyButtons.value(224)->click();
+        page.m_keyButtons.value(4)->click();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(page.m_keyButtons.value(5), &enter);
+        QVERIFY(page.m_keyButtons.value(4)->m_isSoftSelected);
+        QCOMPARE(page.m_markedKeys.size(), 2);
+
+        QSignalSpy loaded(&page, SIGNAL(sigSoftKeyboardAlreadyLoad()));
+        page.loadKeyboardInfo(model);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(page.m_markedKeys.isEmpty());
+        QCOMPARE(page.m_modifierCount, 0);
+        if (kept)
+            QCOMPARE(page.m_keyButtons, before);
+        QCOMPARE(rowsTotal(page), page.m_keyButtons.size());
+
+        DSoftKeyboardPage fresh;
+        fresh.loadKeyboardInfo(model);
+        QCOMPARE(page.m_keyNameMap, fresh.m_keyNameMap);
+        QCOMPARE(page.m_keyButtons.keys(), fresh.m_keyButtons.keys());
+        for (auto it = fresh.m_keyButtons.cbegin(); it != fresh.m_keyButtons.cend(); ++it) {
+            const SoftKeyboardButCustom *key = page.m_keyButtons.value(it.key());
+            QCOMPARE(key->text(), it.value()->text());
+            QCOMPARE(key->m_keyCharacter, it.value()->m_keyCharacter);
+            QCOMPARE(key->geometry(), it.value()->geometry());
+            QCOMPARE(key->styleSheet(), it.value()->styleSheet());
+            QCOMPARE(key->m_isSoftSelected, false);
+            QCOMPARE(key->m_isRestoreOnLeave, true);
+        }
     }
 };
 
