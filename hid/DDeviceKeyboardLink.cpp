@@ -114,6 +114,7 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
     if (m_keyThread.wait())
         ThreadHandOver::afterRunReturned(&m_keyThread);
     delete m_keyPath;
+    m_keyPath = nullptr;
     // Replies still on their way belong to this link: take them now so every
     // report copy is freed.
     if (QCoreApplication::instance())
@@ -145,6 +146,9 @@ void DDeviceKeyboardLink::callKeyPath(const std::function<void(DDeviceKeyPath &)
 
 void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn)
 {
+    // A closing link's key path takes no more work; it may be gone already.
+    if (m_closing)
+        return;
     auto *call = new std::function<void(DDeviceKeyPath &)>(std::move(fn));
     ThreadHandOver::beforePost();
     QMetaObject::invokeMethod(m_keyPath, "runPostedCall", Qt::QueuedConnection, Q_ARG(void *, call));
@@ -397,6 +401,8 @@ void DDeviceKeyboardLink::onKeyPathReport(const QByteArray &report)
 
 void DDeviceKeyboardLink::onPasteText(const QString &text)
 {
+    if (m_closing)
+        return;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::clipboard()->setText(text);
     postToKeyPath([](DDeviceKeyPath &keys) { keys.clipboardReady(); });
