@@ -158,6 +158,9 @@ private slots:
         hidsim::clearWritten(other);
         int keyReports = -1;
         QTimer::singleShot(0, &page, [&] {
+            // The key layer is queued by now; the writer thread may still be
+            // writing it out (the macros wait behind a 400 ms pause).
+            QTRY_COMPARE_WITH_TIMEOUT(count(kb.id, 0x18), 30, 5000);
             keyReports = count(kb.id, 0x18);
             hidsim::unplug(kb.id);
             page.updateHidDeviceList(records({ other }));
