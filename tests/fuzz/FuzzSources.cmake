@@ -2,7 +2,7 @@
 # what they call. Only these are built with the fuzzing instrumentation.
 set(TAVRIN_FUZZ_CODE
   app/DDataManager app/DEventWait app/LogCollectClass app/xmlInterface
-  hid/DDeviceHidCmdSend hid/DDeviceKeyboardLink hid/HidLibrary hid/HidPlatform hid/MainHidInterFace
+  hid/DDeviceHidCmdSend hid/DDeviceKeyboardLink hid/DDeviceKeyPath hid/HidLibrary hid/HidPlatform hid/MainHidInterFace
   hid/getHidListThread hid/playMacroThread hid/DProfileKeyCache
   keys/keyboardButCustom keys/keyboardKeyTool keys/keyboardPage
   lighting/engine/lightColorTable lighting/engine/lightDealMain lighting/engine/lightDealMainKeyModes
