@@ -24,6 +24,11 @@
 namespace {
 
 const int kFrameSize = hidReportFrame::Size;
+
+// The device whose reader thread this is, and its read handle.
+thread_local MainHidInterFace *t_readerOf = nullptr;
+thread_local hid_device *t_readHandle = nullptr;
+
 const int kHandshakeIntervalMs = 700;
 const int kLightBacklogLimit = 30;
 const int kOpenAttempts = 4;
@@ -300,6 +305,10 @@ int MainHidInterFace::hidWriteData(unsigned char *data, int length)
         return -1;
     if (m_strHidPath.contains(QLatin1String("col06")))
         data[0] = 0x06;
+    // A key echo made on the reader thread goes out from there when nothing
+    // waits before it, without waking the writer.
+    if (t_readerOf == this && writeFromReader(data))
+        return 0;
     unsigned char *copy = copyReport(data);
     if (!copy)
         return 0;
@@ -307,6 +316,25 @@ int MainHidInterFace::hidWriteData(unsigned char *data, int length)
     command.report = copy;
     queueCommand(command);
     return 0;
+}
+
+// On the reader thread, through the read handle (only this thread calls on
+// it): written at once when the writer is not writing a command, no pause
+// runs and nothing is queued, so the wire order stays the order of the
+// calls. False when the report must be queued.
+bool MainHidInterFace::writeFromReader(const unsigned char *report)
+{
+    std::unique_lock<std::mutex> wire(m_wireMutex, std::try_to_lock);
+    if (!wire.owns_lock())
+        return false;
+    {
+        std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
+        if (!m_cmdQueue.isEmpty() || m_pauseRunning)
+            return false;
+    }
+    if (hid_write(t_readHandle, report, kFrameSize) < 0)
+        qDebug() << "hid_write ERROR: report" << Qt::hex << int(report[1]) << "not written";
+    return true;
 }
 
 int MainHidInterFace::hidWritePause(int milliseconds)
@@ -502,6 +530,17 @@ bool MainHidInterFace::readLoop(hid_device *device)
 {
     unsigned char buffer[kFrameSize];
     bool readSomething = false;
+    // Reports this thread sends may go out through its own handle (hidWriteData).
+    t_readerOf = this;
+    t_readHandle = device;
+    struct ReaderMark
+    {
+        ~ReaderMark()
+        {
+            t_readerOf = nullptr;
+            t_readHandle = nullptr;
+        }
+    } readerMark;
     while (m_isOpen) {
         std::memset(buffer, 0, kFrameSize);
         // Waits in the kernel until a report comes; the time limit only
@@ -589,13 +628,18 @@ bool MainHidInterFace::writeOne(hid_device *device)
 {
     QueuedCommand command;
     bool haveCommand = false;
+    std::unique_lock<std::mutex> wire(m_wireMutex);
     {
         std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
         if (!m_cmdQueue.isEmpty()) {
             command = m_cmdQueue.takeFirst();
             haveCommand = true;
+            if (command.kind == QueuedCommand::Pause)
+                m_pauseRunning = true;
         }
     }
+    if (!haveCommand || command.kind == QueuedCommand::Pause)
+        wire.unlock();
     if (haveCommand) {
         switch (command.kind) {
         case QueuedCommand::CheckBegin:
@@ -606,9 +650,12 @@ bool MainHidInterFace::writeOne(hid_device *device)
             emit sigWriteCheckDone(command.check, !m_checkFailed);
             m_checkFailed = false;
             break;
-        case QueuedCommand::Pause:
+        case QueuedCommand::Pause: {
             pauseWriter(command.pauseMs);
+            std::lock_guard<std::mutex> locker(m_cmdQueueMutex);
+            m_pauseRunning = false;
             break;
+        }
         case QueuedCommand::Report:
             if (hid_write(device, command.report, kFrameSize) < 0) {
                 m_checkFailed = true;

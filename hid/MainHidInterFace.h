@@ -220,6 +220,7 @@ private:
     bool reopenAfterFailedRead();
     void stopHandshake();
     bool writeOne(hid_device_ *device);
+    bool writeFromReader(const unsigned char *report);
     void pauseWriter(int milliseconds);
     void dropLightQueueWhenAsked();
     void closeHandle();
@@ -236,6 +237,10 @@ private:
     std::mutex m_wakeMutex;
     std::condition_variable m_wakeCondition;
     bool m_wakePending = false; // guarded by m_wakeMutex
+    // Held by the writer while it takes and writes a command; a report the
+    // reader thread sends goes out at once only when it can take it.
+    std::mutex m_wireMutex;
+    bool m_pauseRunning = false; // guarded by m_cmdQueueMutex
     quint64 m_lastCheck = 0; // guarded by m_cmdQueueMutex
     bool m_checkFailed = false; // the I/O thread's: a write of the open check failed
     std::atomic<bool> m_readFailed { false }; // the reader left on a failed read

@@ -735,6 +735,69 @@ private slots:
         QCOMPARE(hid->hidWritePause(10), -1);
     }
 
+    // A report sent from the reader thread (a key echo) goes out from there,
+    // through the read handle, when nothing waits before it; behind a queued
+    // pause or queued commands it takes its turn in the queue, so the wire
+    // order is the order of the calls.
+    void readerThreadWritesWhenNothingWaits_data()
+    {
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("queuedBefore");
+        QTest::newRow("nothing queued") << 0 << 0;
+        QTest::newRow("behind a pause") << 500 << 0;
+        QTest::newRow("behind a pause and commands") << 500 << 5;
+    }
+
+    void readerThreadWritesWhenNothingWaits()
+    {
+        QFETCH(int, pauseMs);
+        QFETCH(int, queuedBefore);
+        int id = 0;
+        auto hid = openModel("KBD100RGB", &id);
+        QVERIFY(hid);
+        hid->start();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        // No handshake may be on its way when the key comes.
+        hid->m_shakeHandsTimer->stop();
+        // Echoes each key report on the thread that read it.
+        connect(
+            hid.get(), &MainHidInterFace::sigHidDataArrived, hid.get(),
+            [&](unsigned char *data, int, int) {
+                if (data[1] == HidCmd::KeyReport) {
+                    hidReportFrame echo(HidCmd::KeyReport);
+                    std::memcpy(echo.data() + 6, data + 6, 8);
+                    hid->hidWriteData(echo.data(), 64);
+                }
+                delete[] data;
+            },
+            Qt::DirectConnection);
+        if (pauseMs > 0)
+            QCOMPARE(hid->hidWritePause(pauseMs), 0);
+        for (int i = 0; i < queuedBefore; ++i) {
+            hidReportFrame command(HidCmd::LcdConfig);
+            QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
+        }
+        const int64_t sentAt = hidsim::nowNs();
+        hidsim::Report key {};
+        key[1] = HidCmd::KeyReport;
+        key[8] = 0x04;
+        hidsim::injectInput(id, key);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::KeyReport), 1, 5000);
+        const hidsim::WrittenReport echo = hidsim::written(id, HidCmd::KeyReport).front();
+        QCOMPARE(int(echo.bytes[8]), 0x04);
+        const std::vector<hidsim::WrittenReport> commands = hidsim::written(id, HidCmd::LcdConfig);
+        QCOMPARE(int(commands.size()), queuedBefore);
+        if (pauseMs == 0 && queuedBefore == 0) {
+            QVERIFY2(echo.handle == hid->m_readDevice, "the echo waited for the writer thread");
+        } else {
+            QVERIFY2(echo.handle == hid->m_writeDevice, "the echo overtook what was queued before it");
+            if (pauseMs > 0)
+                QVERIFY2(echo.timeNs - sentAt >= int64_t(pauseMs - 50) * 1000000, "the echo was written in the pause");
+            for (const hidsim::WrittenReport &command : commands)
+                QVERIFY(command.timeNs <= echo.timeNs);
+        }
+    }
+
     // A close ends a pause at once; what was queued behind it is not written.
     void closeEndsAQueuedPause()
     {

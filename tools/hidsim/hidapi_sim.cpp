@@ -406,6 +406,7 @@ int HID_API_EXPORT HID_API_CALL hid_write(hid_device *dev, const unsigned char *
     hidsim::WrittenReport w;
     w.timeNs = hidsim::nowNs();
     w.interfaceNumber = dev->interfaceNumber;
+    w.handle = dev;
     w.length = static_cast<int>(std::min<size_t>(length, 64));
     std::memcpy(w.bytes.data(), data, static_cast<size_t>(w.length));
     device.writtenReports.push_back(w);

@@ -94,6 +94,7 @@ struct WrittenReport
     int interfaceNumber = 0;
     int length = 0;
     Report bytes {};
+    const void *handle = nullptr; // the hid_device it was written through
 };
 
 // Names of the models of the catalogue.
