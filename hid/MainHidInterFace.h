@@ -49,8 +49,11 @@ private:
 // input reports and hands each on the moment it arrives. The library allows
 // no two calls on one handle at once: each handle has one thread, and the
 // kernel gives every open handle its own copy of each input report, while a
-// write through either reaches the device. A 700 ms handshake keeps the
-// device in the announced mode.
+// write through either reaches the device. A report the reader thread sends
+// itself (a key echo made while it hands a key report on) goes out through
+// the read handle at once when nothing is queued before it, no pause runs
+// and the writer is not writing; otherwise it is queued like any other. A
+// 700 ms handshake keeps the device in the announced mode.
 //
 // A read that fails while the device is open: the thread opens the path
 // again when it is still listed and goes on; otherwise, or when reads keep
