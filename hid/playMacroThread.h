@@ -15,9 +15,9 @@ class DDeviceKeyboardLink;
 class xmlInterface;
 
 // Plays the bound copy of one macro: sleeps between the recorded events and
-// hands every event to the owning link by a queued signal. The thread only
+// hands every event to the link's key path by a queued signal. The thread only
 // sleeps and emits (reading the profile file only when no events were given);
-// the link changes its reports on the GUI thread.
+// the key path changes its reports on its own thread.
 class playMacroThread : public QThread
 {
     Q_OBJECT
