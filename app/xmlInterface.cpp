@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -240,8 +241,28 @@ struct CachedFile
     unsigned long long lastUse = 0;
 };
 
-// Documents kept by the store, by path, and the parses made per path. Both are
-// used only under the store's lock, so no two threads touch one document.
+// One parse of a file that had the given stamp. The stamp is cleared when the
+// file was replaced or changed while it was read, so that it is read again.
+CachedFile parseFile(const std::string &path, const FileStamp &stamp)
+{
+    CachedFile parsed;
+    parsed.stamp = stamp;
+    parsed.doc.reset(new TiXmlDocument);
+    // No row and column bookkeeping: nothing reports where a file is broken,
+    // and it costs a tenth of the parse.
+    parsed.doc->SetTabSize(0);
+    if (!parsed.doc->LoadFile(path.c_str()) || !parsed.doc->RootElement())
+        parsed.doc.reset();
+    FileStamp after;
+    if (!stampOf(path, after) || !(after == stamp))
+        parsed.stamp = FileStamp();
+    return parsed;
+}
+
+// Documents kept by the store, by path, the parses made per path, and the
+// parses started ahead by prefetch. All are used only under the store's lock,
+// so no two threads touch one document; a parse started ahead touches only its
+// own document until it is taken.
 const size_t KeptDocuments = 16;
 
 std::map<std::string, CachedFile> &keptFiles()
@@ -256,13 +277,27 @@ std::map<std::string, int> &parseCounts()
     return counts;
 }
 
+std::map<std::string, std::future<CachedFile>> &parsesAhead()
+{
+    static std::map<std::string, std::future<CachedFile>> parses;
+    return parses;
+}
+
 unsigned long long g_useClock = 0;
 
 // The kept entry of a file, parsed anew when the file is not as it was kept.
-// Null when the path names no regular file.
+// Null when the path names no regular file. A parse of the file started ahead
+// is waited for first and taken when the file is still as it was then.
 CachedFile *keptFile(const std::string &path)
 {
     std::map<std::string, CachedFile> &files = keptFiles();
+    CachedFile ahead;
+    const auto pending = parsesAhead().find(path);
+    if (pending != parsesAhead().end()) {
+        ahead = pending->second.get();
+        parsesAhead().erase(pending);
+        ++parseCounts()[path];
+    }
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
         files.erase(path);
@@ -275,16 +310,16 @@ CachedFile *keptFile(const std::string &path)
                 [](const auto &a, const auto &b) { return a.second.lastUse < b.second.lastUse; });
             files.erase(oldest);
         }
+        CachedFile parsed;
+        if (ahead.stamp == stamp) {
+            parsed = std::move(ahead);
+        } else {
+            ++parseCounts()[path];
+            parsed = parseFile(path, stamp);
+        }
         CachedFile &entry = files[path];
-        entry.stamp = stamp;
-        entry.doc.reset(new TiXmlDocument);
-        ++parseCounts()[path];
-        if (!entry.doc->LoadFile(path.c_str()) || !entry.doc->RootElement())
-            entry.doc.reset();
-        // A file replaced while it was read is read again next time.
-        FileStamp after;
-        if (!stampOf(path, after) || !(after == stamp))
-            entry.stamp = FileStamp();
+        entry.stamp = parsed.stamp;
+        entry.doc = std::move(parsed.doc);
         found = files.find(path);
     }
     found->second.lastUse = ++g_useClock;
@@ -608,6 +643,18 @@ xmlInterface::~xmlInterface()
 {
     std::lock_guard<std::recursive_mutex> guard(instancesLock());
     instances().erase(this);
+}
+
+void xmlInterface::prefetch(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    FileStamp stamp;
+    if (!stampOf(path, stamp) || parsesAhead().count(path))
+        return;
+    const auto kept = keptFiles().find(path);
+    if (kept != keptFiles().end() && kept->second.stamp == stamp)
+        return;
+    parsesAhead()[path] = std::async(std::launch::async, [path, stamp] { return parseFile(path, stamp); });
 }
 
 int xmlInterface::parseCount(const std::string &path)

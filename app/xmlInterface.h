@@ -74,6 +74,10 @@ public:
 
     // How often the store has parsed the file at path since the program started.
     static int parseCount(const std::string &path);
+    // Starts reading the file at path on a thread of its own, unless its kept
+    // document is current. The next operation on the file waits for that parse
+    // and takes its document when the file has not changed since.
+    static void prefetch(const std::string &path);
 
     // Whole files and root entries.
     bool createXmlFile(const std::string &path);

@@ -97,7 +97,11 @@ public:
     void setNoPermissionDevice(bool present);
 
     // Device list, views and loading.
-    void createDeviceLink(hidStructInfo info);
+    // Opens the link of a device and starts reading its profile file ahead,
+    // so that the page can build the device's views meanwhile; the link gets
+    // the file from giveLinkItsProfile.
+    DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
+    void giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
     void clearDeviceList();
     void createDeviceView(hidStructInfo info);
 

@@ -167,6 +167,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
         m_deviceItemMap.clear();
         m_currentHidPaths.clear();
         clearDeviceList();
+        QList<QPair<QPointer<DDeviceKeyboardLink>, hidStructInfo>> newLinks;
         for (const hidStructInfo &info : list) {
             const QString path = pathOf(info);
             auto *row = new DDeviceListItem(ui->scrollAreaWidgetContents);
@@ -184,7 +185,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             m_currentHidPaths.append(path);
             m_isDeviceListBuilt = true;
             m_knownHidPaths = m_currentHidPaths;
-            createDeviceLink(info);
+            newLinks.append({ createDeviceLink(info), info });
         }
         if (!m_deviceItemList.isEmpty()) {
             for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
@@ -206,6 +207,8 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
                 break;
             }
         }
+        for (const auto &link : qAsConst(newLinks))
+            giveLinkItsProfile(link.first, link.second);
     }
 
     emit sigHidDeviceListUpdate(list);
@@ -221,7 +224,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     return !wasBuilt;
 }
 
-void DDevicePage::createDeviceLink(hidStructInfo info)
+DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(path, nullptr);
@@ -265,13 +268,21 @@ void DDevicePage::createDeviceLink(hidStructInfo info)
     link->openDevice(info);
     waitForLink(link);
 
-    if (!isDongle(info)) {
-        // The link gets its own device's file; the page's path stays that of
-        // the current device, which a new device must not take over.
-        char linkProfilePath[256] = {};
-        copyPath(linkProfilePath, profileFilePathFor(nameOf(info), link->m_strSN));
-        link->setXml(m_xmlInterface, linkProfilePath);
-    }
+    const QString profile = isDongle(info) ? QString() : profileFilePathFor(nameOf(info), link->m_strSN);
+    if (!profile.isEmpty())
+        xmlInterface::prefetch(QFile::encodeName(profile).toStdString());
+    return link;
+}
+
+void DDevicePage::giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info)
+{
+    if (!link || isDongle(info))
+        return;
+    // The link gets its own device's file; the page's path stays that of the
+    // current device, which a new device must not take over.
+    char linkProfilePath[256] = {};
+    copyPath(linkProfilePath, profileFilePathFor(nameOf(info), link->m_strSN));
+    link->setXml(m_xmlInterface, linkProfilePath);
 }
 
 void DDevicePage::selectRow(DDeviceListItem *current)
@@ -411,9 +422,10 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         m_deviceItemMap.insert(newPath, row);
         m_hidInfoMap.insert(newPath, info);
         m_isDeviceListBuilt = true;
-        createDeviceLink(info);
+        const QPointer<DDeviceKeyboardLink> link = createDeviceLink(info);
         if (!m_oldDeviceItem || m_oldDeviceItem->m_hidType != info.hidType || m_oldDeviceItem->isHidden())
             onHomePageDeviceItemClicked(newPath);
+        giveLinkItsProfile(link, info);
         return;
     }
 

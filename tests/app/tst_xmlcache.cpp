@@ -157,6 +157,52 @@ private slots:
         QCOMPARE(xmlInterface::parseCount(file.path()), 2);
     }
 
+    // A file read ahead on another thread serves the next operation with one
+    // parse in all, unless the file changed since; a kept current document is
+    // not read again.
+    void readAhead_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("read after it") << "read";
+        QTest::newRow("edit after it") << "edit";
+        QTest::newRow("file replaced after it") << "replaced";
+        QTest::newRow("document already kept") << "kept";
+        QTest::newRow("no file") << "missing";
+    }
+    void readAhead()
+    {
+        QFETCH(QString, step);
+        TempFile file;
+        xmlInterface xml;
+        if (step != "missing")
+            QVERIFY(writeBytes(file.path(), profileFileText("Alpha")));
+        if (step == "kept")
+            QCOMPARE(profileName(xml, file.path()), QString("Alpha"));
+
+        xmlInterface::prefetch(file.path());
+        if (step == "replaced") {
+            const std::string fresh = file.sibling("fresh.xml");
+            QVERIFY(writeBytes(fresh, profileFileText("Bravo")));
+            QVERIFY(std::rename(fresh.c_str(), file.path().c_str()) == 0);
+        }
+        if (step == "edit")
+            QVERIFY(xml.modifyProfileInfo(file.path(), "1", "Edited", "", ""));
+
+        const QString expected = step == "missing" ? QString()
+            : step == "replaced"                   ? QString("Bravo")
+            : step == "edit"                       ? QString("Edited")
+                                                   : QString("Alpha");
+        QCOMPARE(profileName(xml, file.path()), expected);
+        customKeyInfo info {};
+        QCOMPARE(xml.readKeyItem(file.path(), "3", "39", info), step != "missing");
+        if (step == "edit")
+            QVERIFY(bytes(file.path()).contains("Edited"));
+        if (step == "replaced")
+            QVERIFY(xmlInterface::parseCount(file.path()) <= 2);
+        else
+            QCOMPARE(xmlInterface::parseCount(file.path()), step == "missing" ? 0 : 1);
+    }
+
     // An import gives the copy a new index; the source file, kept by the
     // store, is not changed by it.
     void importLeavesTheSourceAsItIs()
