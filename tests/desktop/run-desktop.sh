@@ -40,27 +40,48 @@ export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 unset QT_QPA_PLATFORM
 
-# Waits up to 20 s for a command to succeed.
+# What the display's programs said, for a start that failed.
+report() {
+  echo "run-desktop: $1" >&2
+  echo "--- Xvfb (display ${DISPLAY:-none}):" >&2
+  cat "$tmp/xvfb.log" >&2
+  echo "--- openbox:" >&2
+  cat "$tmp/openbox.log" >&2 2>/dev/null
+  exit 1
+}
+
+# Waits up to 30 s by the clock (a loaded machine slows each try) for a
+# command to succeed; stops early when the process given as second argument
+# has ended.
 await() {
-  local what=$1
+  local process=$1
   shift
-  for _ in $(seq 1 400); do
+  local deadline=$(($(date +%s) + 30))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     "$@" && return 0
+    kill -0 "$process" 2>/dev/null || return 1
     sleep 0.05
   done
-  echo "run-desktop: $what within 20 s" >&2
-  exit 1
+  return 1
 }
 
 # Xvfb writes the display number it took once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
-await "Xvfb did not start" grep -q '[0-9]' "$tmp/display"
+await "$xvfb" grep -q '[0-9]' "$tmp/display" || report "Xvfb did not start"
 export DISPLAY=":$(tr -dc '0-9' <"$tmp/display")"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+# The window manager has taken the screen once it names its check window. One
+# that ended before that is started again, twice at most.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-await "openbox did not take the screen" wm_ready
+for attempt in 1 2 3; do
+  openbox --sm-disable >>"$tmp/openbox.log" 2>&1 &
+  wm=$!
+  await "$wm" wm_ready && break
+  kill -0 "$wm" 2>/dev/null && report "openbox did not take the screen within 30 s"
+  echo "(openbox ended, start $attempt)" >>"$tmp/openbox.log"
+  wm=""
+done
+[ -n "$wm" ] || report "openbox ended three times before it took the screen"
 
 "$program" "$@"
