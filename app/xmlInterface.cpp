@@ -573,6 +573,19 @@ void listEntries(const std::string &path, IndexNameList &list)
     list = std::move(sorted);
 }
 
+// Appends the entry at the end of the root of the file at dstPath, with the
+// given index when setIndex.
+bool appendEntry(const std::string &dstPath, TiXmlElement &entry, bool setIndex, int index)
+{
+    if (setIndex)
+        entry.SetAttribute("index", decimal(index).c_str());
+    Document destination(dstPath);
+    if (!destination.root())
+        return false;
+    destination.root()->InsertEndChild(entry);
+    return destination.save();
+}
+
 bool importEntry(const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index)
 {
     std::unique_ptr<TiXmlElement> entry;
@@ -582,15 +595,38 @@ bool importEntry(const std::string &srcPath, const std::string &dstPath, const c
         if (TiXmlElement *found = entryByKey(source.root(), key))
             entry.reset(static_cast<TiXmlElement *>(found->Clone()));
     }
-    if (!entry)
+    return entry && appendEntry(dstPath, *entry, setIndex, index);
+}
+
+// The index of an entry added to the file at path: one more than the highest
+// index listed, 0 when the file lists none; false when no index is left.
+bool nextEntryIndex(const std::string &path, int &index)
+{
+    IndexNameList existing;
+    listEntries(path, existing);
+    index = 0;
+    if (existing.empty())
+        return true;
+    const int last = toInt(existing.back().first.c_str());
+    if (last == INT_MAX) {
+        qWarning() << "xmlInterface: no index left after" << last << "in" << path.c_str();
         return false;
-    if (setIndex)
-        entry->SetAttribute("index", decimal(index).c_str());
-    Document destination(dstPath);
-    if (!destination.root())
-        return false;
-    destination.root()->InsertEndChild(*entry);
-    return destination.save();
+    }
+    index = last < 0 ? 0 : last + 1;
+    return true;
+}
+
+// What a profile holds tells whose it is: the light zones of a mouse profile
+// carry linkStatus and it holds DPI levels; a keyboard profile has neither.
+int profileKind(const TiXmlElement *profile)
+{
+    for (const TiXmlElement *e = profile->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const std::string &name = e->ValueStr();
+        const bool zone = name == "light0" || name == "light1" || name == "light2";
+        if ((zone && e->Attribute("linkStatus")) || (name == "dpi" && e->FirstChildElement("item")))
+            return 1;
+    }
+    return 0;
 }
 
 // Runs an edit on the profile found by key and saves when the profile exists.
@@ -738,18 +774,27 @@ bool xmlInterface::importElement(
 bool xmlInterface::importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key)
 {
     StoreGuard guard;
-    IndexNameList existing;
-    listEntries(dstPath, existing);
     int index = 0;
-    if (!existing.empty()) {
-        const int last = toInt(existing.back().first.c_str());
-        if (last == INT_MAX) {
-            qWarning() << "xmlInterface: no index left after" << last << "in" << dstPath.c_str();
-            return false;
+    return nextEntryIndex(dstPath, index) && importEntry(srcPath, dstPath, key, true, index);
+}
+
+bool xmlInterface::importLastProfileAsNew(const std::string &dstPath, const std::string &srcPath, int deviceKind)
+{
+    StoreGuard guard;
+    std::unique_ptr<TiXmlElement> entry;
+    {
+        Document source(srcPath, Document::Read);
+        const TiXmlElement *last = nullptr;
+        for (const TiXmlElement *e = source.root() ? source.root()->FirstChildElement("config") : nullptr; e;
+             e = e->NextSiblingElement("config")) {
+            if (profileKind(e) == deviceKind)
+                last = e;
         }
-        index = last < 0 ? 0 : last + 1;
+        if (last)
+            entry.reset(static_cast<TiXmlElement *>(last->Clone()));
     }
-    return importEntry(srcPath, dstPath, key, true, index);
+    int index = 0;
+    return entry && nextEntryIndex(dstPath, index) && appendEntry(dstPath, *entry, true, index);
 }
 
 bool xmlInterface::importElementWithIndex(

@@ -90,6 +90,13 @@ public:
         const std::string &srcPath, const std::string &dstPath, const char *key, bool setIndex, int index);
     bool importElementAsNew(const std::string &dstPath, const std::string &srcPath, const char *key);
     bool importElementWithIndex(const std::string &dstPath, int index, const std::string &srcPath, const char *key);
+    // Appends to the destination a copy of the last `config` entry of the
+    // source, by its place in the file, that is a profile of the given kind of
+    // device (0 keyboard, 1 mouse; a profile whose light zones carry linkStatus
+    // or that holds DPI levels is a mouse's), with the index importElementAsNew
+    // gives. False, with the destination untouched, when the source holds no
+    // such profile or the save fails.
+    bool importLastProfileAsNew(const std::string &dstPath, const std::string &srcPath, int deviceKind);
     bool copyElement(const std::string &dstPath, const std::string &srcPath, const char *key);
     // In one save: the entry of the destination found by key is replaced, where
     // it stands, by the entry of the source found by that key. False, with the

@@ -435,10 +435,12 @@ public:
     bool finishWriteCheck(MainHidInterFace *hid);
     void applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
-    // Questions of the clean layer (keep the FN1 keys?) and of the factory
-    // reset; message boxes unless replaced.
+    // Questions of the clean layer (keep the FN1 keys?), of the factory reset
+    // and of an export onto an earlier export file (replace it?); message
+    // boxes unless replaced.
     std::function<bool()> m_confirmKeepFn1;
     std::function<bool()> m_confirmFactoryReset;
+    std::function<bool()> m_confirmReplaceExport;
 
 signals:
     void sigHidDeviceListUpdate(QList<hidStructInfo>);

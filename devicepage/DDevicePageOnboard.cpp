@@ -789,6 +789,20 @@ void DDevicePage::onProfileExport()
         showNotice(tr("Please select save directory first"));
         return;
     }
+    // An earlier export of that name is replaced only when the user agrees.
+    const QString path
+        = exportFilePathFor(folder, m_currentOnboardProfileName, QString::number(currentOnboardProfileIndex));
+    if (QFileInfo::exists(path) && isProfileFile(path)) {
+        const bool replace = m_confirmReplaceExport
+            ? m_confirmReplaceExport()
+            : QMessageBox::question(this, tr("Tip"), tr("The file already exists, do you want to replace it?"),
+                  tr("Yes"), tr("No"), QString(), 0, -1)
+                == 0;
+        if (!replace) {
+            showNotice(tr("Export profile failed"));
+            return;
+        }
+    }
     showNotice(exportOnboardConfig(folder) ? tr("Export profile successful") : tr("Export profile failed"));
 }
 

@@ -193,19 +193,14 @@ void DDevicePage::on_pushButton_Import_clicked()
         return;
     }
     // The chosen file is outside input: only a regular file of a sane size is
-    // read, and only a file that holds a profile is imported.
+    // read, and only a profile made for this kind of device is imported. A
+    // file may hold several exports: the last one of this kind is taken.
     if (!isProfileFile(chosen)) {
         showNotice(tr("Import profile failed"));
         return;
     }
     const std::string sourcePath = chosen.toLocal8Bit().toStdString();
-    IndexNameList theirs;
-    m_xmlInterface->readProfileList(sourcePath, theirs);
-    for (const auto &pair : theirs)
-        qDebug() << " key:" << QString::fromStdString(pair.first) << " Value:" << QString::fromStdString(pair.second);
-    bool imported = false;
-    if (!theirs.empty())
-        imported = m_xmlInterface->importElementAsNew(path, sourcePath, theirs.back().first.c_str());
+    const bool imported = m_xmlInterface->importLastProfileAsNew(path, sourcePath, m_currentHidInfo.hidType);
     updateProfileList(1);
     showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
 }

@@ -1155,6 +1155,10 @@
         <translation>هل تريد استعادة إعدادات المصنع؟</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>الملف موجود بالفعل، هل تريد استبداله؟</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>تمت استعادة إعدادات المصنع</translation>
     </message>

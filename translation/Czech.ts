@@ -1155,6 +1155,10 @@
         <translation>Obnovit tovární nastavení?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Soubor již existuje, chcete jej nahradit?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Tovární nastavení obnoveno</translation>
     </message>

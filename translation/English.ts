@@ -1155,6 +1155,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Restaurer les réglages d&apos;usine ?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Le fichier existe déjà, voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Réglages d&apos;usine restaurés</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Werkseinstellungen wiederherstellen?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Die Datei existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Werkseinstellungen wiederhergestellt</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Ripristinare le impostazioni di fabbrica?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Il file esiste già, vuoi sostituirlo?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Impostazioni di fabbrica ripristinate</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>工場出荷時設定に戻しますか？</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>ファイルは既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>工場出荷時設定に戻しました</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>공장 설정으로 복원할까요?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>파일이 이미 있습니다. 바꿀까요?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>공장 설정으로 복원했습니다</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Przywrócić ustawienia fabryczne?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Plik już istnieje, czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Przywrócono ustawienia fabryczne</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Repor as definições de fábrica?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>O ficheiro já existe, pretende substituí-lo?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Definições de fábrica repostas</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Восстановить заводские настройки?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Файл уже существует. Заменить его?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Заводские настройки восстановлены</translation>
     </message>

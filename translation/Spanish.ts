@@ -1155,6 +1155,10 @@
         <translation>¿Restaurar los ajustes de fábrica?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>El archivo ya existe, ¿desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Ajustes de fábrica restaurados</translation>
     </message>

@@ -1155,6 +1155,10 @@
         <translation>Відновити заводські налаштування?</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>Файл уже існує. Замінити його?</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>Заводські налаштування відновлено</translation>
     </message>

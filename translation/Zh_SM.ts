@@ -1155,6 +1155,10 @@
         <translation>是否恢复出厂设置？</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>文件已存在，是否替换？</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>恢复出厂设置成功</translation>
     </message>

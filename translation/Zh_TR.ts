@@ -1155,6 +1155,10 @@
         <translation>是否恢復原廠設定？</translation>
     </message>
     <message>
+        <source>The file already exists, do you want to replace it?</source>
+        <translation>檔案已存在，是否取代？</translation>
+    </message>
+    <message>
         <source>Restore the factory settings successful</source>
         <translation>恢復原廠設定成功</translation>
     </message>

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tinyxml.h>
+
 using namespace DevicePageTestSupport;
 
 namespace {
@@ -74,6 +76,63 @@ bool flushedTo(Device &device)
     while (hidsim::written(device.id, 0x21).size() <= before && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return hidsim::written(device.id, 0x21).size() > before;
+}
+
+// Small profile entries as an export file holds them, all of index 1: a
+// keyboard's light zones are plain, a mouse's carry linkStatus and it has a
+// DPI level.
+QByteArray keyboardEntry(const char *name)
+{
+    return QByteArray("<config index=\"1\" name=\"") + name
+        + "\" proFileAppName=\"\" proFileAppIco=\"\"><light0 usingIndex=\"2\" ledOpenOrClose=\"0\" "
+          "SynchronizeStatus=\"0\"/><light1 usingIndex=\"2\"/><light2 usingIndex=\"2\"/><macro><item "
+          "keyCode=\"8\" keyChar=\"E\" operateType=\"0\" repeatNum=\"1\" mode=\"1\" Value=\"9\"/></macro><dpi/>"
+          "</config>";
+}
+QByteArray mouseEntry(const char *name)
+{
+    return QByteArray("<config index=\"1\" name=\"") + name
+        + "\" proFileAppName=\"\" proFileAppIco=\"\"><light0 usingIndex=\"2\"/><light1 usingIndex=\"2\" "
+          "linkStatus=\"0\"/><light2 usingIndex=\"2\" linkStatus=\"1\"/><macro><item keyCode=\"8\" keyChar=\"E\" "
+          "operateType=\"3\" repeatNum=\"1\" mode=\"1\" Value=\"4\"/></macro><dpi usingIndex=\"1\"><item "
+          "index=\"1\" selectStatus=\"1\" isXY=\"0\" dpiX=\"800\" dpiY=\"800\" dpiColorR=\"255\" dpiColorG=\"0\" "
+          "dpiColorB=\"0\"/></dpi></config>";
+}
+QByteArray exportFile(const QList<QByteArray> &entries)
+{
+    QByteArray text("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">");
+    for (const QByteArray &entry : entries)
+        text += entry;
+    return text + "</Parameters>\n";
+}
+
+// An entry as TinyXML prints it, with the index given.
+QByteArray printed(const TiXmlElement &entry, const char *index)
+{
+    TiXmlElement copy(entry);
+    copy.SetAttribute("index", index);
+    TiXmlPrinter printer;
+    copy.Accept(&printer);
+    return QByteArray(printer.CStr());
+}
+
+// The entry of the file that bears that name, printed with the index given.
+QByteArray printedByName(const QByteArray &file, const char *name, const char *index)
+{
+    TiXmlDocument doc;
+    doc.Parse(file.constData());
+    for (const TiXmlElement *e = doc.RootElement() ? doc.RootElement()->FirstChildElement() : nullptr; e;
+         e = e->NextSiblingElement()) {
+        if (e->Attribute("name") && QByteArray(e->Attribute("name")) == name)
+            return printed(*e, index);
+    }
+    return QByteArray();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -445,6 +504,107 @@ private slots:
         QFile file(exported);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("<config"), 2);
+    }
+
+    // Import takes the last profile of the device's kind by its place in the
+    // file, whatever its index, and gives it the next index; a file without a
+    // profile of that kind changes nothing.
+    void importTakesTheNewestOfTheDevicesKind_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("taken"); // the name of the profile taken; empty: refused
+        const QString keyboard("KBD101RGB");
+        const QString mouse("MSD001");
+        QTest::newRow("one profile") << keyboard << exportFile({ keyboardEntry("Solo") }) << QByteArray("Solo");
+        QTest::newRow("three of one index")
+            << keyboard << exportFile({ keyboardEntry("First"), keyboardEntry("Second"), keyboardEntry("Third") })
+            << QByteArray("Third");
+        QTest::newRow("three of one index, mouse")
+            << mouse << exportFile({ mouseEntry("First"), mouseEntry("Second"), mouseEntry("Third") })
+            << QByteArray("Third");
+        QTest::newRow("keyboard file into a mouse") << mouse << exportFile({ keyboardEntry("Keys") }) << QByteArray();
+        QTest::newRow("mouse file into a keyboard") << keyboard << exportFile({ mouseEntry("Mouse") }) << QByteArray();
+        QTest::newRow("both kinds into a keyboard")
+            << keyboard << exportFile({ keyboardEntry("KeysOld"), keyboardEntry("KeysNew"), mouseEntry("Mouse") })
+            << QByteArray("KeysNew");
+        QTest::newRow("both kinds into a mouse")
+            << mouse << exportFile({ mouseEntry("MouseOld"), mouseEntry("MouseNew"), keyboardEntry("Keys") })
+            << QByteArray("MouseNew");
+    }
+    void importTakesTheNewestOfTheDevicesKind()
+    {
+        QFETCH(QString, model);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, taken);
+        Device device(model.toLatin1().constData());
+        device.openPanel();
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath("Exported.xml");
+        QFile out(chosen);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        const QByteArray before = contentOf(device.path);
+
+        device.page().m_chooseImportFile = [chosen] { return chosen; };
+        device.page().on_pushButton_Import_clicked();
+        if (taken.isEmpty()) {
+            QCOMPARE(lastNotice(device.page()), QString("Import profile failed"));
+            QCOMPARE(contentOf(device.path), before);
+            QCOMPARE(device.page().m_profileItemList.size(), 1);
+            return;
+        }
+        QCOMPARE(lastNotice(device.page()), QString("Import profile successful"));
+        QCOMPARE(names(device.xml(), device.path), (QStringList { "1=Profile1", "2=" + QString::fromLatin1(taken) }));
+        const XmlElementPtr imported = device.xml().findElement(device.file(), "2");
+        QVERIFY(imported);
+        QCOMPARE(printed(*imported, "2"), printedByName(file, taken.constData(), "2"));
+        QCOMPARE(device.page().m_profileItemList.size(), 2);
+        QCOMPARE(device.page().m_profileIndex, 1);
+    }
+
+    // A profile exported twice into one folder is one file with two entries of
+    // its index; importing that file gives back the profile as exported last.
+    void exportThenImportGivesBackTheProfile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("keyboard") << "KBD101RGB";
+        QTest::newRow("mouse") << "MSD001";
+    }
+    void exportThenImportGivesBackTheProfile()
+    {
+        QFETCH(QString, model);
+        Device device(model.toLatin1().constData());
+        device.openPanel();
+        const bool mouse = model == QLatin1String("MSD001");
+        QTemporaryDir folder;
+        device.page().m_chooseExportFolder = [&folder] { return folder.path(); };
+        LinkTestSupport::setKeyItem(device.xml(), device.path, 1, 4, 5, "0");
+        device.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(device.page()), QString("Export profile successful"));
+
+        LinkTestSupport::setKeyItem(device.xml(), device.path, 1, 8, 3, "2");
+        if (mouse) {
+            QVERIFY(device.xml().setLightLinkStatus(device.file(), "1", 2, 1));
+            QVERIFY(device.xml().setDpiUsingIndex(device.file(), "1", 5));
+        } else {
+            QVERIFY(device.xml().setLightUsingIndex(device.file(), "1", 0, 7));
+        }
+        device.row(0)->onProfileExport();
+        QCOMPARE(lastNotice(device.page()), QString("Export profile successful"));
+        const QString exported = folder.filePath("Profile1.xml");
+        QCOMPARE(contentOf(exported).count("<config"), 2);
+        const XmlElementPtr original = device.xml().findElement(device.file(), "1");
+        QVERIFY(original);
+
+        device.page().m_chooseImportFile = [exported] { return exported; };
+        device.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(device.page()), QString("Import profile successful"));
+        QCOMPARE(names(device.xml(), device.path), (QStringList { "1=Profile1", "2=Profile1" }));
+        const XmlElementPtr imported = device.xml().findElement(device.file(), "2");
+        QVERIFY(imported);
+        QCOMPARE(printed(*imported, "1"), printed(*original, "1"));
     }
 
     void nothingChosen()

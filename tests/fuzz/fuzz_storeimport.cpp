@@ -71,10 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const std::string &layer : g_layers)
         g_xml->createXmlFile(layer);
 
-    // A profile: the last entry of the file becomes a new profile.
+    // A profile: the last profile of each kind of device becomes a new profile.
+    bool imported = false;
+    for (int kind : { 0, 1 })
+        imported = g_xml->importLastProfileAsNew(g_profiles, g_source, kind) || imported;
     IndexNameList theirs;
     g_xml->readProfileList(g_source, theirs);
-    if (!theirs.empty() && g_xml->importElementAsNew(g_profiles, g_source, theirs.back().first.c_str())) {
+    if (imported) {
         IndexNameList own;
         g_xml->readProfileList(g_profiles, own);
         for (const auto &pair : own)

@@ -13,9 +13,14 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -396,6 +401,7 @@ private slots:
         kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "6");
         kb.rename(1, "Work");
         kb.page().m_chooseExportFolder = [&] { return folder.path(); };
+        kb.page().m_confirmReplaceExport = [] { return true; };
         kb.page().onProfileExport();
         QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
         kb.page().onProfileExport();
@@ -416,23 +422,34 @@ private slots:
         QCOMPARE(kb.page().ui->comboBox_OnboardProfile->count(), 2);
     }
 
-    // Export over a file of the same name: an earlier export is replaced by
-    // the configuration's three layers; any other file is left alone and the
-    // export reported as failed, as is a folder that cannot be written.
+    // Export over a file of the same name: an earlier export, or a profile
+    // export of that name, is replaced by the configuration's three layers
+    // when the user agrees and kept whole when not; any other file is left
+    // alone unasked and the export reported as failed, as is a folder that
+    // cannot be written.
     void exportReplacesOrRefuses_data()
     {
         QTest::addColumn<QByteArray>("before"); // the file's content; empty: an earlier export
         QTest::addColumn<bool>("writableFolder");
+        QTest::addColumn<bool>("answer"); // to the question whether to replace the file
+        QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("succeeds");
-        QTest::newRow("earlier export") << QByteArray() << true << true;
-        QTest::newRow("other file") << QByteArray("notes, not a profile\n") << true << false;
-        QTest::newRow("other xml") << QByteArray("<?xml version=\"1.0\"?><Other/>\n") << true << false;
-        QTest::newRow("folder gone") << QByteArray() << false << false;
+        const QByteArray profileExport("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">"
+                                       "<config index=\"1\" name=\"Work\"><macro/></config></Parameters>\n");
+        QTest::newRow("earlier export, replaced") << QByteArray() << true << true << 1 << true;
+        QTest::newRow("earlier export, kept") << QByteArray() << true << false << 1 << false;
+        QTest::newRow("profile export, replaced") << profileExport << true << true << 1 << true;
+        QTest::newRow("profile export, kept") << profileExport << true << false << 1 << false;
+        QTest::newRow("other file") << QByteArray("notes, not a profile\n") << true << true << 0 << false;
+        QTest::newRow("other xml") << QByteArray("<?xml version=\"1.0\"?><Other/>\n") << true << true << 0 << false;
+        QTest::newRow("folder gone") << QByteArray() << false << true << 0 << false;
     }
     void exportReplacesOrRefuses()
     {
         QFETCH(QByteArray, before);
         QFETCH(bool, writableFolder);
+        QFETCH(bool, answer);
+        QFETCH(int, asked);
         QFETCH(bool, succeeds);
         QTemporaryDir root;
         const QString folder = root.path() + "/out";
@@ -448,18 +465,24 @@ private slots:
             page.onProfileExport();
             QCOMPARE(lastNotice(page), QString("Export profile successful"));
             kb.xml().removeKeyItem(kb.layerPath(1), "1", "4");
-            kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "7");
         } else {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(before);
         }
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "7");
         if (!writableFolder)
             QVERIFY(QDir(folder).removeRecursively());
         QFile original(file);
         const QByteArray kept = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
         original.close();
+        int questions = 0;
+        page.m_confirmReplaceExport = [&] {
+            ++questions;
+            return answer;
+        };
         page.onProfileExport();
+        QCOMPARE(questions, asked);
         QCOMPARE(lastNotice(page), succeeds ? QString("Export profile successful") : QString("Export profile failed"));
         if (!writableFolder) {
             QVERIFY(!QFile::exists(file));
@@ -485,6 +508,57 @@ private slots:
         QVERIFY(kb.xml().readKeyItem(file.toStdString(), "2", "4", info));
         QCOMPARE(QByteArray(info.Value), QByteArray("7"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { "Work.xml" });
+    }
+
+    // Unless a test answers it, the question is the program's Yes/No message
+    // box titled "Tip"; No keeps the earlier export.
+    void exportAsksInAMessageBox()
+    {
+        QTemporaryDir folder;
+        OnboardDevice kb("KBD100RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.m_chooseExportFolder = [&] { return folder.path(); };
+        page.onProfileExport();
+        QCOMPARE(lastNotice(page), QString("Export profile successful"));
+        const QString file = folder.filePath("NewConfig1.xml");
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        const QByteArray kept = earlier.readAll();
+        earlier.close();
+        kb.xml().addKeyItem(kb.layerPath(1), "1", "4", "A", "0", "1", "1", "7");
+
+        QString title, text;
+        QStringList buttons;
+        QElapsedTimer waited;
+        waited.start();
+        std::function<void()> answer;
+        QObject scope; // ends the checks still pending when the test returns
+        answer = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                if (waited.elapsed() < 10000)
+                    QTimer::singleShot(10, &scope, answer);
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == QLatin1String("No"))
+                    button->click();
+            }
+        };
+        QTimer::singleShot(0, &scope, answer);
+        page.onProfileExport();
+        QCOMPARE(title, QString("Tip"));
+        QCOMPARE(text, QString("The file already exists, do you want to replace it?"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList { "No", "Yes" }));
+        QCOMPARE(lastNotice(page), QString("Export profile failed"));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), kept);
     }
 
     // A name that would lead out of the chosen folder stays a file name in it.
