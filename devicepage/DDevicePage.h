@@ -433,7 +433,8 @@ public:
     // Ends the write check begun on hid and waits for its answer: true when
     // every report queued inside it was written.
     bool finishWriteCheck(MainHidInterFace *hid);
-    void applyOnboardPreset(int presetType);
+    // True when the layer files were saved.
+    bool applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?) and of the factory
     // reset; message boxes unless replaced.
@@ -484,11 +485,12 @@ public slots:
     void on_pushButton_Import_clicked();
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
-    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    // True when the switch was saved.
+    bool onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
     void onResetoreCurrentProfile();
-    void onCustomEventChangProfile(int changeProfileIndex);
+    bool onCustomEventChangProfile(int changeProfileIndex);
 
     // Relays of the links' signals.
     void onQN9080Recv0x0bCmd(int recvNum);
@@ -511,7 +513,8 @@ public slots:
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds);
     void onSleepTimeSetSuccessful();
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // True when every bound copy of the macro was saved.
+    bool onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
 
@@ -539,7 +542,7 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
 
     // Slots of the on-board editor.
-    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    bool onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onRuningOnboard0x19Cmd();
@@ -553,7 +556,7 @@ public slots:
     void on_pushButton_Fn1Key_clicked();
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
-    void onProfileCreateNew();
+    bool onProfileCreateNew();
     void onProfileExport();
     void onProfileImport();
     void onProfileDelete();
@@ -562,11 +565,11 @@ public slots:
     void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
     void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onEmptyForKey();
-    void onConfigQWERTY();
-    void onConfigMac();
-    void onConfigDvorak();
-    void onConfigFN();
-    void onConfigCleanLayer();
+    bool onConfigQWERTY();
+    bool onConfigMac();
+    bool onConfigDvorak();
+    bool onConfigFN();
+    bool onConfigCleanLayer();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();
