@@ -119,9 +119,9 @@ public:
     void loadKeyboardProfile(int profileIndex);
     bool addKeyboardLightDefaults(int profileIndex);
     bool addKeyboardLightDefaults(const std::string &path, int profileIndex);
-    // Replaces the keyboard profile of the file by a new one of that name with
-    // the default lights and schemes, in one save; false when nothing changed.
-    bool resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name);
+    // Writes a fresh profile of the index, with its defaults, to a scratch file
+    // of its own (default lights and schemes); true when the file holds it.
+    bool buildResetProfile(const std::string &fresh, int profileIndex, const char *name);
     bool addMouseProfileDefaults(int profileIndex);
     bool addMouseProfileDefaults(int profileIndex, const std::string &path);
 

@@ -815,7 +815,9 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 
 bool DDevicePage::createDefaultCustomLight(int profileIndex)
 {
-    if (!m_xmlInterface || !profileFileExists())
+    // The file may be one a batch of the store has made in memory only: the
+    // store itself refuses a file that is not there.
+    if (!m_xmlInterface || !m_profileFilePath[0])
         return false;
     customLightDefaults::createDefaultCustomLight(
         m_xmlInterface, profilePath(), profileIndex, deviceNameOf(m_currentHidInfo));

@@ -502,10 +502,15 @@ void DDevicePage::onResetoreCurrentProfile()
     ProfileInfo info {};
     // A profile that cannot be read is left as it is rather than rebuilt without its name.
     const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
-    bool written = found && resetKeyboardProfileInFile(path, m_profileIndex, info.name);
+    QTemporaryDir scratch;
+    const std::string fresh = QFile::encodeName(scratch.filePath(QStringLiteral("reset.xml"))).toStdString();
+    bool written = found && scratch.isValid() && buildResetProfile(fresh, m_profileIndex, info.name);
     {
-        // What loading the new profile stores goes with it, in one save.
+        // The new profile takes the old one's place, and what loading it
+        // stores goes with it, in one save of the profile file: the file
+        // holds either the old profile or the new.
         xmlInterface::Batch batch;
+        written = written && m_xmlInterface->replaceElement(path, fresh, key.constData());
         loadKeyboardProfile(m_profileIndex);
         written = batch.commit() && written;
     }
@@ -525,30 +530,20 @@ void DDevicePage::onResetoreCurrentProfile()
     showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
-bool DDevicePage::resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name)
+bool DDevicePage::buildResetProfile(const std::string &fresh, int profileIndex, const char *name)
 {
-    // The new profile is built in a scratch file and takes the old one's place
-    // in one save: the profile file holds either the old profile or the new.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const std::string fresh = QFile::encodeName(scratch.filePath(QStringLiteral("reset.xml"))).toStdString();
     const QByteArray key = QByteArray::number(profileIndex);
-    {
-        // The scratch profile is built in memory and written once.
-        xmlInterface::Batch batch;
-        bool built = m_xmlInterface->createXmlFile(fresh)
-            && m_xmlInterface->addProfile(fresh, key.constData(), name, "", "", 0)
-            && addKeyboardLightDefaults(fresh, profileIndex);
-        if (built)
-            customLightDefaults::createDefaultCustomLight(
-                m_xmlInterface, fresh, profileIndex, nameOf(m_currentHidInfo));
-        if (!batch.commit() || !built)
-            return false;
-    }
+    // The scratch profile is built in memory and written once.
+    xmlInterface::Batch batch;
+    bool built = m_xmlInterface->createXmlFile(fresh)
+        && m_xmlInterface->addProfile(fresh, key.constData(), name, "", "", 0)
+        && addKeyboardLightDefaults(fresh, profileIndex);
+    if (built)
+        customLightDefaults::createDefaultCustomLight(m_xmlInterface, fresh, profileIndex, nameOf(m_currentHidInfo));
     std::list<CustomLedInfo> schemes;
     m_xmlInterface->readCustomLedList(fresh, key.constData(), schemes);
-    return schemes.size() >= 5 && m_xmlInterface->replaceElement(path, fresh, key.constData());
+    built = built && schemes.size() >= 5;
+    return batch.commit() && built;
 }
 
 bool DDevicePage::profileIndexExists(const std::string &path, int profileIndex) const
