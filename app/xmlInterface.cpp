@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 void XmlElementDeleter::operator()(TiXmlElement *element) const { delete element; }
@@ -159,10 +160,44 @@ std::string decimal(int value)
     return buffer;
 }
 
+std::map<std::string, int> &saveCounts()
+{
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+// Files whose kept document holds edits of an open batch that are not saved
+// yet, each with the thread whose batch saves it. A pending document is served
+// as it is, whatever happens to its file meanwhile, until that batch ends.
+struct PendingSave
+{
+    std::thread::id owner;
+};
+
+std::map<std::string, PendingSave> &pendingSaves()
+{
+    static std::map<std::string, PendingSave> pending;
+    return pending;
+}
+
+bool isPending(const std::string &path) { return pendingSaves().count(path) != 0; }
+
+// Threads whose open batch lost edits before it ended: another operation
+// dropped or replaced the document that held them.
+std::set<std::thread::id> &lostBatches()
+{
+    static std::set<std::thread::id> lost;
+    return lost;
+}
+
+// Depth of the batches open on this thread.
+thread_local int t_batchDepth = 0;
+
 // Writes the document as TinyXML prints it into a temporary file next to the
 // target, then replaces the target with it.
 bool saveDocument(const TiXmlDocument &doc, const std::string &path)
 {
+    ++saveCounts()[path];
     char *buffer = nullptr;
     size_t length = 0;
     FILE *memory = open_memstream(&buffer, &length);
@@ -292,11 +327,19 @@ CachedFile *keptFile(const std::string &path)
 {
     std::map<std::string, CachedFile> &files = keptFiles();
     CachedFile ahead;
-    const auto pending = parsesAhead().find(path);
-    if (pending != parsesAhead().end()) {
-        ahead = pending->second.get();
-        parsesAhead().erase(pending);
+    const auto started = parsesAhead().find(path);
+    if (started != parsesAhead().end()) {
+        ahead = started->second.get();
+        parsesAhead().erase(started);
         ++parseCounts()[path];
+    }
+    if (isPending(path)) {
+        auto kept = files.find(path);
+        if (kept != files.end()) {
+            kept->second.lastUse = ++g_useClock;
+            return &kept->second;
+        }
+        pendingSaves().erase(path);
     }
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
@@ -306,9 +349,14 @@ CachedFile *keptFile(const std::string &path)
     auto found = files.find(path);
     if (found == files.end() || !(found->second.stamp == stamp)) {
         if (found == files.end() && files.size() >= KeptDocuments) {
-            auto oldest = std::min_element(files.begin(), files.end(),
-                [](const auto &a, const auto &b) { return a.second.lastUse < b.second.lastUse; });
-            files.erase(oldest);
+            // A document with edits not saved yet stays.
+            auto oldest = files.end();
+            for (auto e = files.begin(); e != files.end(); ++e) {
+                if (!isPending(e->first) && (oldest == files.end() || e->second.lastUse < oldest->second.lastUse))
+                    oldest = e;
+            }
+            if (oldest != files.end())
+                files.erase(oldest);
         }
         CachedFile parsed;
         if (ahead.stamp == stamp) {
@@ -326,12 +374,47 @@ CachedFile *keptFile(const std::string &path)
     return &found->second;
 }
 
+// Drops the kept document of a file after a failed or skipped save, so that
+// the next read takes the file as it is on disk. Edits of a batch that the
+// document held are lost with it; that batch reports a failure.
+void dropKept(const std::string &path)
+{
+    keptFiles().erase(path);
+    const auto pending = pendingSaves().find(path);
+    if (pending == pendingSaves().end())
+        return;
+    lostBatches().insert(pending->second.owner);
+    pendingSaves().erase(pending);
+}
+
+// Saves the kept document of a file and takes the stamp of what was written.
+bool saveKept(const std::string &path)
+{
+    const auto found = keptFiles().find(path);
+    if (found == keptFiles().end() || !found->second.doc)
+        return false;
+    if (!saveDocument(*found->second.doc, path)) {
+        dropKept(path);
+        return false;
+    }
+    pendingSaves().erase(path);
+    FileStamp stamp;
+    if (stampOf(path, stamp))
+        found->second.stamp = stamp;
+    else
+        keptFiles().erase(found);
+    return true;
+}
+
 // A file of the store, served from the kept document. root() is null when the
 // file is missing, unreadable, not well formed or holds no element.
 //
 // A Read document must not be changed. An Edit document is changed in place
 // and saved; when it is not saved, or the save fails, the kept document is
-// dropped so that the next read takes the file as it is on disk.
+// dropped so that the next read takes the file as it is on disk. Inside a
+// batch of this thread, save() only marks the document for the batch's save,
+// and a document with edits waiting for that save is never dropped unsaved
+// (an edit that declines changes nothing).
 class Document
 {
 public:
@@ -349,7 +432,7 @@ public:
 
     ~Document()
     {
-        if (m_mode == Edit && m_doc && !m_saved)
+        if (m_mode == Edit && m_doc && !m_saved && !isPending(m_path))
             keptFiles().erase(m_path);
     }
 
@@ -362,15 +445,14 @@ public:
     {
         if (!m_doc)
             return false;
-        if (!saveDocument(*m_doc, m_path))
-            return false;
-        auto found = keptFiles().find(m_path);
-        FileStamp stamp;
-        if (found != keptFiles().end() && stampOf(m_path, stamp)) {
-            found->second.stamp = stamp;
+        if (t_batchDepth > 0) {
+            // A document another thread's batch holds stays that batch's to save.
+            pendingSaves().emplace(m_path, PendingSave { std::this_thread::get_id() });
             m_saved = true;
+            return true;
         }
-        return true;
+        m_saved = saveKept(m_path);
+        return m_saved;
     }
 
 private:
@@ -700,19 +782,68 @@ int xmlInterface::parseCount(const std::string &path)
     return found == parseCounts().end() ? 0 : found->second;
 }
 
+int xmlInterface::saveCount(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(storeLock());
+    const auto found = saveCounts().find(path);
+    return found == saveCounts().end() ? 0 : found->second;
+}
+
+// ---------------------------------------------------------------------------
+// Batches
+
+xmlInterface::Batch::Batch() { ++t_batchDepth; }
+
+xmlInterface::Batch::~Batch()
+{
+    if (m_open && !commit())
+        qWarning() << "xmlInterface: a batch ended without being committed and its save failed";
+}
+
+bool xmlInterface::Batch::commit()
+{
+    if (!m_open)
+        return m_result;
+    m_open = false;
+    const std::thread::id self = std::this_thread::get_id();
+    StoreGuard guard;
+    if (--t_batchDepth > 0) {
+        m_result = !lostBatches().count(self);
+        return m_result;
+    }
+    m_result = lostBatches().erase(self) == 0;
+    std::vector<std::string> paths;
+    for (const auto &pending : pendingSaves()) {
+        if (pending.second.owner == self)
+            paths.push_back(pending.first);
+    }
+    for (const std::string &path : paths)
+        m_result = saveKept(path) && m_result;
+    return m_result;
+}
+
 // ---------------------------------------------------------------------------
 // Whole files and root entries
 
 bool xmlInterface::createXmlFile(const std::string &path)
 {
     StoreGuard guard;
-    TiXmlDocument doc;
-    doc.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
+    std::unique_ptr<TiXmlDocument> doc(new TiXmlDocument);
+    doc->InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
     TiXmlElement root("Parameters");
     root.SetAttribute("profileIndex", 1);
-    doc.InsertEndChild(root);
-    keptFiles().erase(path);
-    return saveDocument(doc, path);
+    doc->InsertEndChild(root);
+    dropKept(path);
+    if (t_batchDepth > 0) {
+        // The new file is written by the batch, with the edits that follow.
+        CachedFile &entry = keptFiles()[path];
+        entry.stamp = FileStamp();
+        entry.doc = std::move(doc);
+        entry.lastUse = ++g_useClock;
+        pendingSaves()[path] = PendingSave { std::this_thread::get_id() };
+        return true;
+    }
+    return saveDocument(*doc, path);
 }
 
 int xmlInterface::getProfileIndex(const std::string &path)
@@ -924,6 +1055,27 @@ bool xmlInterface::addKeyItem(const std::string &path, const char *profileKey, c
         TiXmlElement *keys = child(profile, "macro");
         if (!keys)
             return;
+        TiXmlElement item("item");
+        setText(&item, "keyCode", keyCode);
+        setText(&item, "keyChar", keyChar);
+        setText(&item, "operateType", operateType);
+        setText(&item, "repeatNum", repeatNum);
+        setText(&item, "mode", mode);
+        setText(&item, "Value", Value);
+        keys->InsertEndChild(item);
+    });
+}
+
+bool xmlInterface::replaceKeyItem(const std::string &path, const char *profileKey, const char *keyCode,
+    const char *keyChar, const char *operateType, const char *repeatNum, const char *mode, const char *Value)
+{
+    StoreGuard guard;
+    return editProfile(path, profileKey, [&](TiXmlElement *profile) {
+        TiXmlElement *keys = child(profile, "macro");
+        if (!keys)
+            return;
+        if (TiXmlElement *old = childByAttribute(keys, "keyCode", keyCode))
+            keys->RemoveChild(old);
         TiXmlElement item("item");
         setText(&item, "keyCode", keyCode);
         setText(&item, "keyChar", keyChar);

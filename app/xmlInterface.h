@@ -36,7 +36,8 @@ using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
 // file, on-board files, export files, device lists, custom-light defaults).
 //
 // Every operation is one transaction on one file: find one element, read it or
-// edit it, and for an edit write the whole file back. The store keeps the parsed
+// edit it, and for an edit write the whole file back; edits made inside a Batch
+// are written once, when it ends. The store keeps the parsed
 // document of the files it serves (shared by all instances, at most 16 files),
 // so a read is a lookup in memory; before each operation it compares the file's
 // device, inode, size and modification and change times (to the nanosecond)
@@ -74,6 +75,36 @@ public:
 
     // How often the store has parsed the file at path since the program started.
     static int parseCount(const std::string &path);
+    // How often the store has written the file at path, or tried to (a failed
+    // save counts too), since the program started.
+    static int saveCount(const std::string &path);
+
+    // One user action as one transaction: the edits this thread makes, on any
+    // file, while a batch is open change the kept documents only, and each
+    // file they changed is saved once, atomically, when the outermost batch
+    // of the thread ends. Every edit inside returns true when it was applied
+    // (it will be saved with the batch). commit() ends the batch and returns
+    // whether all its edits reached their files; a file whose save fails is
+    // left as it was and its kept document is dropped, so that what the store
+    // serves is the file again. A nested batch saves nothing itself: its
+    // commit() reports whether the edits are still waiting whole. A batch not
+    // committed is committed when it goes out of scope. Other threads see the
+    // edits before they are saved; every file saved is announced once, with
+    // sigFileWritten, after the save.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        bool commit();
+
+    private:
+        bool m_open = true;
+        bool m_result = false;
+    };
+
     // Starts reading the file at path on a thread of its own, unless its kept
     // document is current. The next operation on the file waits for that parse
     // and takes its document when the file has not changed since.
@@ -116,6 +147,10 @@ public:
     bool addKeyItem(const std::string &path, const char *profileKey, const char *keyCode, const char *keyChar,
         const char *operateType, const char *repeatNum, const char *mode, const char *Value);
     bool removeKeyItem(const std::string &path, const char *profileKey, const char *keyCode);
+    // In one save: the first item of the key code (when there is one) is
+    // removed and the new item appended, as removeKeyItem then addKeyItem.
+    bool replaceKeyItem(const std::string &path, const char *profileKey, const char *keyCode, const char *keyChar,
+        const char *operateType, const char *repeatNum, const char *mode, const char *Value);
     bool readKeyItem(const std::string &path, const char *profileKey, const char *keyCode, customKeyInfo &info);
     void readKeyCodeList(const std::string &path, const char *profileKey, std::list<std::string> &keyCodes);
     // Every key item of a profile with a keyCode, in file order, each with its

@@ -943,6 +943,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 
     if (!profileFileExists() && m_xmlInterface) {
         const std::string path = profilePath();
+        // The new file with its first profile is made in memory and written once.
+        xmlInterface::Batch batch;
         bool written = m_xmlInterface->createXmlFile(path);
         if (kind == 0 || kind == 1) {
             written = written && m_xmlInterface->addProfile(path, "1", "Profile1", "", "", kind);
@@ -959,6 +961,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             if (DDataManager::instance()->m_isSynchronize)
                 m_xmlInterface->setSynchronizeStatus(path, "1", 1);
         }
+        written = batch.commit() && written;
         if (!written)
             qWarning() << "The profile file of the device could not be written:" << filePath;
         m_profileIndex = 1;

@@ -119,9 +119,9 @@ public:
     void loadKeyboardProfile(int profileIndex);
     bool addKeyboardLightDefaults(int profileIndex);
     bool addKeyboardLightDefaults(const std::string &path, int profileIndex);
-    // Replaces the keyboard profile of the file by a new one of that name with
-    // the default lights and schemes, in one save; false when nothing changed.
-    bool resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name);
+    // Writes a fresh profile of the index, with its defaults, to a scratch file
+    // of its own (default lights and schemes); true when the file holds it.
+    bool buildResetProfile(const std::string &fresh, int profileIndex, const char *name);
     bool addMouseProfileDefaults(int profileIndex);
     bool addMouseProfileDefaults(int profileIndex, const std::string &path);
 
@@ -433,7 +433,8 @@ public:
     // Ends the write check begun on hid and waits for its answer: true when
     // every report queued inside it was written.
     bool finishWriteCheck(MainHidInterFace *hid);
-    void applyOnboardPreset(int presetType);
+    // True when the layer files were saved.
+    bool applyOnboardPreset(int presetType);
     void onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?), of the factory reset
     // and of an export onto an earlier export file (replace it?); message
@@ -486,11 +487,12 @@ public slots:
     void on_pushButton_Import_clicked();
     void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
     void onDeleteProfile(QString strProfileIndex, QString strProfileName);
-    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    // True when the switch was saved.
+    bool onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
     void on_pushButton_selectAppPath_clicked();
     void on_pushButton_OK_clicked();
     void onResetoreCurrentProfile();
-    void onCustomEventChangProfile(int changeProfileIndex);
+    bool onCustomEventChangProfile(int changeProfileIndex);
 
     // Relays of the links' signals.
     void onQN9080Recv0x0bCmd(int recvNum);
@@ -513,7 +515,8 @@ public slots:
     void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
     void onLightAndKeyboardSleepTime(int lightSeconds, int keyboardSeconds);
     void onSleepTimeSetSuccessful();
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    // True when every bound copy of the macro was saved.
+    bool onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
     void onUpdateCustomLight();
 
@@ -541,7 +544,7 @@ public slots:
     void onCustomLightUsingStatus(bool isUsing);
 
     // Slots of the on-board editor.
-    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    bool onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);
     void onRuningOnboard0x19Cmd();
@@ -555,7 +558,7 @@ public slots:
     void on_pushButton_Fn1Key_clicked();
     void on_toolButton_OnboardDownload_clicked();
     void on_toolButton_RestoreFactorySettings_clicked();
-    void onProfileCreateNew();
+    bool onProfileCreateNew();
     void onProfileExport();
     void onProfileImport();
     void onProfileDelete();
@@ -564,11 +567,11 @@ public slots:
     void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
     void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onEmptyForKey();
-    void onConfigQWERTY();
-    void onConfigMac();
-    void onConfigDvorak();
-    void onConfigFN();
-    void onConfigCleanLayer();
+    bool onConfigQWERTY();
+    bool onConfigMac();
+    bool onConfigDvorak();
+    bool onConfigFN();
+    bool onConfigCleanLayer();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();

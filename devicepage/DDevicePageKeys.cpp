@@ -757,12 +757,12 @@ void DDevicePage::onShoudUpdateKeyboard(int keyDec)
 // ---------------------------------------------------------------------------
 // Refresh of the macro copies bound to keys
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+bool DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     qDebug() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:" << strMacroIndex
              << " strMacroName:" << strMacroName;
     if (!m_xmlInterface)
-        return;
+        return false;
     // Every copy bound anywhere follows the macro: each profile of the
     // current device and of the other connected devices, and each on-board
     // configuration of every layer.
@@ -785,6 +785,9 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     const QByteArray macroName = strMacroName.toUtf8();
     std::list<macroEventInfo> events;
     m_xmlInterface->readMacroItems(m_macroFilePath, macroIndex.constData(), events);
+    // Every file that holds a copy is saved once, however many copies it holds.
+    xmlInterface::Batch batch;
+    bool replaced = true;
     for (const QString &fileName : qAsConst(files)) {
         const std::string file = fileName.toLocal8Bit().toStdString();
         IndexNameList configs;
@@ -793,10 +796,13 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
             const char *configKey = config.first.c_str();
             if (m_xmlInterface->countMacroBindings(file, configKey, macroIndex.constData()) <= 0)
                 continue;
-            m_xmlInterface->removeBindMacro(file, configKey, macroIndex.constData());
-            m_xmlInterface->addBindMacro(file, configKey, events, macroIndex.constData(), macroName.constData());
+            replaced = m_xmlInterface->removeBindMacro(file, configKey, macroIndex.constData()) && replaced;
+            replaced
+                = m_xmlInterface->addBindMacro(file, configKey, events, macroIndex.constData(), macroName.constData())
+                && replaced;
         }
     }
+    return batch.commit() && replaced;
 }
 
 // ---------------------------------------------------------------------------

@@ -450,7 +450,10 @@ void DDevicePage::onSendSetKeyboardColorData()
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     const QByteArray scheme = m_selectedCustomLightItem->m_customIndex.toLatin1();
-    m_xmlInterface->clearCustomLedKeys(path, key.constData(), scheme.constData());
+    // The scheme's keys are one save of the profile file, with the rest of the
+    // action when it saves in one batch.
+    xmlInterface::Batch batch;
+    std::list<CustomLedKeyItem> items;
     for (int slot = 0; slot < kKeySlots; ++slot) {
         keyboardButCustom *button = m_keyboardPage->m_keyGrid[slot];
         if (!button)
@@ -480,8 +483,15 @@ void DDevicePage::onSendSetKeyboardColorData()
         item.colorG = colour.green();
         item.colorB = colour.blue();
         item.transparentNum = 128;
-        m_xmlInterface->addCustomLedKey(path, key.constData(), scheme.constData(), item);
+        items.push_back(item);
     }
+    bool stored = m_xmlInterface->clearCustomLedKeys(path, key.constData(), scheme.constData());
+    if (!items.empty())
+        stored = m_xmlInterface->addCustomLedKeys(path, key.constData(), scheme.constData(), items) && stored;
+    stored = batch.commit() && stored;
+    if (!stored)
+        qWarning() << "The keys of the custom light scheme could not be stored:"
+                   << QString::fromLocal8Bit(path.c_str());
     if (m_selectedCustomLightItem->m_isUsing == QLatin1String("Using"))
         sendCustomLightData(m_selectedCustomLightItem->m_usingFlagIndex);
     else
@@ -625,10 +635,17 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         ui->frame_Custom->hide();
     }
     m_ledOpenOrClose = now;
-    m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
-    m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
+    // The light item and the profile's switch are one save.
+    xmlInterface::Batch batch;
+    bool saved = m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
+    saved = m_xmlInterface->setLightOpenOrClose(path, key.constData(), now) && saved;
+    saved = batch.commit() && saved;
     if (m_currentHidInfo.hidType == 1 && m_mouseLightPage)
         m_mouseLightPage->setLightTypeFrameDisabled(now);
+    if (!saved) {
+        showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
+        return;
+    }
     showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
 }
 
@@ -798,7 +815,9 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 
 bool DDevicePage::createDefaultCustomLight(int profileIndex)
 {
-    if (!m_xmlInterface || !profileFileExists())
+    // The file may be one a batch of the store has made in memory only: the
+    // store itself refuses a file that is not there.
+    if (!m_xmlInterface || !m_profileFilePath[0])
         return false;
     customLightDefaults::createDefaultCustomLight(
         m_xmlInterface, profilePath(), profileIndex, deviceNameOf(m_currentHidInfo));
@@ -994,11 +1013,16 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     const QByteArray index = row->m_customIndex.toLatin1();
+    // The slot given up by one scheme and taken by another are one save; the
+    // scheme goes to the device once it is saved.
+    xmlInterface::Batch batch;
 
     if (!isUsing) {
         qDebug() << "------------------------ *** isUsing == false *** ------------------------";
         const int oldSlot = row->m_usingFlagIndex;
         m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "UnUsing", -1);
+        if (!batch.commit())
+            qWarning() << "The custom light scheme's slot could not be saved";
         row->setUsingChecked(false);
         row->m_usingFlagIndex = -1;
         row->m_isUsing = QStringLiteral("UnUsing");
@@ -1041,6 +1065,8 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         return;
     }
     m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "Using", slot);
+    if (!batch.commit())
+        qWarning() << "The custom light scheme's slot could not be saved";
     row->setUsingChecked(true);
     row->m_usingFlagIndex = slot;
     row->m_isUsing = QStringLiteral("Using");

@@ -667,10 +667,14 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     QTemporaryDir scratch;
     if (found && scratch.isValid()) {
         const std::string draft = QFile::encodeName(scratch.filePath(QStringLiteral("profile.xml"))).toStdString();
+        // The draft is built in memory: the draft and the profile file are
+        // each written once.
+        xmlInterface::Batch batch;
         written = m_xmlInterface->createXmlFile(draft)
             && m_xmlInterface->addProfile(draft, key.constData(), info.name, "", "", 1)
             && addMouseProfileDefaults(m_profileIndex, draft)
             && m_xmlInterface->replaceElement(path, draft, key.constData(), true);
+        written = batch.commit() && written;
     }
     applyMouseProfile(m_profileIndex);
     onCurIndexChanged_Key(0);

@@ -191,6 +191,8 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
     m_onboardPage->clearCurrentKey();
 
     if (!fileExists(m_onboardProFilePath)) {
+        // The four files are made in memory and each written once.
+        xmlInterface::Batch batch;
         m_xmlInterface->createXmlFile(m_onboardProFilePath);
         m_xmlInterface->createXmlFile(m_onboardDefaultFilePath);
         m_xmlInterface->createXmlFile(m_onboardFN1FilePath);
@@ -201,6 +203,8 @@ void DDevicePage::onCurIndexChangedSelMode(int selIndex)
         applyOnboardPreset(100);
         m_onboardLayer = 0;
         applyOnboardPreset(1);
+        if (!batch.commit())
+            qWarning() << "The on-board configuration files could not be made";
     }
     m_onboardInteractive = true;
     fillOnboardProfileCombox();
@@ -351,6 +355,7 @@ void DDevicePage::onEmptyForKey()
     const int operateType = DOnboardReportBuilder::leadingInt(item.operateType);
     if (operateType == -1)
         return;
+    xmlInterface::Batch batch;
     bool written = true;
     if (operateType == 0 && std::strcmp(item.Value, "-20") == 0) {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
@@ -358,6 +363,7 @@ void DDevicePage::onEmptyForKey()
     } else {
         written = m_xmlInterface->removeKeyItem(layerFile, key.constData(), code.constData());
     }
+    written = batch.commit() && written;
     showOnboardKeyFunction(m_onboardSelectedKeyDec);
     showNotice(written ? tr("Empty the key successful") : tr("Empty the key failed"));
 }
@@ -371,13 +377,15 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
     const QByteArray code = QByteArray::number(m_onboardSelectedKeyDec);
     const QByteArray label = m_onboardSelectedKeyChar.toUtf8();
+    // Each layer file is saved once.
+    xmlInterface::Batch batch;
     bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
-        written = m_xmlInterface->removeKeyItem(path, key.constData(), code.constData())
-            && m_xmlInterface->addKeyItem(
-                path, key.constData(), code.constData(), label.constData(), "0", "1", "1", "-20")
+        written = m_xmlInterface->replaceKeyItem(
+                      path, key.constData(), code.constData(), label.constData(), "0", "1", "1", "-20")
             && written;
     }
+    written = batch.commit() && written;
     showOnboardKeyFunction(m_onboardSelectedKeyDec);
     const bool fnKey = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
     if (!written)
@@ -405,6 +413,8 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
         return;
     }
     qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    // The layers and the list are rebuilt in memory and each file saved once.
+    xmlInterface::Batch batch;
     m_onboardInteractive = false;
     m_onboardLayer = 0;
     applyOnboardPreset(1);
@@ -424,19 +434,20 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
     onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
-    showNotice(tr("Restore the factory settings successful"));
+    showNotice(
+        batch.commit() ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
 }
 
 // ---------------------------------------------------------------------------
 // Layer presets and clean layer
 
-void DDevicePage::onConfigQWERTY() { applyOnboardPreset(1); }
+bool DDevicePage::onConfigQWERTY() { return applyOnboardPreset(1); }
 
-void DDevicePage::onConfigMac() { applyOnboardPreset(2); }
+bool DDevicePage::onConfigMac() { return applyOnboardPreset(2); }
 
-void DDevicePage::onConfigDvorak() { applyOnboardPreset(3); }
+bool DDevicePage::onConfigDvorak() { return applyOnboardPreset(3); }
 
-void DDevicePage::onConfigFN() { applyOnboardPreset(100); }
+bool DDevicePage::onConfigFN() { return applyOnboardPreset(100); }
 
 // FN1 keys of the reference layer: removed from the two other layers, or,
 // when a cleaned layer keeps them, copied into the cleaned layer.
@@ -490,10 +501,12 @@ void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
 
 // A model without the preset's file gets a fresh layer holding the Fn key,
 // so the configuration never goes missing from the layer.
-void DDevicePage::applyOnboardPreset(int presetType)
+bool DDevicePage::applyOnboardPreset(int presetType)
 {
     const char *layerFile = onboardLayerPath(m_onboardLayer);
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    // The layer and the FN1 keys of the other layers: each file saved once.
+    xmlInterface::Batch batch;
     if (layerFile)
         m_xmlInterface->removeElement(layerFile, key.constData());
     const char *suffix = presetType == 2 ? "_DefMac.xml"
@@ -529,12 +542,14 @@ void DDevicePage::applyOnboardPreset(int presetType)
         addFixedItem(*m_xmlInterface, extras, key, Fn1Item);
         addFixedItem(*m_xmlInterface, extras, key, EscItem);
     }
+    const bool saved = batch.commit();
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
-        showNotice(tr("Fast config successful"));
+        showNotice(saved ? tr("Fast config successful") : tr("Operate failed"));
+    return saved;
 }
 
-void DDevicePage::onConfigCleanLayer()
+bool DDevicePage::onConfigCleanLayer()
 {
     qDebug().noquote() << "------------ *** On-board [CleanLayer] *** -------------";
     const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
@@ -550,6 +565,8 @@ void DDevicePage::onConfigCleanLayer()
     }
     const char *layerFile = onboardLayerPath(m_onboardLayer);
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    // Each layer file is saved once.
+    xmlInterface::Batch batch;
     if (layerFile) {
         m_xmlInterface->removeElement(layerFile, key.constData());
         const QByteArray name = "Profile" + key;
@@ -566,9 +583,11 @@ void DDevicePage::onConfigCleanLayer()
         addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
     }
     onboardFn1Sweep(true, keep);
+    const bool saved = batch.commit();
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
-        showNotice(tr("Clean layer successful"));
+        showNotice(saved ? tr("Clean layer successful") : tr("Operate failed"));
+    return saved;
 }
 
 // ---------------------------------------------------------------------------
@@ -590,6 +609,9 @@ const char *DDevicePage::onboardLayerPath(int layer) const
 
 void DDevicePage::fillOnboardProfileCombox()
 {
+    // Names made unique, a missing FN layer and the configuration in use: one
+    // save of each file.
+    xmlInterface::Batch batch;
     IndexNameList list;
     m_xmlInterface->readMacroList(m_onboardProFilePath, list);
     ui->comboBox_OnboardProfile->blockSignals(true);
@@ -620,13 +642,16 @@ void DDevicePage::fillOnboardProfileCombox()
         addDefaultFnLayerConfig(current);
     }
     onOnboardProfileComboxCurrentIndexChanged(name);
+    if (!batch.commit())
+        qWarning() << "The on-board configuration files could not be saved";
 }
 
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
+bool DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText)
 {
     const auto it = m_onboardConfigNameMap.constFind(strCurrentText);
     if (it == m_onboardConfigNameMap.constEnd())
-        return;
+        return false;
+    xmlInterface::Batch batch;
     m_currentOnboardProfileName = strCurrentText;
     currentOnboardProfileIndex = it.value();
     qDebug().noquote() << "------------ *** On-board [ComboxCurrentIndexChanged] *** -------------strCurrentText:"
@@ -660,6 +685,7 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     m_keyboardLightCustomEventPage->m_profileIndex = index;
     m_sideLightCustomEventPage->m_profileIndex = index;
     updateOnboardKeyTexts();
+    return batch.commit();
 }
 
 void DDevicePage::addOnboardConfigLayers(int index)
@@ -694,7 +720,7 @@ void DDevicePage::addDefaultFnLayerConfig(int index)
     addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
 }
 
-void DDevicePage::onProfileCreateNew()
+bool DDevicePage::onProfileCreateNew()
 {
     qDebug().noquote() << "------------ *** On-board [CreateNew] *** -------------";
     IndexNameList list;
@@ -707,13 +733,17 @@ void DDevicePage::onProfileCreateNew()
         ++next;
     }
     const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(next));
+    // The list entry and the three layers: each file saved once.
+    xmlInterface::Batch batch;
     m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
     addOnboardConfigLayers(next);
     ui->comboBox_OnboardProfile->addItem(name, next);
     m_onboardConfigNameMap.insert(name, next);
     ui->comboBox_OnboardProfile->setCurrentText(name);
+    const bool saved = batch.commit();
     if (m_onboardInteractive)
-        showNotice(tr("Create new config successful"));
+        showNotice(saved ? tr("Create new config successful") : tr("Operate failed"));
+    return saved;
 }
 
 void DDevicePage::onProfileDelete()
@@ -724,6 +754,9 @@ void DDevicePage::onProfileDelete()
     }
     qDebug().noquote() << "------------ *** On-board [Delete] *** -------------";
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    // The list entry, the three layers and the configuration in use after it:
+    // each file saved once.
+    xmlInterface::Batch batch;
     m_xmlInterface->removeElement(m_onboardProFilePath, key.constData());
     removeOnboardConfigLayers(currentOnboardProfileIndex);
     ui->comboBox_OnboardProfile->blockSignals(true);
@@ -733,16 +766,18 @@ void DDevicePage::onProfileDelete()
     ui->comboBox_OnboardProfile->setCurrentText(first);
     ui->comboBox_OnboardProfile->blockSignals(false);
     onOnboardProfileComboxCurrentIndexChanged(first);
-    showNotice(tr("Delete config successful"));
+    showNotice(batch.commit() ? tr("Delete config successful") : tr("Operate failed"));
 }
 
 void DDevicePage::onProfileRestore()
 {
     qDebug().noquote() << "------------ *** On-board [Restore] *** -------------";
+    xmlInterface::Batch batch;
     removeOnboardConfigLayers(currentOnboardProfileIndex);
     addOnboardConfigLayers(currentOnboardProfileIndex);
+    const bool saved = batch.commit();
     updateOnboardKeyTexts();
-    showNotice(tr("Restore config successful"));
+    showNotice(saved ? tr("Restore config successful") : tr("Operate failed"));
 }
 
 void DDevicePage::onProfileModifyName()
@@ -823,12 +858,17 @@ bool DDevicePage::exportOnboardConfig(const QString &folder)
     QTemporaryDir aside;
     const QString draftPath = aside.filePath(QStringLiteral("export.xml"));
     char draft[256];
-    if (!aside.isValid() || !putPath(draft, draftPath) || !m_xmlInterface->createXmlFile(draft))
+    if (!aside.isValid() || !putPath(draft, draftPath))
         return false;
-    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    int layer = 1;
-    for (const char *source : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
-        if (!m_xmlInterface->importElement(source, draft, key.constData(), true, layer++))
+    {
+        // The draft is put together in memory and written once.
+        xmlInterface::Batch batch;
+        bool built = m_xmlInterface->createXmlFile(draft);
+        const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+        int layer = 1;
+        for (const char *source : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
+            built = built && m_xmlInterface->importElement(source, draft, key.constData(), true, layer++);
+        if (!batch.commit() || !built)
             return false;
     }
     QFile written(draftPath);
@@ -874,6 +914,8 @@ bool DDevicePage::importOnboardConfig(const QString &file)
             highest = qMax(highest, std::atoi(pair.first.c_str()));
     }
     const int index = highest + 1;
+    // The layer copies and the list entry: each file saved once.
+    xmlInterface::Batch batch;
     int layer = 0;
     int copied = 0;
     for (const auto &pair : pairs) {
@@ -888,8 +930,11 @@ bool DDevicePage::importOnboardConfig(const QString &file)
     const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(index));
     if (!m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(index).c_str(), name.toUtf8().constData())) {
         removeOnboardConfigLayers(index);
+        batch.commit();
         return false;
     }
+    if (!batch.commit())
+        return false;
     ui->comboBox_OnboardProfile->blockSignals(true);
     ui->comboBox_OnboardProfile->addItem(name, index);
     ui->comboBox_OnboardProfile->blockSignals(false);

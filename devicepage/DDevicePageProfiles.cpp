@@ -142,10 +142,13 @@ void DDevicePage::on_pushButton_Add_clicked()
     if (!m_xmlInterface || !m_profileFilePath[0])
         return;
     const std::string path = profilePath();
+    // The new profile and all its defaults are one save of the profile file.
+    xmlInterface::Batch batch;
     if (!profileFileExists()) {
-        const bool written = m_xmlInterface->createXmlFile(path)
+        bool written = m_xmlInterface->createXmlFile(path)
             && m_xmlInterface->addProfile(path, "1", "Profile1", "TEST.EXE", "EXEico", 0)
             && createDefaultCustomLight(1);
+        written = batch.commit() && written;
         if (!written)
             showNotice(tr("Add profile failed"));
         return;
@@ -172,6 +175,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     }
     if (written && DDataManager::instance()->m_isSynchronize)
         written = m_xmlInterface->setSynchronizeStatus(path, indexText.constData(), 1);
+    written = batch.commit() && written;
     updateProfileList(2);
     showNotice(written ? tr("Add profile successful") : tr("Add profile failed"));
 }
@@ -265,7 +269,11 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
         showNotice(tr("Need keep at least one profile"));
         return;
     }
+    // The removal and the switch away from a removed current profile are one
+    // save of the profile file.
+    xmlInterface::Batch batch;
     if (!m_xmlInterface->removeElement(profilePath(), strProfileIndex.toLatin1().constData())) {
+        batch.commit();
         showNotice(tr("Delete profile failed"));
         return;
     }
@@ -275,20 +283,27 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     m_profileItemList.removeAll(row);
     if (m_currentProfileItem == row)
         m_currentProfileItem = nullptr;
-    showNotice(tr("Delete profile successful"));
+    bool switched = true;
     if (strProfileIndex == m_currentProfileIndexText) {
         m_currentProfileItem = nullptr;
         list.clear();
         m_xmlInterface->readProfileList(profilePath(), list);
-        if (list.empty())
-            return;
-        m_switchToFirstProfileRow = true;
-        onProfileItemMouseClicked(
-            QString::fromStdString(list.front().first), QString::fromStdString(list.front().second));
+        if (!list.empty()) {
+            m_switchToFirstProfileRow = true;
+            switched = onProfileItemMouseClicked(
+                QString::fromStdString(list.front().first), QString::fromStdString(list.front().second));
+        }
     }
+    if (!batch.commit() || !switched) {
+        // The list shows what the file holds.
+        updateProfileList(3);
+        showNotice(tr("Delete profile failed"));
+        return;
+    }
+    showNotice(tr("Delete profile successful"));
 }
 
-void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+bool DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
     profileListItem *row = nullptr;
@@ -299,7 +314,10 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         row = qobject_cast<profileListItem *>(sender());
     }
     if (!row || row == m_currentProfileItem || !m_xmlInterface)
-        return;
+        return false;
+    // Whatever the switch stores (the profile in use, the light it loads and
+    // shows) is one save of the profile file.
+    xmlInterface::Batch batch;
     ProfileInfo info {};
     m_xmlInterface->readProfileInfo(profilePath(), strProfileIndex.toLatin1().constData(), info);
     const QString name = QString::fromUtf8(info.name);
@@ -353,6 +371,7 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         }
     }
     m_colorWheelTool->clearCustomColors();
+    return batch.commit();
 }
 
 void DDevicePage::loadKeyboardProfile(int profileIndex)
@@ -478,8 +497,18 @@ void DDevicePage::onResetoreCurrentProfile()
     ProfileInfo info {};
     // A profile that cannot be read is left as it is rather than rebuilt without its name.
     const bool found = m_xmlInterface->readProfileInfo(path, key.constData(), info);
-    const bool written = found && resetKeyboardProfileInFile(path, m_profileIndex, info.name);
-    loadKeyboardProfile(m_profileIndex);
+    QTemporaryDir scratch;
+    const std::string fresh = QFile::encodeName(scratch.filePath(QStringLiteral("reset.xml"))).toStdString();
+    bool written = found && scratch.isValid() && buildResetProfile(fresh, m_profileIndex, info.name);
+    {
+        // The new profile takes the old one's place, and what loading it
+        // stores goes with it, in one save of the profile file: the file
+        // holds either the old profile or the new.
+        xmlInterface::Batch batch;
+        written = written && m_xmlInterface->replaceElement(path, fresh, key.constData());
+        loadKeyboardProfile(m_profileIndex);
+        written = batch.commit() && written;
+    }
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
 
@@ -496,22 +525,20 @@ void DDevicePage::onResetoreCurrentProfile()
     showNotice(written && queued ? tr("Reset the current profile successful") : tr("Reset the current profile failed"));
 }
 
-bool DDevicePage::resetKeyboardProfileInFile(const std::string &path, int profileIndex, const char *name)
+bool DDevicePage::buildResetProfile(const std::string &fresh, int profileIndex, const char *name)
 {
-    // The new profile is built in a scratch file and takes the old one's place
-    // in one save: the profile file holds either the old profile or the new.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return false;
-    const std::string fresh = QFile::encodeName(scratch.filePath(QStringLiteral("reset.xml"))).toStdString();
     const QByteArray key = QByteArray::number(profileIndex);
-    if (!m_xmlInterface->createXmlFile(fresh) || !m_xmlInterface->addProfile(fresh, key.constData(), name, "", "", 0)
-        || !addKeyboardLightDefaults(fresh, profileIndex))
-        return false;
-    customLightDefaults::createDefaultCustomLight(m_xmlInterface, fresh, profileIndex, nameOf(m_currentHidInfo));
+    // The scratch profile is built in memory and written once.
+    xmlInterface::Batch batch;
+    bool built = m_xmlInterface->createXmlFile(fresh)
+        && m_xmlInterface->addProfile(fresh, key.constData(), name, "", "", 0)
+        && addKeyboardLightDefaults(fresh, profileIndex);
+    if (built)
+        customLightDefaults::createDefaultCustomLight(m_xmlInterface, fresh, profileIndex, nameOf(m_currentHidInfo));
     std::list<CustomLedInfo> schemes;
     m_xmlInterface->readCustomLedList(fresh, key.constData(), schemes);
-    return schemes.size() >= 5 && m_xmlInterface->replaceElement(path, fresh, key.constData());
+    built = built && schemes.size() >= 5;
+    return batch.commit() && built;
 }
 
 bool DDevicePage::profileIndexExists(const std::string &path, int profileIndex) const
@@ -616,14 +643,16 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
         send(DSettingsReportBuilder::sideLight(side));
 }
 
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+bool DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
     if (!m_currentLink || !m_xmlInterface)
-        return;
+        return false;
     // A switch key may name a profile the file does not hold (deleted since,
     // or a hand-edited file): nothing changes then.
     if (!profileIndexExists(profilePath(), changeProfileIndex))
-        return;
+        return false;
+    // One save of the profile file for all the switch stores.
+    xmlInterface::Batch batch;
     m_xmlInterface->setProfileIndex(profilePath(), changeProfileIndex);
     m_currentLink->setCurrentProfileIndex(changeProfileIndex);
     if (m_currentHidInfo.hidType == 1)
@@ -644,6 +673,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     }
     for (profileListItem *row : qAsConst(m_profileItemList))
         row->setSelected(row == m_currentProfileItem);
+    return batch.commit();
 }
 
 bool DDevicePage::addKeyboardLightDefaults(int profileIndex)

@@ -575,11 +575,18 @@ void DDeviceKeyboardLink::saveLightConfigToProfile(int side)
     const int ledType = record.ledType;
     const std::string path = profilePath();
     const QByteArray key = profileKey();
-    if (m_xml->lightItemExists(path, key.constData(), side, ledType))
-        m_xml->updateLightItem(path, key.constData(), side, ledType, record);
-    else
-        m_xml->addLightItem(path, key.constData(), record);
-    m_xml->setLightUsingIndex(path, key.constData(), side, ledType);
+    {
+        // The item and the mode in use are one save.
+        xmlInterface::Batch batch;
+        if (m_xml->lightItemExists(path, key.constData(), side, ledType))
+            m_xml->updateLightItem(path, key.constData(), side, ledType, record);
+        else
+            m_xml->addLightItem(path, key.constData(), record);
+        m_xml->setLightUsingIndex(path, key.constData(), side, ledType);
+        if (!batch.commit())
+            qWarning() << "The light setting the device reported could not be saved:"
+                       << QString::fromLocal8Bit(m_profilePath);
+    }
     if (m_lightConfigSeen)
         emit sigLightConfigHaveChanged_HidSend(side, ledType);
     m_lightConfigSeen = true;

@@ -42,8 +42,7 @@ bool DKeyPageCommon::replaceKeyItem(xmlInterface *xml, const char *keyFilePath, 
         return false;
     const QByteArray config = QByteArray::number(profileIndex);
     const QByteArray code = QByteArray::number(keyDec);
-    xml->removeKeyItem(keyFilePath, config.constData(), code.constData());
-    return xml->addKeyItem(keyFilePath, config.constData(), code.constData(), keyCharacter.toUtf8().constData(),
+    return xml->replaceKeyItem(keyFilePath, config.constData(), code.constData(), keyCharacter.toUtf8().constData(),
         operateType, repeatNum, mode, value.constData());
 }
 

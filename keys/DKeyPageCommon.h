@@ -23,7 +23,8 @@ public:
         xmlInterface *xml, const char *keyFilePath, int profileIndex, int keyDec, customKeyInfo &info);
 
     // Replaces the key's item: removes its first item of the config, then
-    // appends the new one. True when the new item was written.
+    // appends the new one, in one edit of the file. True when the new item was
+    // written (or, inside a store batch, applied).
     static bool replaceKeyItem(xmlInterface *xml, const char *keyFilePath, int profileIndex, int keyDec,
         const QString &keyCharacter, const char *operateType, const char *repeatNum, const char *mode,
         const QByteArray &value);

@@ -216,10 +216,13 @@ void DMacroCmdPage::saveKeyInfo(int count, int playMode, int macroIndexValue)
     // Counted before the key's old item goes: any key of the configuration
     // already bound to this macro means its copy is there.
     const int bindings = m_xmlInterface->countMacroBindings(m_keyFilePath, config.constData(), value.constData());
-    if (bindings < 1)
-        bindMacroToConfig(macroIndexValue);
-    if (!DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "1",
-            QByteArray::number(repeat).constData(), QByteArray::number(playMode).constData(), value)) {
+    // The macro's copy and the key's item are one save.
+    xmlInterface::Batch batch;
+    bool saved = bindings >= 1 || bindMacroToConfig(macroIndexValue);
+    saved = DKeyPageCommon::replaceKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, m_keyCharacter, "1",
+                QByteArray::number(repeat).constData(), QByteArray::number(playMode).constData(), value)
+        && saved;
+    if (!batch.commit() || !saved) {
         emit sigCustomKeyInfoSaveFailed(QString());
         return;
     }
@@ -227,16 +230,19 @@ void DMacroCmdPage::saveKeyInfo(int count, int playMode, int macroIndexValue)
     emit sigCustomKeyInfoSaveSuccessful();
 }
 
-void DMacroCmdPage::bindMacroToConfig(int macroIndexValue)
+bool DMacroCmdPage::bindMacroToConfig(int macroIndexValue)
 {
     const QByteArray config = QByteArray::number(m_profileIndex);
     const QByteArray index = QByteArray::number(macroIndexValue);
+    xmlInterface::Batch batch;
     m_xmlInterface->removeBindMacro(m_keyFilePath, config.constData(), index.constData());
     std::list<macroEventInfo> events;
     if (m_macroFilePath[0])
         m_xmlInterface->readMacroItems(m_macroFilePath, index.constData(), events);
     const QByteArray name = QStringLiteral("Macro%1").arg(macroIndexValue).toUtf8();
-    m_xmlInterface->addBindMacro(m_keyFilePath, config.constData(), events, index.constData(), name.constData());
+    const bool added
+        = m_xmlInterface->addBindMacro(m_keyFilePath, config.constData(), events, index.constData(), name.constData());
+    return batch.commit() && added;
 }
 
 void DMacroCmdPage::on_radioButton_playOne_clicked()

@@ -30,7 +30,8 @@ public:
     void loadKeyInfo();
     void loadMacroList();
     void saveKeyInfo(int count, int playMode, int macroIndexValue);
-    void bindMacroToConfig(int macroIndexValue);
+    // True when the copy of the macro was bound to the configuration.
+    bool bindMacroToConfig(int macroIndexValue);
     // True when the macro file holds a macro of this index.
     bool macroExists(int index) const;
 

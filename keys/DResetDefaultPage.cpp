@@ -66,6 +66,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
     const QByteArray config = QByteArray::number(m_profileIndex);
     const QByteArray code = QByteArray::number(m_keyDec);
     customKeyInfo info;
+    // The macro copy and the key's item go in one save.
+    xmlInterface::Batch batch;
     if (DKeyPageCommon::readKeyItem(m_xmlInterface, m_keyFilePath, m_profileIndex, m_keyDec, info)
         && std::strcmp(info.operateType, "1") == 0) {
         const int bindings = m_xmlInterface->countMacroBindings(m_keyFilePath, config.constData(), info.Value);
@@ -74,7 +76,8 @@ void DResetDefaultPage::on_pushButton_OK_clicked()
             m_xmlInterface->removeBindMacro(m_keyFilePath, config.constData(), macro.constData());
         }
     }
-    if (!m_xmlInterface->removeKeyItem(m_keyFilePath, config.constData(), code.constData())) {
+    const bool removed = m_xmlInterface->removeKeyItem(m_keyFilePath, config.constData(), code.constData());
+    if (!batch.commit() || !removed) {
         emit sigCustomKeyInfoSaveFailed(QString());
         return;
     }

@@ -829,6 +829,8 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const QByteArray mark = m_selectedMark.toLatin1();
     // Items of one mark are told apart by their order, which is that of the rows.
     const bool byMark = !m_selectedMark.isEmpty();
+    // The event and its partner are one save of the macro file.
+    xmlInterface::Batch batch;
     bool saved = m_xmlInterface
         && (!byMark
             || m_xmlInterface->modifyMacroItem(path, key.c_str(), mark.constData(), markOrdinal(row),
@@ -856,6 +858,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     // An event without a mark cannot be found by it: the macro is written whole.
     if (saved && !byMark)
         saved = rewriteShownMacro();
+    saved = batch.commit() && saved;
     if (!saved) {
         saveFailed();
         return;
@@ -1134,12 +1137,15 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     // The events go through a list of their own: a recording may be filling
     // m_macroInfoList meanwhile.
+    // The macro and its events are one save of the macro file.
+    xmlInterface::Batch batch;
     bool saved = m_xmlInterface->addMacro(m_macroFilePath, indexText.constData(), name.toUtf8().constData());
     if (saved && !events.empty() && !m_xmlInterface->addMacroItems(m_macroFilePath, events, indexText.constData())) {
         // No half-imported macro is left behind.
         m_xmlInterface->removeElement(m_macroFilePath, indexText.constData());
         saved = false;
     }
+    saved = batch.commit() && saved;
     loadMacroList();
     showNotice(saved ? tr("Import macro successful") : tr("Import macro failed"));
 }
@@ -1178,10 +1184,15 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         temp.close();
         const std::string tempPath = QFile::encodeName(temp.fileName()).toStdString();
         const QByteArray name = QByteArrayLiteral("Macro") + index;
-        saved = m_xmlInterface->createXmlFile(tempPath)
-            && m_xmlInterface->addMacro(tempPath, index.constData(), name.constData())
-            && m_xmlInterface->addMacroItems(tempPath, events, index.constData())
-            && std::rename(tempPath.c_str(), QFile::encodeName(target).constData()) == 0;
+        {
+            // The work file is written once, whole, before it is put in place.
+            xmlInterface::Batch batch;
+            saved = m_xmlInterface->createXmlFile(tempPath)
+                && m_xmlInterface->addMacro(tempPath, index.constData(), name.constData())
+                && m_xmlInterface->addMacroItems(tempPath, events, index.constData());
+            saved = batch.commit() && saved;
+        }
+        saved = saved && std::rename(tempPath.c_str(), QFile::encodeName(target).constData()) == 0;
         // The work file was private; the exported file is an ordinary one.
         if (saved)
             QFile::setPermissions(target,

@@ -508,24 +508,32 @@ void ColorWheelTool::commitLightChange(int changedFrom)
     }
 }
 
-void ColorWheelTool::saveLightConfig()
+bool ColorWheelTool::saveLightConfig()
 {
     m_workInfo.ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = m_workInfo;
     m_colorInfoData.ledKeyboardOrSide = m_ledSelMode;
-    if (m_xml) {
-        const QByteArray key = profileKey();
-        if (m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType))
-            m_xml->updateLightItem(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
-        else
-            m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
-    }
-    qDebug() << "------------------- Light Config Save OK ------------------";
+    if (!m_xml)
+        return true;
+    const QByteArray key = profileKey();
+    if (m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType))
+        return m_xml->updateLightItem(
+            m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
+    return m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    saveLightConfig();
+    if (applyLightConfig())
+        emit sigSetLightEffectSuccessful();
+}
+
+bool ColorWheelTool::applyLightConfig()
+{
+    // The setting, what the page stores with it (a custom scheme's keys) and
+    // the mode in use are one save of the profile file.
+    xmlInterface::Batch batch;
+    bool applied = saveLightConfig();
     if (m_deviceKind == 1)
         emit sigSendSetMouseColorData(m_ledSelMode);
     else if (m_ledSelMode == LedSelKeys)
@@ -534,9 +542,10 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigSendSetSideColorData();
     if (m_xml) {
         const QByteArray key = profileKey();
-        m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType);
+        applied = m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType)
+            && applied;
     }
-    emit sigSetLightEffectSuccessful();
+    return batch.commit() && applied;
 }
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()

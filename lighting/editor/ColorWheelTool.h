@@ -69,7 +69,11 @@ public:
     void clearCustomColors();
     void setLedSelMode(int ledSelMode, int ledType, int ledOpenOrClose);
     void setLedType(int ledType, int ledOpenOrClose);
-    void saveLightConfig();
+    // Stores the setting being edited; false when the store refused it.
+    bool saveLightConfig();
+    // OK: stores the setting, has the page store and send what goes with it,
+    // and records the mode in use, all in one save; true when it was saved.
+    bool applyLightConfig();
     void setThemeStyleSheet();
     void updataAllUI();
 

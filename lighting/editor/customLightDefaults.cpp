@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "xmlInterface.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -52,6 +53,8 @@ void customLightDefaults::createDefaultCustomLight(
     if (!xml)
         return;
     const QByteArray profileKey = QByteArray::number(profileIndex);
+    // The five schemes and their keys are one save of the profile file.
+    xmlInterface::Batch batch;
     for (int i = 0; i < 5; ++i) {
         const QByteArray index = QByteArray::number(i);
         QString name;
@@ -73,6 +76,8 @@ void customLightDefaults::createDefaultCustomLight(
         if (i <= 1)
             importDefaultCustomLightKeys(xml, profilePath, profileIndex, i, deviceName);
     }
+    if (!batch.commit())
+        qWarning() << "The default custom light schemes could not be saved";
 }
 
 void customLightDefaults::importDefaultCustomLightKeys(

@@ -2,6 +2,10 @@
 // ten fully populated profiles (every key assigned, bound macros):
 //  - processor time of the GUI thread for opening the device page on a
 //    keyboard, for a profile switch and for entering the light tab;
+//  - processor time of the GUI thread and saves of the profile file for
+//    actions that store many items: Custom OK with every key coloured, a key
+//    function OK and a profile switch with the Custom tab open, beside the
+//    cost of one save of the profile file;
 //  - key echo latency at typing pace (a press or release every 30 ms) of that
 //    keyboard while these steps run, beside a one-thread loop that only reads
 //    and echoes another simulated keyboard in the same run, which shows what
@@ -12,13 +16,18 @@
 //   --busy N         N threads that keep a core busy run throughout
 //   --make-file PATH writes the ten-profile file to PATH and exits
 
+#include "BenchSupport.h"
+#include "ColorWheelTool.h"
+#include "DChangeKeyPage.h"
 #include "DDataManager.h"
-#include "DevicePageTestSupport.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "customLightDefaults.h"
 #include "hidStructInfo.h"
-#include "BenchSupport.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -42,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -132,6 +142,13 @@ template <typename Store> auto parsesOf(const std::string &path, int) -> decltyp
     return Store::parseCount(path);
 }
 template <typename Store> int parsesOf(const std::string &, long) { return -1; }
+
+// Saves of a file so far, where the store counts them (-1 where it does not).
+template <typename Store> auto savesOf(const std::string &path, int) -> decltype(Store::saveCount(path))
+{
+    return Store::saveCount(path);
+}
+template <typename Store> int savesOf(const std::string &, long) { return -1; }
 
 // One key echo: injected at, echoed at (ns of hidsim's clock).
 struct Sample
@@ -414,6 +431,79 @@ int main(int argc, char **argv)
         std::printf("%-28s GUI thread %8.1f ms in the call\n", "enter light tab", cpuCall);
         report("enter light tab + 1 s", threadCpuMs() - cpu0, from, parses);
     }
+    // Actions that store many items. Each is measured in its call: the GUI
+    // thread's processor time, wall time, and the saves of the profile file.
+    {
+        auto action = [&](const char *step, const std::function<void()> &run) {
+            runEventLoop(500);
+            const int saves = savesOf<xmlInterface>(file, 0);
+            const int parses = parsesOf<xmlInterface>(file, 0);
+            const int64_t from = hidsim::nowNs();
+            QElapsedTimer wall;
+            wall.start();
+            const double cpu0 = threadCpuMs();
+            run();
+            const double cpu = threadCpuMs() - cpu0;
+            const double wallMs = wall.nsecsElapsed() / 1e6;
+            std::printf("%-34s GUI thread %8.1f ms  wall %8.1f ms  saves %d  parses %d\n", step, cpu, wallMs,
+                saves < 0 ? -1 : savesOf<xmlInterface>(file, 0) - saves,
+                parses < 0 ? -1 : parsesOf<xmlInterface>(file, 0) - parses);
+            windows.push_back({ step, from, hidsim::nowNs() });
+        };
+        auto colourEveryKey = [&] {
+            for (keyboardButCustom *key : page->m_keyboardPage->m_keyGrid) {
+                if (key)
+                    key->setCustomLightColor(QColor(10, 200, 30, 180));
+            }
+        };
+        // The ten profiles get the usual custom schemes, and the third one
+        // shows a scheme on its keys (not measured).
+        for (int p = 1; p <= ProfileCount; ++p)
+            customLightDefaults::createDefaultCustomLight(xml.get(), file, p, QStringLiteral("KBD100RGB"));
+        xml->addLightItem(file, "3", ColorWheelTool::defaultLightItem(0, 0, 10));
+        xml->setLightUsingIndex(file, "3", 0, 10);
+        std::printf("profile file with custom schemes: %lld bytes\n", QFileInfo(profilePath).size());
+
+        // One save of the file, for comparison.
+        action("one save (profile index)", [&] { xml->setProfileIndex(file, page->m_profileIndex); });
+        action("one save (profile index)", [&] { xml->setProfileIndex(file, page->m_profileIndex); });
+
+        page->onCurIndexChangedMainPage(1);
+        page->ui->toolButton_CustomLed->click();
+        runEventLoop(500);
+        colourEveryKey();
+        action("Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); });
+        colourEveryKey();
+        action("Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); });
+
+        page->onCurIndexChangedMainPage(0);
+        runEventLoop(500);
+        page->onKeyboardClicked(0x04, QStringLiteral("A"));
+        page->onCurIndexChanged_Key(2);
+        page->m_changeKeyPage->setCapturedKey(0x06);
+        action("key function OK", [&] { page->m_changeKeyPage->on_pushButton_OK_clicked(); });
+        page->m_changeKeyPage->setCapturedKey(0x07);
+        action("key function OK", [&] { page->m_changeKeyPage->on_pushButton_OK_clicked(); });
+
+        page->onCurIndexChangedMainPage(1);
+        page->ui->toolButton_CustomLed->click();
+        runEventLoop(500);
+        colourEveryKey();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page->ui->label_currentProfileName, &press);
+        runEventLoop(500);
+        profileListItem *row = page->m_profileItemList.value(2);
+        if (row) {
+            action("profile switch, Custom tab open", [&] {
+                QMetaObject::invokeMethod(
+                    row, "sigProfileItemMouseClicked", Q_ARG(QString, "3"), Q_ARG(QString, "Profile 3"));
+            });
+            std::printf("  now on profile %d, light tab open %d\n", page->m_profileIndex, int(page->m_isLightTabOpen));
+        } else {
+            std::printf("profile switch, Custom tab open: no third profile row\n");
+        }
+    }
+
     const int64_t quietFrom = hidsim::nowNs();
     runEventLoop(3000);
     windows.push_back({ "afterwards (3 s)", quietFrom, hidsim::nowNs() });
