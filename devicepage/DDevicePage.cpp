@@ -380,6 +380,13 @@ bool DDevicePage::sendReport(unsigned char *report)
     return m_currentInterface->hidWriteData(report, hidReportFrame::Size) == 0;
 }
 
+bool DDevicePage::sendReportTo(DDeviceKeyboardLink *link, unsigned char *report)
+{
+    if (!link || !link->m_hidInterface)
+        return false;
+    return link->m_hidInterface->hidWriteData(report, hidReportFrame::Size) == 0;
+}
+
 bool DDevicePage::writeConfirmed(MainHidInterFace *hid, const unsigned char *report)
 {
     if (!hid || !hid->isOpen())
@@ -842,6 +849,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     qDebug() << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- "
                 "001 connectFrom:"
              << connectFrom;
+    keepLightEnginesWith(m_currentLink);
     waitForLink(m_currentLink);
     qDebug()
         << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- 002";

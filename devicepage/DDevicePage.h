@@ -31,6 +31,7 @@ class DCustomEventListPage;
 class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
+struct dpiInfoData;
 class DHotKeyPage;
 class DKeyCombinationPage;
 class DKeyConfigFunctionPage;
@@ -354,6 +355,8 @@ public:
     void forgetLightEngineKeys();
     void switchLightEngines(int previousKind, int newKind);
     void stopLightEnginesOnRemoval();
+    // Only the link of the device on the page keeps the light engines.
+    void keepLightEnginesWith(DDeviceKeyboardLink *current);
     // The current device's light maxima to the keyboard engine; a mouse zone's
     // settings of the light panel to the mouse engine.
     void handLightMaximaToEngine();
@@ -612,6 +615,8 @@ private:
     void showEmptyPage();
     void setLightOnOffPicture();
     bool sendReport(unsigned char *report);
+    // Sends a report to the device of a link, whichever device the page shows.
+    bool sendReportTo(DDeviceKeyboardLink *link, unsigned char *report);
     void sendLightSync(int state);
     void sendMouseLight(int zone, const colorInfoData &data);
     void markCustomKeys(bool on);
@@ -640,8 +645,18 @@ public:
     static int mouseButtonKeyValue(int buttonIndex);
     // Event bytes of a macro as the mouse takes them (four per event).
     static QByteArray mouseMacroEventBytes(const std::list<macroEventInfo> &events);
-    // Sends the macro's packets and end packet; true when the mouse acknowledged them all.
-    bool sendMouseMacro(const customKeyInfo &info, int buttonCode);
+    // Sends the macro's packets and end packet to the mouse; true when it acknowledged them all.
+    bool sendMouseMacro(DDeviceKeyboardLink *mouse, const customKeyInfo &info, int buttonCode);
+    // A mouse's own DPI key and sniper key, acting on that mouse and its file
+    // whichever device the page shows.
+    void onLinkDpiKey(DDeviceKeyboardLink *mouse);
+    void onLinkSniperKey(DDeviceKeyboardLink *mouse, bool held);
+    // The level the DPI key makes active after usingIndex: the next enabled
+    // one among 1 to 5; -1 when none is enabled.
+    static int nextDpiLevel(const std::list<dpiInfoData> &levels, int usingIndex);
+    // The DPI table of the mouse's current profile, with the sniper level
+    // while its sniper key is held.
+    void sendDpiTableTo(DDeviceKeyboardLink *mouse);
     void setMouseLightConfig(int ligetType);
     void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
     void waitForMouseAck();
@@ -650,7 +665,6 @@ public:
     bool waitForMouseAcks(int count, int timeoutMs);
     int m_mouseButtonKey = 1;
     QString m_mouseButtonName;
-    bool m_sniperActive = false;
     bool m_mouse0x47Ack = true;
     bool m_scrollLinked = false;
     bool m_logoLinked = false;
@@ -658,9 +672,12 @@ public:
     int m_scrollLogoMode = -1;
     // Longest wait for the mouse's answer to one macro packet, in milliseconds.
     int m_mouseAckTimeoutMs = 100;
-    // 0x47 answers of the current mouse counted since the last button report
+    // 0x47 answers of the target mouse counted since the last button report
     // began, and the longest wait for the last of them before the user is told.
     int m_mouse0x47Acks = 0;
+    // The mouse the button reports of the last OK go to, fixed when OK was
+    // pressed; its answers alone are counted.
+    QPointer<DDeviceKeyboardLink> m_mouseButtonTarget;
     int m_mouseResultTimeoutMs = 500;
     QEventLoop *m_mouseAckLoop = nullptr;
 };

@@ -232,8 +232,10 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         link = new DDeviceKeyboardLink(++m_linkCount, nullptr);
         connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
             [this, link](int index) { onLinkProfileSwitch(link, index); });
-        connect(link, SIGNAL(sigMouseTriggeredDPIkey()), this, SLOT(onMouseTriggeredDPIkey()));
-        connect(link, SIGNAL(sigMouseActivatesSniperKey(bool)), this, SLOT(onMouseActivatesSniperKey(bool)));
+        // A mouse's own DPI and sniper keys act on that mouse.
+        connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, [this, link] { onLinkDpiKey(link); });
+        connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this,
+            [this, link](bool held) { onLinkSniperKey(link, held); });
         connect(link, SIGNAL(sigRuningOnboard0x19Cmd()), this, SLOT(onRuningOnboard0x19Cmd()));
         connect(link, SIGNAL(sigRuningOnboard0x18Cmd()), this, SLOT(onRuningOnboard0x18Cmd()));
         connect(link, SIGNAL(sigQN9080Recv0x0bCmd(int)), this, SLOT(onQN9080Recv0x0bCmd(int)));

@@ -730,6 +730,19 @@ void DDevicePage::switchLightEngines(int previousKind, int newKind)
     m_selectedCustomLightItem = nullptr;
 }
 
+void DDevicePage::keepLightEnginesWith(DDeviceKeyboardLink *current)
+{
+    // The engines preview the device on the page: keys and buttons of the
+    // others must not drive them.
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks)) {
+        if (!link || link == current)
+            continue;
+        link->m_lightEngine = nullptr;
+        link->m_mouseLightEngine = nullptr;
+        link->m_keyLightItems.clear();
+    }
+}
+
 void DDevicePage::stopLightEnginesOnRemoval()
 {
     m_lightDealMain->stopAllThreads();

@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <cstdlib>
 #include <cstring>
@@ -178,7 +179,8 @@ void DDevicePage::onMouseDpiInfoSet()
     m_xmlInterface->readDpiItems(path, key.constData(), levels);
 
     // A value the sensor has no code for is sent as the nearest one it has.
-    hidReportFrame report = DSettingsReportBuilder::mouseDpi(levels, m_sniperActive ? 5 : usingIndex - 1);
+    const bool sniper = m_currentLink && m_currentLink->m_sniperHeld;
+    hidReportFrame report = DSettingsReportBuilder::mouseDpi(levels, sniper ? 5 : usingIndex - 1);
     qDebug() << (sendReport(report.data()) ? "USB serial port [Write DPI] Successful ..."
                                            : "USB serial port [Write DPI] Failed ...");
 }
@@ -217,8 +219,8 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 
 void DDevicePage::onRuningMouse0x47Cmd()
 {
-    // Only the answers of the mouse being configured count.
-    if (sender() && sender() != m_currentLink)
+    // Only the answers of the mouse the button reports go to count.
+    if (sender() && sender() != m_mouseButtonTarget)
         return;
     m_mouse0x47Ack = true;
     ++m_mouse0x47Acks;
@@ -275,8 +277,16 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
         return;
     }
     const int buttonCode = mouseButtonCode(m_selectedMouseButton);
+    // The reports go to the mouse on the page when OK is pressed, and only its
+    // answers count, whatever the page shows while they are on their way. An
+    // OK given during the wait puts the earlier mouse back when it is done.
+    const QPointer<DDeviceKeyboardLink> earlierTarget = m_mouseButtonTarget;
+    m_mouseButtonTarget = m_currentLink;
+    m_mouse0x47Ack = true;
     if (operateType == 1) {
-        if (sendMouseMacro(info, buttonCode))
+        const bool acked = sendMouseMacro(m_mouseButtonTarget, info, buttonCode);
+        m_mouseButtonTarget = earlierTarget;
+        if (acked)
             m_notice->showText(done, noticePos());
         return;
     }
@@ -320,15 +330,18 @@ void DDevicePage::onCustomKeyInfoSaveSuccessful()
         break;
     }
     m_mouse0x47Acks = 0;
-    const bool queued = sendReport(report.data());
+    const bool queued = sendReportTo(m_mouseButtonTarget, report.data());
     qDebug() << (queued ? "USB serial port [Mouse 0x47] Successful ..." : "USB serial port [Mouse 0x47] Failed ...");
     // Success is what the mouse answers, not that the report was queued.
     const bool acked = queued && waitForMouseAcks(1, m_mouseResultTimeoutMs);
+    m_mouseButtonTarget = earlierTarget;
     m_notice->showText(acked ? done : tr("Operate failed"), noticePos());
 }
 
-bool DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
+bool DDevicePage::sendMouseMacro(DDeviceKeyboardLink *mouse, const customKeyInfo &info, int buttonCode)
 {
+    // The link may go while the page waits for an answer.
+    const QPointer<DDeviceKeyboardLink> target(mouse);
     std::list<macroEventInfo> events;
     m_xmlInterface->readMacroItems(std::string(m_macroFilePath), info.Value, events);
     const QByteArray eventBytes = mouseMacroEventBytes(events);
@@ -363,7 +376,7 @@ bool DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
         report.length = uchar(length);
         std::memcpy(report.data() + hidReportFrame::PayloadOffset, stream.constData() + offset, size_t(length));
         waitForMouseAck();
-        const bool accepted = sendReport(report.data());
+        const bool accepted = sendReportTo(target, report.data());
         qDebug() << (accepted ? "USB serial port [Mouse 0x47] Successful ..." : "USB serial port [Mouse 0x47] Failed ...");
         queued = queued && accepted;
         ++sent;
@@ -375,7 +388,7 @@ bool DDevicePage::sendMouseMacro(const customKeyInfo &info, int buttonCode)
     end[4] = 0xFF;
     end.length = 0x3A;
     end[6] = 5;
-    queued = sendReport(end.data()) && queued;
+    queued = sendReportTo(target, end.data()) && queued;
     ++sent;
     // The macro is on the mouse once every packet and the end packet were answered.
     const bool acked = queued && waitForMouseAcks(sent, m_mouseResultTimeoutMs);
@@ -638,12 +651,64 @@ void DDevicePage::onMouseInfoAlreadyLoad()
     m_mouseConfigView->setEnableXYVisible(m_mousePage && m_mousePage->m_supportEnableXY == 1);
 }
 
-void DDevicePage::onMouseTriggeredDPIkey() { m_mouseConfigView->selectNextDpiLevel(); }
+void DDevicePage::onMouseTriggeredDPIkey() { onLinkDpiKey(m_currentLink); }
 
-void DDevicePage::onMouseActivatesSniperKey(bool activated)
+void DDevicePage::onMouseActivatesSniperKey(bool activated) { onLinkSniperKey(m_currentLink, activated); }
+
+void DDevicePage::onLinkDpiKey(DDeviceKeyboardLink *mouse)
 {
-    m_sniperActive = activated;
-    onMouseDpiInfoSet();
+    if (!mouse || mouse->m_hidInfo.hidType != 1 || !m_xmlInterface || !mouse->m_profilePath[0])
+        return;
+    const std::string path(mouse->m_profilePath);
+    const QByteArray key = QByteArray::number(mouse->m_currentProfileIndex);
+    std::list<dpiInfoData> levels;
+    m_xmlInterface->readDpiItems(path, key.constData(), levels);
+    const int level = nextDpiLevel(levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()));
+    if (level < 0)
+        return;
+    // The mouse takes the level only once its file holds it, so that the two agree.
+    if (!m_xmlInterface->saveDpiUsingIndex(path, key.constData(), level)) {
+        qWarning() << "The DPI level could not be saved in" << QString::fromStdString(path);
+        return;
+    }
+    sendDpiTableTo(mouse);
+    if (mouse == m_currentLink && m_currentHidInfo.hidType == 1)
+        m_mouseConfigView->showUsingLevel(level);
+}
+
+void DDevicePage::onLinkSniperKey(DDeviceKeyboardLink *mouse, bool held)
+{
+    if (!mouse || mouse->m_hidInfo.hidType != 1)
+        return;
+    mouse->m_sniperHeld = held;
+    if (m_xmlInterface && mouse->m_profilePath[0])
+        sendDpiTableTo(mouse);
+}
+
+int DDevicePage::nextDpiLevel(const std::list<dpiInfoData> &levels, int usingIndex)
+{
+    // The key steps through the enabled levels among 1 to 5, from the fifth back to the first.
+    int level = usingIndex;
+    for (int tries = 0; tries < 5; ++tries) {
+        level = level >= 1 && level < 5 ? level + 1 : 1;
+        for (const dpiInfoData &item : levels) {
+            if (item.index == level && item.selectStatus == 1)
+                return level;
+        }
+    }
+    return -1;
+}
+
+void DDevicePage::sendDpiTableTo(DDeviceKeyboardLink *mouse)
+{
+    const std::string path(mouse->m_profilePath);
+    const QByteArray key = QByteArray::number(mouse->m_currentProfileIndex);
+    std::list<dpiInfoData> levels;
+    m_xmlInterface->readDpiItems(path, key.constData(), levels);
+    const int usingIndex = m_xmlInterface->getDpiUsingIndex(path, key.constData());
+    hidReportFrame report = DSettingsReportBuilder::mouseDpi(levels, mouse->m_sniperHeld ? 5 : usingIndex - 1);
+    qDebug() << (sendReportTo(mouse, report.data()) ? "USB serial port [Write DPI] Successful ..."
+                                                     : "USB serial port [Write DPI] Failed ...");
 }
 
 // ---------------------------------------------------------------------------

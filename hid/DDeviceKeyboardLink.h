@@ -102,6 +102,8 @@ public:
     int m_mouseLightType = 2;
     int m_scrollLightType = 2;
     int m_logoLightType = 2;
+    // The mouse's sniper key is held: its DPI table carries the sniper level.
+    bool m_sniperHeld = false;
     QString m_strRestoreSN;
     colorInfoData m_lastKeyboardLight {};
     colorInfoData m_lastSideLight {};

@@ -124,12 +124,15 @@ void DmouseConfigView::loadDpiItems()
 void DmouseConfigView::onDpiConfigItemMouseClicked(int selIndex)
 {
     Q_UNUSED(selIndex)
-    auto *sender = qobject_cast<DDpiConfigListItem *>(QObject::sender());
-    if (!sender)
-        return;
+    if (auto *sender = qobject_cast<DDpiConfigListItem *>(QObject::sender()))
+        selectItem(sender);
+}
+
+void DmouseConfigView::selectItem(DDpiConfigListItem *item)
+{
     m_svColorArea->resetRotate();
     for (DDpiConfigListItem *row : qAsConst(m_dpiItemList)) {
-        if (row != sender) {
+        if (row != item) {
             row->setSelected(false);
             continue;
         }
@@ -190,6 +193,17 @@ void DmouseConfigView::selectNextDpiLevel()
     m_usingIndex = level;
     found->emitMouseClicked();
     found->emitSetToMouse();
+}
+
+void DmouseConfigView::showUsingLevel(int level)
+{
+    DDpiConfigListItem *row = m_dpiItemMap.value(level);
+    if (!row)
+        return;
+    m_usingIndex = level;
+    selectItem(row);
+    for (DDpiConfigListItem *item : qAsConst(m_dpiItemList))
+        item->setHasSet(item == row);
 }
 
 void DmouseConfigView::onSetValueX(int ValueX)

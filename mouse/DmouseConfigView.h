@@ -31,6 +31,9 @@ public:
     void loadDpiItems();
     // The mouse's DPI key: the next enabled level among 1 to 5 becomes active.
     void selectNextDpiLevel();
+    // Shows level (1 to 5) as the active one, as the mouse's own DPI key made
+    // it: the row is selected and marked; nothing is saved or sent.
+    void showUsingLevel(int level);
     void setEnableXYVisible(bool visible);
     void saveDpiItem(DDpiConfigListItem *item);
     void changeAppTheme();
@@ -79,6 +82,7 @@ public slots:
     void on_lineEdit_B_textChanged(QString text);
 
 private:
+    void selectItem(DDpiConfigListItem *item);
     void showColor(int r, int g, int b);
     void giveCurrentColor(const QColor &color);
     void typedComponent(QLineEdit *edit, const QString &text);

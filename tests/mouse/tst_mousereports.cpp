@@ -137,7 +137,7 @@ private slots:
         file.write(m_freshProfile);
         file.close();
         hidsim::setFaults(m_mouse, hidsim::Faults());
-        page().m_sniperActive = false;
+        page().m_currentLink->m_sniperHeld = false;
         page().m_scrollLinked = false;
         page().m_logoLinked = false;
         page().m_isMouseProfileLoaded = true;
