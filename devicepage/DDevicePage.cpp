@@ -1080,11 +1080,15 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 // ---------------------------------------------------------------------------
 // Texts and language change
 
+// Without a device the notice takes the place of "Device not connected"; with
+// devices that opened it stands above the current device's view.
 void DDevicePage::setNoPermissionDevice(bool present)
 {
     m_noPermissionDevice = present;
     ui->label_Tip->setWordWrap(true);
     ui->label_Tip->setText(present ? DeviceAccessNotice::text() : tr("Device not connected"));
+    ui->label_AccessNotice->setText(present ? DeviceAccessNotice::text() : QString());
+    ui->label_AccessNotice->setVisible(present);
 }
 
 void DDevicePage::updataAllUI()
@@ -1317,6 +1321,11 @@ void DDevicePage::changAppTheme()
     QFont tipFont = data->appFont(0);
     tipFont.setPointSize(22);
     ui->label_Tip->setFont(tipFont);
+    ui->label_AccessNotice->setStyleSheet(
+        QStringLiteral("QLabel#label_AccessNotice { color:rgb(%1); }").arg(t.TextCheckedColor));
+    QFont accessFont = data->appFont(0);
+    accessFont.setPointSize(11);
+    ui->label_AccessNotice->setFont(accessFont);
 
     const bool bgImage = data->m_bgImageIsUsing;
     const QColor selectedBg = colorFrom(t.DeviceLeftAreaItemSelectedColor, bgImage, 255);

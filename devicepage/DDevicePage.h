@@ -94,7 +94,8 @@ public:
     void updataAllUI();
     void changAppTheme();
     // A supported device is plugged in but may not be opened (no permission):
-    // the empty page says so instead of "Device not connected".
+    // the empty page says so instead of "Device not connected", and the view
+    // of a device that opened says so above it.
     void setNoPermissionDevice(bool present);
 
     // Device list, views and loading.

@@ -109,15 +109,14 @@ void SoftKeyboardButCustom::setKeyFunction(int operateType, int value, const QSt
     m_functionText = text;
     if (text.isEmpty()) {
         setText(QString());
-        return;
-    }
-    if (m_buttonKind == 1) {
+    } else if (m_buttonKind == 1) {
         QString shown = text;
         shown.replace(QStringLiteral("7&"), QStringLiteral("7&&"));
         setText(shown);
     } else {
         setText(text);
     }
+    emit sigKeyFunctionChanged();
 }
 
 void SoftKeyboardButCustom::setKeyStatus(int status)

@@ -52,6 +52,8 @@ signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void sigCustomButMouseEnter();
     void sigCustomButMouseLeave();
+    // The key was given another function (or none).
+    void sigKeyFunctionChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

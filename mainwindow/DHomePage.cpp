@@ -125,10 +125,14 @@ void DHomePage::setNoPermissionDevice(bool present)
     showTipText();
 }
 
+// Without a card the notice takes the place of "Device not connected"; with
+// cards of devices that opened it stands below them.
 void DHomePage::showTipText()
 {
     ui->label_Tip->setWordWrap(true);
     ui->label_Tip->setText(m_noPermissionDevice ? DeviceAccessNotice::text() : tr("Device not connected"));
+    ui->label_AccessNotice->setText(m_noPermissionDevice ? DeviceAccessNotice::text() : QString());
+    ui->label_AccessNotice->setVisible(m_noPermissionDevice);
 }
 
 void DHomePage::changeAppTheme()
@@ -152,12 +156,17 @@ void DHomePage::changeAppTheme()
     ui->frame_Link->setStyleSheet(QStringLiteral("QFrame#frame_Link{border: none; border-left: 3px solid rgb(%1);}")
                                       .arg(theme.HomeScrollBarBgColor));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip { color:rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_AccessNotice->setStyleSheet(
+        QStringLiteral("QLabel#label_AccessNotice { color:rgb(%1);}").arg(theme.TextCheckedColor));
 
     onHidDeviceListUpdateHome(m_hidStructInfoList);
 
     QFont tipFont = DDataManager::instance()->appFont(0);
     tipFont.setPointSize(22);
     ui->label_Tip->setFont(tipFont);
+    QFont noticeFont = DDataManager::instance()->appFont(0);
+    noticeFont.setPointSize(12);
+    ui->label_AccessNotice->setFont(noticeFont);
     fillCompanyLinks();
 }
 

@@ -25,7 +25,8 @@ public:
     void updateAllUI();
     void changeAppTheme();
     // A supported device is plugged in but may not be opened (no permission):
-    // the page says so instead of "Device not connected".
+    // the page says so instead of "Device not connected", or below the cards
+    // of the devices that opened.
     void setNoPermissionDevice(bool present);
 
     DHomeDeviceListWidget *deviceListWidget() const { return m_deviceListWidget; }

@@ -192,6 +192,7 @@ bool DOnboardPage::parseKeyboardInfo(const char *text)
                 SLOT(onButtonMouseRightKeyClicked(int, QString)));
             connect(key, SIGNAL(sigCustomButMouseEnter()), this, SLOT(onCustomButMouseEnter()));
             connect(key, SIGNAL(sigCustomButMouseLeave()), this, SLOT(onCustomButMouseLeave()));
+            connect(key, &SoftKeyboardButCustom::sigKeyFunctionChanged, this, &DOnboardPage::onKeyFunctionChanged);
             key->show();
         }
     }
@@ -297,13 +298,8 @@ QString DOnboardPage::functionTypeName(int operateType)
     }
 }
 
-void DOnboardPage::onCustomButMouseEnter()
+void DOnboardPage::fillBubble(onboardKeyboardKeyTool *tool, const SoftKeyboardButCustom *key) const
 {
-    auto *key = qobject_cast<SoftKeyboardButCustom *>(sender());
-    if (!key)
-        return;
-    onCustomButMouseLeave();
-    auto *tool = new onboardKeyboardKeyTool();
     QString caption = key->m_functionText;
     caption.remove(QLatin1Char('"'));
     const QString normal = QStringLiteral("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(m_fontFamily);
@@ -317,12 +313,24 @@ void DOnboardPage::onCustomButMouseEnter()
         tool->setLabelStyleSheet(marked);
     tool->setKeyShowInfo(
         m_modelName, key->m_keyDec, caption, functionTypeName(key->m_functionType), key->m_keyCharacter);
+}
+
+void DOnboardPage::onCustomButMouseEnter()
+{
+    auto *key = qobject_cast<SoftKeyboardButCustom *>(sender());
+    if (!key)
+        return;
+    onCustomButMouseLeave();
+    auto *tool = new onboardKeyboardKeyTool();
+    fillBubble(tool, key);
     tool->setWindowOpacity(1.0);
 
     m_toolTipBubble = new ArrowWidget(1, nullptr, ArrowWidget::Opening::ByHover);
     m_toolTipBubble->setFixedSize(230, 120);
     m_toolTipBubble->setStartPos(108);
     m_toolTipBubble->setCenterWidget(tool);
+    m_bubbleKey = key;
+    m_bubbleTool = tool;
     const QPoint anchor = mapToGlobal(QPoint(key->x() + key->width() / 2, key->y()));
     m_toolTipBubble->move(anchor.x() - 115, anchor.y() - 120);
     m_toolTipBubble->show();
@@ -330,9 +338,19 @@ void DOnboardPage::onCustomButMouseEnter()
 
 void DOnboardPage::onCustomButMouseLeave()
 {
+    m_bubbleKey = nullptr;
+    m_bubbleTool = nullptr;
     if (!m_toolTipBubble)
         return;
     m_toolTipBubble->hide();
     delete m_toolTipBubble;
     m_toolTipBubble = nullptr;
+}
+
+// A bubble shown while its key changes (an edit chosen from the key's own
+// menu, or made while the pointer rests on the key) tells the new function.
+void DOnboardPage::onKeyFunctionChanged()
+{
+    if (m_toolTipBubble && m_bubbleTool && sender() == m_bubbleKey)
+        fillBubble(m_bubbleTool, m_bubbleKey);
 }

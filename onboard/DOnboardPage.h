@@ -9,6 +9,7 @@
 
 class ArrowWidget;
 class SoftKeyboardButCustom;
+class onboardKeyboardKeyTool;
 
 namespace Ui {
 class DOnboardPage;
@@ -60,10 +61,14 @@ public slots:
     void onButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
     void onCustomButMouseEnter();
     void onCustomButMouseLeave();
+    void onKeyFunctionChanged();
 
 private:
     void removeKeys();
     void styleKeys();
+    // The bubble's texts for a key: its label, its function's kind and the
+    // function (or "Empty"), from what the key holds now.
+    void fillBubble(onboardKeyboardKeyTool *tool, const SoftKeyboardButCustom *key) const;
 
     Ui::DOnboardPage *ui;
     QString m_modelName;
@@ -72,6 +77,9 @@ private:
     bool m_specialEnter = false;
     SoftKeyboardButCustom *m_currentKey = nullptr;
     ArrowWidget *m_toolTipBubble = nullptr;
+    // The key the bubble is shown for, and the bubble's content.
+    SoftKeyboardButCustom *m_bubbleKey = nullptr;
+    onboardKeyboardKeyTool *m_bubbleTool = nullptr;
     QString m_selectedColor = QStringLiteral("255,49,53");
     QString m_keyTextColor = QStringLiteral("30,30,30");
     QString m_keyColor = QStringLiteral("30,30,30");

@@ -169,6 +169,11 @@ bool DesktopSession::click(const QPoint &point)
     return moveTo(point) && xdotool({ QStringLiteral("click"), QStringLiteral("1") });
 }
 
+bool DesktopSession::rightClick(const QPoint &point)
+{
+    return moveTo(point) && xdotool({ QStringLiteral("click"), QStringLiteral("3") });
+}
+
 bool DesktopSession::pressKey(const QString &keysym) { return xdotool({ QStringLiteral("key"), keysym }); }
 
 bool DesktopSession::typeText(const QString &text)

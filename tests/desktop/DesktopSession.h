@@ -45,6 +45,7 @@ public:
     // Real X input.
     static bool moveTo(const QPoint &point);
     static bool click(const QPoint &point);
+    static bool rightClick(const QPoint &point);
     static bool pressKey(const QString &keysym);
     static bool typeText(const QString &text);
     // Moves in small steps from one point to another, as a hand does.

@@ -339,6 +339,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 15000);
     }
 
+    // A key of the on-board view that has a function, emptied from the menu
+    // its right button opens while the pointer rests on it: the key's bubble
+    // then says "Empty", and the layer file no longer holds the key.
+    void onboardEmptyKeyBubble()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD100RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD100RGB")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        const int usageA = 0x04;
+        const auto keyText
+            = [&] { return m_session->ask(QStringLiteral("onboardkey %1").arg(usageA)).value("text").toString(); };
+        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QStringLiteral("A"), 15000);
+        const QRect keyA = m_session->onboardKey(usageA);
+        QVERIFY(!keyA.isEmpty());
+        const auto bubbleFunction
+            = [&] { return m_session->textOf(QStringLiteral("onboardKeyboardKeyTool/label_Function")); };
+        QVERIFY(DesktopSession::moveTo(keyA.center()));
+        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("A"), 15000);
+
+        QVERIFY(DesktopSession::rightClick(keyA.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("popup")).value("found").toBool(), 15000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Down")));
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("popup")).value("found").toBool(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QString(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("Empty"), 15000);
+        QVERIFY(bubbleOnlyOver(keyA));
+        const QByteArray layer = filesText(m_session->appData(), QStringLiteral("OnboardDefaultProFile.xml"));
+        QVERIFY(!layer.isEmpty());
+        QVERIFY2(keyItem(layer, usageA).isEmpty(), qPrintable(keyItem(layer, usageA)));
+    }
+
     // Records a macro from real key presses in the window and binds it to a
     // key: the macro file holds the presses and releases in order, the profile
     // file the key's binding.

@@ -597,6 +597,64 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 0, 20000);
     }
 
+    // A device without the udev rule beside one that opened: the home page
+    // shows the card of the one that opened and, below it, the notice naming
+    // the rule; the device page shows the opened device's view with the notice
+    // above it. Once the rule is in place the notice goes from both.
+    void deviceWithoutPermissionBesideOneThatOpens_data()
+    {
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("keyboard locked, mouse opens") << "KBD101RGB" << "MSD001";
+        QTest::newRow("mouse locked, keyboard opens") << "MSD001" << "KBD100RGB";
+    }
+    void deviceWithoutPermissionBesideOneThatOpens()
+    {
+        QFETCH(QString, locked);
+        QFETCH(QString, opened);
+        hidsim::reset();
+        hidsim::Faults denied;
+        denied.noPermission = true;
+        const int lockedId = hidsim::plug(hidsim::model(locked.toStdString()));
+        hidsim::setFaults(lockedId, denied);
+        const int openedId = hidsim::plug(hidsim::model(opened.toStdString()));
+        const QString openedPath = QString::fromStdString(hidsim::path(openedId));
+
+        DMainWidget window;
+        window.m_accessRetryTimer->setInterval(50);
+        DHomePage *home = window.m_homePage;
+        DDevicePage *page = window.m_devicePage;
+        auto *homeNotice = home->findChild<QLabel *>("label_AccessNotice");
+        auto *homeStack = home->findChild<QStackedWidget *>("stackedWidget");
+        QVERIFY(homeNotice && homeStack);
+        const auto cardPaths = [home] {
+            QStringList paths;
+            for (DHomeDeviceListItem *card : home->findChildren<DHomeDeviceListItem *>()) {
+                if (card->isVisibleTo(home))
+                    paths.append(card->hidPath);
+            }
+            return paths;
+        };
+
+        QTRY_COMPARE_WITH_TIMEOUT(cardPaths(), QStringList { openedPath }, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(homeNotice->isVisibleTo(home), 20000);
+        QCOMPARE(homeNotice->text(), DeviceAccessNotice::text());
+        QCOMPARE(homeStack->currentWidget()->objectName(), QString("page_DeviceListShow"));
+
+        QCOMPARE(QString::fromUtf8(page->m_currentHidInfo.hidName), opened);
+        QCOMPARE(page->ui->stackedWidget_KeyboardArea->currentWidget(), page->ui->page_KeyboardShow);
+        QVERIFY(page->ui->label_AccessNotice->isVisibleTo(page));
+        QCOMPARE(page->ui->label_AccessNotice->text(), DeviceAccessNotice::text());
+        QVERIFY(window.m_accessRetryTimer->isActive());
+
+        // The rule is installed: both devices open and the notice goes.
+        hidsim::setFaults(lockedId, {});
+        QTRY_COMPARE_WITH_TIMEOUT(cardPaths().size(), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!homeNotice->isVisibleTo(home), 20000);
+        QVERIFY(!page->ui->label_AccessNotice->isVisibleTo(page));
+        QCOMPARE(page->ui->stackedWidget_KeyboardArea->currentWidget(), page->ui->page_KeyboardShow);
+    }
+
     // A device that stays listed but whose reads keep failing is given up
     // by its link and leaves the list as an unplugged one does; the other
     // device stays.

@@ -6,10 +6,14 @@
 #include "DOnboardPage.h"
 #include "DevicePageTestSupport.h"
 #include "SoftKeyboardButCustom.h"
+#include "DMultimediaPage.h"
 #include "onboardExplainDia.h"
+#include "onboardKeyboardKeyTool.h"
 #include "tst_onboard_support.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMultimediaPage.h"
 #include "ui_onboardExplainDia.h"
+#include "ui_onboardKeyboardKeyTool.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +32,32 @@ QString caption(OnboardDevice &kb, int dec)
 {
     SoftKeyboardButCustom *key = kb.page().m_onboardPage->m_keyButtonMap.value(dec);
     return key ? key->text() : QStringLiteral("<no key>");
+}
+
+void sendTo(QWidget *widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// What the help bubble shown over a key says: the key's label, its
+// function's kind and the function; nothing while no bubble is shown.
+QStringList bubbleTexts(const DOnboardPage *view)
+{
+    const ArrowWidget *bubble = view->toolTipBubble();
+    const auto *tool = bubble && bubble->isVisible() ? bubble->findChild<onboardKeyboardKeyTool *>() : nullptr;
+    if (!tool)
+        return {};
+    return { tool->ui->label_KeyName->text(), tool->ui->label_FunctionType->text(),
+        tool->ui->label_Function->text() };
+}
+
+// What the bubble of a key says when the pointer comes to it afresh.
+QStringList freshBubbleTexts(DOnboardPage *view, SoftKeyboardButCustom *key)
+{
+    sendTo(key, QEvent::Leave);
+    sendTo(key, QEvent::Enter);
+    return bubbleTexts(view);
 }
 
 } // namespace
@@ -138,6 +168,65 @@ private slots:
             QCOMPARE(key->m_functionType, -1);
         }
         QCOMPARE(kb.item(0, 1, "5").keyCode, "");
+    }
+
+    // The help bubble shown over a key tells what the key does after each
+    // change made while the pointer rests on it: Set FN1, Empty from the
+    // key's own menu, a function page's choice and a layer preset. It says
+    // what a fresh look at the key says.
+    void hoverBubbleFollowsTheKey()
+    {
+        OnboardDevice kb("KBD155BTRGB");
+        DDevicePage &page = kb.page();
+        page.show();
+        kb.enter();
+        DOnboardPage *view = page.m_onboardPage;
+        SoftKeyboardButCustom *a = view->m_keyButtonMap.value(4);
+        QVERIFY(a);
+        a->click();
+        QCOMPARE(page.m_onboardSelectedKeyDec, 4);
+        sendTo(a, QEvent::Enter);
+        QCOMPARE(bubbleTexts(view), (QStringList { "A", "Remap key", "A" }));
+
+        page.on_pushButton_Fn1Key_clicked();
+        QCOMPARE(lastNotice(page), QString("Set FN1 key successful"));
+        QCOMPARE(bubbleTexts(view), (QStringList { "A", "Remap key", "FN1" }));
+        QCOMPARE(freshBubbleTexts(view, a), bubbleTexts(view));
+
+        // Empty, chosen from the menu the right button opens on the key.
+        bool emptied = false;
+        QTimer::singleShot(0, &page, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                menu->actions().first()->trigger();
+                menu->close();
+                emptied = true;
+            }
+        });
+        QTest::mousePress(a, Qt::RightButton);
+        QTest::mouseRelease(a, Qt::RightButton);
+        QVERIFY(emptied);
+        QCOMPARE(lastNotice(page), QString("Empty the key successful"));
+        QCOMPARE(a->text(), QString());
+        QVERIFY(view->toolTipBubble());
+        QCOMPARE(bubbleTexts(view), (QStringList { "A", "Default", "Empty" }));
+        QCOMPARE(freshBubbleTexts(view, a), bubbleTexts(view));
+
+        // A multimedia function: on-board the choice is saved at once.
+        page.ui->toolButton_Multimedia->click();
+        QCOMPARE(page.m_multimediaPage->m_keyDec, 4);
+        page.m_multimediaPage->ui->radioButton_mute->click();
+        QCOMPARE(a->m_functionType, 3);
+        QCOMPARE(bubbleTexts(view), (QStringList { "A", "Multimedia", a->m_functionText }));
+        QVERIFY(!a->m_functionText.isEmpty());
+        QCOMPARE(freshBubbleTexts(view, a), bubbleTexts(view));
+
+        // A layer preset gives the key its letter again.
+        page.onConfigMac();
+        QCOMPARE(bubbleTexts(view), (QStringList { "A", "Remap key", "A" }));
+        QCOMPARE(freshBubbleTexts(view, a), bubbleTexts(view));
+
+        sendTo(a, QEvent::Leave);
+        QVERIFY(bubbleTexts(view).isEmpty());
     }
 
     // A device change while the right-click menu of a key is open: the view

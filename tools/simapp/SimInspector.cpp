@@ -33,6 +33,8 @@
 //                           content; with a class named, only its bubbles
 //   resetbubbles            sets the count of shown bubbles to 0
 //   focus                   {"class","name"} of the widget with the keyboard focus
+//   popup                   {"found", "class", "x","y","w","h"} of the open
+//                           pop-up (a menu), if any
 //   devices                 {"devices": [{"id","model"}...]} of the simulator
 //   written <id> <command>  {"count": reports of the command (hex) written
 //                           to the device}
@@ -250,6 +252,12 @@ private:
             QWidget *focus = QApplication::focusWidget();
             return { { "class", focus ? QString::fromLatin1(focus->metaObject()->className()) : QString() },
                 { "name", focus ? focus->objectName() : QString() } };
+        }
+        if (command == QLatin1String("popup")) {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup || !popup->isVisible())
+                return { { "found", false } };
+            return describe(popup);
         }
         if (command == QLatin1String("devices")) {
             QJsonArray devices;
