@@ -935,7 +935,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     }
 
     // <user configuration>/<device name>/<serial number>/tavrinProFile.xml; a
-    // name or serial number that would lead out of that directory is refused.
+    // name that would lead out of that directory is refused, and a serial
+    // number's characters that cannot stand in a file name are spelled out.
     const QString filePath = profileFilePathFor(strHidName, m_currentDeviceSnInfo);
     if (filePath.isEmpty()) {
         qWarning() << "Device name or serial number not usable in a path:" << strHidName << m_currentDeviceSnInfo;
@@ -943,9 +944,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_currentInterface = nullptr;
         return;
     }
-    const QString userConfig = DDataManager::instance()->m_userConfigPath;
-    QDir(userConfig).mkdir(strHidName);
-    QDir(userConfig + QLatin1Char('/') + strHidName).mkdir(m_currentDeviceSnInfo);
+    QDir().mkpath(QFileInfo(filePath).path());
     copyPath(m_profileFilePath, filePath);
     m_currentLink->setXml(m_xmlInterface, m_profileFilePath);
 

@@ -146,7 +146,9 @@ public:
     void showOnboardExplainDia();
 
     // Path of the profile file of a device, inside the user configuration
-    // directory; empty when the name or serial number cannot form a safe path.
+    // directory; empty when the name cannot form a safe path or there is no
+    // serial number. The serial number's folder keeps letters and digits and
+    // spells out every other character (DDeviceKeyboardLink::pathSafeSerialNumber).
     static QString profileFilePathFor(const QString &hidName, const QString &serialNumber);
     // File that an export of a profile writes into a folder: the profile name
     // made safe as one file name, so the file stays in that folder.

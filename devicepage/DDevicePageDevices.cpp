@@ -114,11 +114,12 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
         return QString();
     // Without a serial number the path would be shared by every device of
     // the model: no path then.
-    if (serialNumber.isEmpty() || !safe.match(serialNumber).hasMatch())
+    if (serialNumber.isEmpty())
         return QString();
-    if (serialNumber.contains(QLatin1String("..")))
-        return QString();
-    return DDataManager::instance()->m_userConfigPath + QLatin1Char('/') + hidName + QLatin1Char('/') + serialNumber
+    // The folder is the serial number with every character but letters and
+    // digits spelled out, so a serial of letters and digits names it as is.
+    const QString folder = DDeviceKeyboardLink::pathSafeSerialNumber(serialNumber);
+    return DDataManager::instance()->m_userConfigPath + QLatin1Char('/') + hidName + QLatin1Char('/') + folder
         + QStringLiteral("/tavrinProFile.xml");
 }
 

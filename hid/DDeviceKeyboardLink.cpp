@@ -287,18 +287,7 @@ void DDeviceKeyboardLink::onOpenHidSuccessful()
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo) { qDebug().noquote() << errorInfo; }
 
-bool DDeviceKeyboardLink::isValidSerialNumber(const QString &sn)
-{
-    if (sn.size() != 32)
-        return false;
-    for (const QChar c : sn) {
-        const ushort u = c.unicode();
-        const bool alnum = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-        if (!alnum)
-            return false;
-    }
-    return true;
-}
+bool DDeviceKeyboardLink::isValidSerialNumber(const QString &sn) { return sn.size() == 32; }
 
 QString DDeviceKeyboardLink::pathSafeSerialNumber(const QString &sn)
 {
@@ -344,11 +333,14 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
         return;
     }
 
+    // A full serial number stays on the device whatever its characters: the
+    // profile folder named after it spells out those that cannot stand in a
+    // file name (DDevicePage::profileFilePathFor).
     if (isValidSerialNumber(sn)) {
         m_strSN = sn;
     } else {
-        // Missing, wiped or malformed: give the device a serial number, the
-        // one it had before a firmware upgrade when that is known.
+        // Missing, shorter or wiped: give the device a serial number, the one
+        // it had before a firmware upgrade when that is known.
         const QString restore = isValidSerialNumber(m_strRestoreSN) ? m_strRestoreSN : QString();
         m_strSN = m_cmdSend->writeSN(restore);
     }

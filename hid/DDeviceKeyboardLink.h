@@ -62,7 +62,7 @@ public:
     // ran (for tests and benchmarks that look at its state).
     void callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn);
 
-    // Serial numbers of the form the program keeps: 32 letters and digits.
+    // A serial number a keyboard or mouse keeps: 32 characters, whichever.
     static bool isValidSerialNumber(const QString &sn);
     // A serial number as it may stand in a path: letters and digits kept,
     // every other character written as two hexadecimal digits.

@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>Konfigurace s tímto názvem již existuje</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Název podsvícení se nepodařilo změnit</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>Klávesu se nepodařilo vyprázdnit</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>Klávesu FN se nepodařilo nastavit</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>Klávesu FN1 se nepodařilo nastavit</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>Uspání světla:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>Uspání klávesnice:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Aktualizace se nezdařila</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>Zařízení je připojeno, ale nelze ho otevřít: nainstalujte pravidlo udev 70-tavrin.rules (README, Install) a připojte ho znovu.</translation>
     </message>
 </context>
 <context>

@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>600</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2828,10 +2840,6 @@
     </message>
     <message>
         <source>Keyboard enters sleep:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3133,6 +3141,13 @@
     </message>
     <message>
         <source>Upgrade failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

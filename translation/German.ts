@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>Konfigurationsname existiert bereits</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Lichtname konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>Taste konnte nicht geleert werden</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>FN-Taste konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>FN1-Taste konnte nicht gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>Licht ruht nach:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>Tastatur ruht nach:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Upgrade fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>Ein Gerät ist angeschlossen, darf aber nicht geöffnet werden: bitte die udev-Regel 70-tavrin.rules installieren (README, Install) und das Gerät neu anschließen.</translation>
     </message>
 </context>
 <context>

@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>構成名はすでに存在します</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>カスタムライト名の変更に失敗しました</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>キーを空にできませんでした</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>FNキーの設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>FN1キーの設定に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>ライトのスリープ:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>キーボードのスリープ:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>更新に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>デバイスが接続されていますが、開く権限がありません。udev ルール 70-tavrin.rules をインストールし（README, Install）、デバイスを接続し直してください。</translation>
     </message>
 </context>
 <context>

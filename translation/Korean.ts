@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>구성 이름이 이미 있습니다</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>사용자 조명 이름을 수정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>키를 비우지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>FN 키를 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>FN1 키를 설정하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>조명 절전:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>키보드 절전:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>업그레이드 실패</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>장치가 연결되어 있지만 열 권한이 없습니다. udev 규칙 70-tavrin.rules를 설치하고(README, Install) 장치를 다시 연결하세요.</translation>
     </message>
 </context>
 <context>

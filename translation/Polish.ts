@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>Konfiguracja o tej nazwie już istnieje</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>Nie udało się zmienić nazwy podświetlenia</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>Nie udało się wyczyścić klawisza</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>Nie udało się ustawić klawisza FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>Nie udało się ustawić klawisza FN1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>Uśpienie światła:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>Uśpienie klawiatury:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Aktualizacja nieudana</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>Urządzenie jest podłączone, ale nie można go otworzyć: zainstaluj regułę udev 70-tavrin.rules (README, Install) i podłącz je ponownie.</translation>
     </message>
 </context>
 <context>

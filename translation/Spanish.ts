@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>Ya existe una configuración con ese nombre</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>No se pudo modificar el nombre de la luz</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>No se pudo vaciar la tecla</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>No se pudo definir la tecla FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>No se pudo definir la tecla FN1</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>Reposo de la luz:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>Reposo del teclado:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>Error de actualización</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>Hay un dispositivo conectado que no se puede abrir: instale la regla udev 70-tavrin.rules (README, Install) y vuelva a conectarlo.</translation>
     </message>
 </context>
 <context>

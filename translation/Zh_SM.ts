@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>配置名称已存在</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自定义灯光名称失败</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>清空按键失败</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>设置FN键失败</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>设置FN1键失败</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>灯光进入休眠:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>键盘进入休眠:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>已插入设备，但没有打开它的权限：请安装 udev 规则 70-tavrin.rules（README, Install），然后重新插入设备。</translation>
     </message>
 </context>
 <context>

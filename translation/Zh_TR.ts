@@ -1242,6 +1242,22 @@
         <source>Config name already exists</source>
         <translation>配置名稱已存在</translation>
     </message>
+    <message>
+        <source>Modify custom light name failed</source>
+        <translation>修改自訂燈光名稱失敗</translation>
+    </message>
+    <message>
+        <source>Empty the key failed</source>
+        <translation>清空按鍵失敗</translation>
+    </message>
+    <message>
+        <source>Set FN key failed</source>
+        <translation>設定FN鍵失敗</translation>
+    </message>
+    <message>
+        <source>Set FN1 key failed</source>
+        <translation>設定FN1鍵失敗</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -2815,10 +2831,6 @@
         <translation>燈光進入休眠:</translation>
     </message>
     <message>
-        <source>600</source>
-        <translation>600</translation>
-    </message>
-    <message>
         <source>0~60000</source>
         <translation>0~60000</translation>
     </message>
@@ -2829,10 +2841,6 @@
     <message>
         <source>Keyboard enters sleep:</source>
         <translation>鍵盤進入休眠:</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
     </message>
     <message>
         <source>5~1000</source>
@@ -3134,6 +3142,13 @@
     <message>
         <source>Upgrade failed</source>
         <translation>更新失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAccessNotice</name>
+    <message>
+        <source>A device is plugged in but may not be opened: install the udev rule 70-tavrin.rules (README, Install) and plug it in again.</source>
+        <translation>已插入裝置，但沒有開啟它的權限：請安裝 udev 規則 70-tavrin.rules（README, Install），然後重新插入裝置。</translation>
     </message>
 </context>
 <context>

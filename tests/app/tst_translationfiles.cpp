@@ -3,14 +3,19 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 // Checks the translation sources of every shipped language: each current
 // entry is finished, not empty, and keeps the placeholders (%1 .. %99) of its
-// source text; entries lupdate marked obsolete or vanished don't count.
+// source text; entries lupdate marked obsolete or vanished don't count. Every
+// language, English included, has every text of the program: the texts are
+// read from the sources with lupdate when the test runs, so a text added to
+// the code is found missing at once.
 
 namespace {
 
@@ -18,6 +23,7 @@ struct TsMessage
 {
     QString context;
     QString source;
+    QString comment;          // lupdate's disambiguation, part of the key
     QStringList translations; // one, or one per numerus form
     QString type;             // "", "unfinished", "obsolete", "vanished"
 };
@@ -43,6 +49,8 @@ QList<TsMessage> readTs(QIODevice *device, QString *error)
                 inMessage = true;
             } else if (name == QLatin1String("source") && inMessage) {
                 message.source = xml.readElementText();
+            } else if (name == QLatin1String("comment") && inMessage) {
+                message.comment = xml.readElementText();
             } else if (name == QLatin1String("translation") && inMessage) {
                 message.type = xml.attributes().value(QLatin1String("type")).toString();
                 // Either text, or one <numerusform> per plural form.
@@ -155,13 +163,69 @@ QList<TsMessage> readLanguage(const QString &language)
     return messages;
 }
 
+// A text's identity: its context, source text and disambiguation.
+QString keyOf(const TsMessage &m) { return m.context + QChar(0) + m.source + QChar(0) + m.comment; }
+
 QSet<QString> currentKeys(const QList<TsMessage> &messages)
 {
     QSet<QString> keys;
     for (const TsMessage &m : messages)
         if (m.type != QLatin1String("obsolete") && m.type != QLatin1String("vanished"))
-            keys.insert(m.context + QChar(0) + m.source);
+            keys.insert(keyOf(m));
     return keys;
+}
+
+// The texts of the program that a language lacks, as "Context: \"text\"",
+// sorted.
+QStringList missingTexts(const QList<TsMessage> &program, const QList<TsMessage> &language)
+{
+    const QSet<QString> present = currentKeys(language);
+    QStringList missing;
+    for (const TsMessage &m : program) {
+        if (present.contains(keyOf(m)))
+            continue;
+        QString line = m.context + QStringLiteral(": \"") + m.source + QStringLiteral("\"");
+        if (!m.comment.isEmpty())
+            line += QStringLiteral(" (") + m.comment + QStringLiteral(")");
+        missing << line;
+    }
+    missing.sort();
+    return missing;
+}
+
+// The texts of the files listed in listFile (one per line), as lupdate finds
+// them, through a translation source made for the purpose.
+QList<TsMessage> extractTexts(const QString &listFile, QString *error)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return {};
+    }
+    const QString ts = dir.filePath(QStringLiteral("program.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(TAVRIN_LUPDATE),
+        { QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+            QStringLiteral("-silent"), QLatin1Char('@') + listFile, QStringLiteral("-ts"), ts });
+    const bool finished = lupdate.waitForFinished(120000);
+    if (!finished || lupdate.exitStatus() != QProcess::NormalExit || lupdate.exitCode() != 0) {
+        *error = QStringLiteral(TAVRIN_LUPDATE " failed: ") + lupdate.errorString() + QLatin1Char('\n')
+            + QString::fromLocal8Bit(lupdate.readAll());
+        return {};
+    }
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = ts + QStringLiteral(" not written by lupdate");
+        return {};
+    }
+    return readTs(&file, error);
+}
+
+QString missingReport(const QString &language, const QStringList &missing)
+{
+    return language + QStringLiteral(" lacks ") + QString::number(missing.size())
+        + QStringLiteral(" of the program's texts:\n") + missing.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -170,8 +234,16 @@ class TstTranslationFiles : public QObject
 {
     Q_OBJECT
 
+    // The texts of the program, read once from its sources.
+    QList<TsMessage> m_program;
+    QString m_programError;
+
 private slots:
-    void initTestCase() { qputenv("XDG_DATA_HOME", qgetenv("TAVRIN_TEST_TMP") + "/translationfiles-data"); }
+    void initTestCase()
+    {
+        qputenv("XDG_DATA_HOME", qgetenv("TAVRIN_TEST_TMP") + "/translationfiles-data");
+        m_program = extractTexts(QStringLiteral(TAVRIN_TRANSLATED_SOURCES_LIST), &m_programError);
+    }
 
     // The check itself, on small sources with one known fault each.
     void checkFindsFaults_data()
@@ -221,6 +293,52 @@ private slots:
         QVERIFY2(found.size() == faults, qPrintable(found.join('\n')));
     }
 
+    // A text added to a source, in a class of its own or with an explicit
+    // context, is found missing from a language that has every other text of
+    // the program (here: the texts read without that source), named with its
+    // context.
+    void newTextInASourceIsFoundMissing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile source(dir.filePath(QStringLiteral("ProbePage.cpp")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("#include \"ProbePage.h\"\n\n"
+                     "void ProbePage::show() { notice(tr(\"Probe failed: %1\").arg(1)); }\n"
+                     "QString probeTitle() { return QCoreApplication::translate(\"ProbeDialog\", \"Probe\"); }\n");
+        source.close();
+        QFile header(dir.filePath(QStringLiteral("ProbePage.h")));
+        QVERIFY(header.open(QIODevice::WriteOnly));
+        header.write("#pragma once\n#include <QWidget>\nclass ProbePage : public QWidget\n{\n    Q_OBJECT\n"
+                     "public:\n    void show();\n};\n");
+        header.close();
+        QFile programList(QStringLiteral(TAVRIN_TRANSLATED_SOURCES_LIST));
+        QVERIFY(programList.open(QIODevice::ReadOnly));
+        QFile list(dir.filePath(QStringLiteral("sources.lst")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(programList.readAll().trimmed() + '\n' + QFile::encodeName(header.fileName()) + '\n'
+            + QFile::encodeName(source.fileName()) + '\n');
+        list.close();
+
+        QString error;
+        const QList<TsMessage> program = extractTexts(list.fileName(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(program.size(), m_program.size() + 2);
+        QCOMPARE(missingTexts(program, m_program),
+            QStringList(
+                { QStringLiteral("ProbeDialog: \"Probe\""), QStringLiteral("ProbePage: \"Probe failed: %1\"") }));
+    }
+
+    // The source language shows the source texts; its file has every text of
+    // the program all the same, so that translators start from it.
+    void sourceLanguageHasEveryText()
+    {
+        QVERIFY2(m_programError.isEmpty(), qPrintable(m_programError));
+        QVERIFY(!m_program.isEmpty());
+        const QStringList missing = missingTexts(m_program, readLanguage(QStringLiteral("English")));
+        QVERIFY2(missing.isEmpty(), qPrintable(missingReport(QStringLiteral("English"), missing)));
+    }
+
     void shippedLanguagesAreComplete_data()
     {
         QTest::addColumn<QString>("language");
@@ -231,19 +349,20 @@ private slots:
     }
 
     // Every entry of a shipped language is translated, with the placeholders
-    // of its source, and the language has every current text of the program.
+    // of its source, and the language has every text of the program.
     void shippedLanguagesAreComplete()
     {
         QFETCH(QString, language);
         const QList<TsMessage> messages = readLanguage(language);
         QVERIFY2(!messages.isEmpty(), qPrintable(sourceFile(language)));
+        QVERIFY2(m_programError.isEmpty(), qPrintable(m_programError));
+        QVERIFY(!m_program.isEmpty());
+        const QStringList missing = missingTexts(m_program, messages);
         const QStringList found = problems(messages);
-        QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " faulty entries:\n" + found.join('\n')));
-
-        const QSet<QString> reference = currentKeys(readLanguage(QStringLiteral("English")));
-        QVERIFY(!reference.isEmpty());
-        const QSet<QString> missing = reference - currentKeys(messages);
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.values()).join('\n').replace(QChar(0), ": ")));
+        QVERIFY2(missing.isEmpty() && found.isEmpty(),
+            qPrintable((missing.isEmpty() ? QString() : missingReport(language, missing) + '\n')
+                + (found.isEmpty() ? QString()
+                                   : QString::number(found.size()) + " faulty entries:\n" + found.join('\n'))));
     }
 
     // The compiled file the program loads gives the translations of the source.

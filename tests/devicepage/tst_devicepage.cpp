@@ -17,7 +17,10 @@
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -216,6 +219,59 @@ private slots:
         QVERIFY(QFile::exists(profilePathOf(b)));
         QVERIFY(profilePathOf(a) != profilePathOf(b));
         QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(b));
+    }
+
+    // A keyboard keeps its full serial number whatever its characters; only
+    // an empty or shorter one is written. The profile folder is named after
+    // the serial number with every character but letters and digits spelled
+    // out, and stays inside the model's folder.
+    void serialNumberAndProfileFolder_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("folder"); // empty: the serial number written
+        QTest::newRow("32 letters and digits")
+            << "0416B23C00000000000000000000a777" << false << "0416B23C00000000000000000000a777";
+        QTest::newRow("32 with dashes") << "0416B23C-0000-0000-0000-00000777" << false
+                                        << "0416B23C2D00002D00002D00002D00000777";
+        QTest::newRow("32 with slashes and ..") << "../../../../../../../../../etc/x" << false
+                                                << "2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2Fetc2Fx";
+        QTest::newRow("32 dots") << QString(32, QLatin1Char('.')) << false << QString("2E").repeated(32);
+        QTest::newRow("32 with a space") << "0416B23C00000000000000000000 777" << false
+                                         << "0416B23C0000000000000000000020777";
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("short") << "1234" << true << "";
+    }
+    void serialNumberAndProfileFolder()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, written);
+        QFETCH(QString, folder);
+        hidsim::DeviceSpec spec = hidsim::model("KBD101RGB");
+        spec.serial = serial.toStdString();
+        const int id = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QVERIFY(page.updateHidDeviceList(records({ id })));
+
+        QCOMPARE(LinkTestSupport::writtenCount(id, 0x16), written ? 1 : 0);
+        const QString onDevice = QString::fromStdString(hidsim::spec(id).serial);
+        QCOMPARE(page.m_currentLink->m_strSN, onDevice);
+        if (written) {
+            QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(onDevice).hasMatch());
+            folder = onDevice;
+        } else {
+            QCOMPARE(onDevice, serial);
+        }
+
+        const QDir config(DDataManager::instance()->m_userConfigPath);
+        QCOMPARE(config.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList("KBD101RGB"));
+        const QDir model(config.filePath("KBD101RGB"));
+        QCOMPARE(model.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList(folder));
+        const QString profile = model.filePath(folder + "/tavrinProFile.xml");
+        QVERIFY(QFile::exists(profile));
+        QCOMPARE(QFileInfo(profile).canonicalPath(), model.canonicalPath() + "/" + folder);
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profile);
     }
 
     void rowPressSwitchesAndPutsEveryLinkInAppMode()

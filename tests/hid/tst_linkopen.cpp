@@ -124,13 +124,19 @@ private slots:
                                               << "" << true << "random";
         QTest::newRow("short gets a new one") << "1234"
                                               << "" << true << "random";
-        QTest::newRow("32 with path characters") << "../../../../../../../../../etc/x"
-                                                 << "" << true << "random";
-        QTest::newRow("32 with a space") << "0416C34500000000000000000000 100"
-                                         << "" << true << "random";
+        // Whatever its characters, a full serial number stays on the device.
+        QTest::newRow("32 with dashes kept") << "0416C345-0000-0000-0000-00000100"
+                                             << "" << false << "0416C345-0000-0000-0000-00000100";
+        QTest::newRow("32 with path characters kept") << "../../../../../../../../../etc/x"
+                                                      << "" << false << "../../../../../../../../../etc/x";
+        QTest::newRow("32 with a space kept") << "0416C34500000000000000000000 100"
+                                              << "" << false << "0416C34500000000000000000000 100";
         QTest::newRow("short restores the remembered one") << "" << Valid32 << true << Valid32;
-        QTest::newRow("a malformed remembered one is not written") << ""
-                                                                   << "../x" << true << "random";
+        QTest::newRow("a remembered one with dashes written back")
+            << ""
+            << "0416C345-0000-0000-0000-00000100" << true << "0416C345-0000-0000-0000-00000100";
+        QTest::newRow("a short remembered one is not written") << ""
+                                                               << "../x" << true << "random";
         QTest::newRow("a valid reply ignores the remembered one")
             << Valid32 << "ffffffffffffffffffffffffffffffff" << false << Valid32;
     }
@@ -162,8 +168,8 @@ private slots:
             const hidsim::Report write = lastWritten(id, 0x16);
             QCOMPARE(int(write[5]), 0x20);
             QCOMPARE(serialText(write), link->m_strSN);
-            QCOMPARE(QString::fromStdString(hidsim::spec(id).serial), link->m_strSN);
         }
+        QCOMPARE(QString::fromStdString(hidsim::spec(id).serial), link->m_strSN);
     }
 
     // A receiver keeps its serial number and is never written to; characters
