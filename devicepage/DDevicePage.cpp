@@ -346,6 +346,9 @@ DDevicePage::~DDevicePage()
         }
     }
     qDeleteAll(m_createdLinks);
+    // Links still retiring end their threads here, waiting for them.
+    for (const QPointer<DDeviceKeyboardLink> &link : qAsConst(m_retiringLinks))
+        delete link.data();
     delete m_lightDealMain;
     m_lightDealMain = nullptr;
     delete m_mouseLightDealMain;

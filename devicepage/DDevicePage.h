@@ -254,9 +254,12 @@ public:
     MainHidInterFace *m_currentInterface = nullptr;
     DDeviceKeyboardLink *m_currentLink = nullptr;
     QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
-    // Every link created in this run; links of removed devices stay alive
-    // (signals may still be queued for them) until the page goes.
+    // The links of the devices in the list. A link whose device goes leaves
+    // it and is retired: it ends its threads and deletes itself later
+    // (signals may still be queued for it); the page deletes those still
+    // retiring when it goes.
     QList<DDeviceKeyboardLink *> m_createdLinks;
+    QList<QPointer<DDeviceKeyboardLink>> m_retiringLinks;
     hidStructInfo m_currentHidInfo {};
     DMousePage *m_mousePage = nullptr;
     DMouseLightPage *m_mouseLightPage = nullptr;
@@ -614,6 +617,9 @@ private:
     void buildDeviceViews(const hidStructInfo &info);
     void selectRow(DDeviceListItem *row);
     void removeRow(const QString &path);
+    // Lets go of every pointer the page keeps to the link or its interface,
+    // then retires the link.
+    void retireLink(DDeviceKeyboardLink *link);
     void waitForLink(DDeviceKeyboardLink *link);
     void showEmptyPage();
     void setLightOnOffPicture();

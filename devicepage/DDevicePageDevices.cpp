@@ -394,6 +394,59 @@ void DDevicePage::removeRow(const QString &path)
     }
 }
 
+void DDevicePage::retireLink(DDeviceKeyboardLink *link)
+{
+    if (!link)
+        return;
+    const MainHidInterFace *hid = link->m_hidInterface;
+    for (auto it = m_deviceLinkMap.begin(); it != m_deviceLinkMap.end();) {
+        if (it.value() == link)
+            it = m_deviceLinkMap.erase(it);
+        else
+            ++it;
+    }
+    m_createdLinks.removeAll(link);
+    if (m_currentLink == link)
+        m_currentLink = nullptr;
+    if (hid && m_currentInterface == hid)
+        m_currentInterface = nullptr;
+    if (hid && m_lightDealMain && m_lightDealMain->m_hidInterface == hid)
+        m_lightDealMain->m_hidInterface = nullptr;
+    if (hid && m_mouseLightDealMain && m_mouseLightDealMain->m_hidInterface == hid)
+        m_mouseLightDealMain->m_hidInterface = nullptr;
+    if (m_sleepTimeTarget == link)
+        m_sleepTimeTarget = nullptr;
+    // A download to the device ends: it finds its device gone.
+    if (m_onboardDownload.link == link) {
+        m_onboardDownload.link = nullptr;
+        m_onboardDownload.hid = nullptr;
+    }
+    // The key editors keep the interface of the device they were opened for;
+    // none keeps one that goes.
+    const auto letGo = [hid](auto *editor) {
+        if (hid && editor && editor->m_hidInterface == hid)
+            editor->m_hidInterface = nullptr;
+    };
+    letGo(m_resetDefaultPage);
+    letGo(m_macroCmdPage);
+    letGo(m_changeKeyPage);
+    letGo(m_mouseKeyPage);
+    letGo(m_keyWithTextPage);
+    letGo(m_keyDisablePage);
+    letGo(m_multimediaPage);
+    letGo(m_keyCombinationPage);
+    letGo(m_hotKeyPage);
+    letGo(m_changProfilePage);
+    letGo(m_keyWithAppPage);
+    letGo(m_keyboardLightCustomEventPage);
+    letGo(m_sideLightCustomEventPage);
+    letGo(m_keyConfigFunctionPage);
+    letGo(m_performancePage);
+    m_retiringLinks.removeAll(nullptr);
+    m_retiringLinks.append(link);
+    link->retire();
+}
+
 void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
 {
     Q_UNUSED(hidPath)
@@ -444,11 +497,8 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     m_knownHidPaths.removeAll(gone);
     if (m_keyboardPage)
         m_keyboardPage->clearKeyToolTips();
-    DDeviceKeyboardLink *link = m_deviceLinkMap.value(gone, nullptr);
-    if (link && link->m_hidInterface) {
-        link->m_hidInterface->hidClose();
-        link->m_hidInterface->quit();
-    }
+    // The link goes with its device: a device that comes back gets a new one.
+    retireLink(m_deviceLinkMap.value(gone, nullptr));
     DDeviceListItem *goneRow = m_deviceItemMap.value(gone, nullptr);
     const int goneKind = goneRow ? goneRow->m_hidType : m_currentHidInfo.hidType;
 
@@ -464,8 +514,6 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         on_pushButton_CloseKeyCustom_clicked();
         ui->frame_Custom->hide();
         stopLightSynchronize();
-        if (link)
-            link->stopAllMacro();
         removeRow(gone);
 
         QString next;

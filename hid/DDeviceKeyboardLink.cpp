@@ -154,6 +154,51 @@ void DDeviceKeyboardLink::postToKeyPath(std::function<void(DDeviceKeyPath &)> fn
     QMetaObject::invokeMethod(m_keyPath, "runPostedCall", Qt::QueuedConnection, Q_ARG(void *, call));
 }
 
+void DDeviceKeyboardLink::retire()
+{
+    if (m_retiring)
+        return;
+    m_retiring = true;
+    m_closing = true;
+    m_keyPath->m_closing = true;
+    // Nothing of the page stays with a link that goes: no engine, no key
+    // button, no signal, no store notice.
+    m_lightEngine = nullptr;
+    m_mouseLightEngine = nullptr;
+    m_keyLightItems.clear();
+    disconnect(this, nullptr, nullptr, nullptr);
+    if (m_xml)
+        disconnect(m_xml, &xmlInterface::sigFileWritten, this, &DDeviceKeyboardLink::onStoreFileWritten);
+    if (m_hidInterface) {
+        // The I/O thread lets go of the device within one read wait.
+        connect(m_hidInterface, &QThread::finished, this, &DDeviceKeyboardLink::endKeyThread, Qt::QueuedConnection);
+        m_hidInterface->hidClose();
+        if (m_hidInterface->isRunning())
+            return;
+    }
+    endKeyThread();
+}
+
+// The I/O thread has ended (or never ran): no report reaches the key path
+// any more. It stops its macros on its own thread, which ends after that.
+void DDeviceKeyboardLink::endKeyThread()
+{
+    if (m_keyThreadEnding)
+        return;
+    m_keyThreadEnding = true;
+    connect(&m_keyThread, &QThread::finished, this, &QObject::deleteLater, Qt::QueuedConnection);
+    if (!m_keyThread.isRunning()) {
+        deleteLater();
+        return;
+    }
+    auto *call = new std::function<void(DDeviceKeyPath &)>([](DDeviceKeyPath &keys) {
+        keys.shutdown();
+        QThread::currentThread()->quit();
+    });
+    ThreadHandOver::beforePost();
+    QMetaObject::invokeMethod(m_keyPath, "runPostedCall", Qt::QueuedConnection, Q_ARG(void *, call));
+}
+
 void DDeviceKeyboardLink::setMode(int mode)
 {
     m_mode = mode;
@@ -213,7 +258,7 @@ void DDeviceKeyboardLink::reloadKeyCache()
 
 void DDeviceKeyboardLink::onStoreFileWritten(const QString &path)
 {
-    if (!hasProfile() || QDir::cleanPath(path) != m_profileFileName)
+    if (m_closing || !hasProfile() || QDir::cleanPath(path) != m_profileFileName)
         return;
     // At once, so that a key pressed after the write finds the new items.
     reloadKeyCache();

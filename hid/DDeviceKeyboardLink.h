@@ -58,6 +58,14 @@ public:
 
     // Stops every playing macro and releases what they hold (on the key path).
     void stopAllMacro();
+    // The device is gone: the link closes it, says nothing more, and ends its
+    // threads without waiting for them (the I/O thread first, then the key
+    // path, which stops its macros); once both have ended it deletes itself
+    // on the event loop (deleteLater), where replies still on their way to
+    // it are dropped. Whoever keeps a pointer to the link, or to its
+    // interface, lets go of it before calling this.
+    void retire();
+    bool isRetiring() const { return m_retiring; }
     // Runs fn on the key path's thread with the key path and returns when it
     // ran (for tests and benchmarks that look at its state).
     void callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn);
@@ -163,8 +171,11 @@ private:
     // through its setters and queued calls.
     QThread m_keyThread;
     DDeviceKeyPath *m_keyPath = nullptr;
-    // Set while the link is being destroyed.
+    // Set while the link is being destroyed or retired.
     bool m_closing = false;
+    bool m_retiring = false;
+    bool m_keyThreadEnding = false;
+    void endKeyThread();
     // Light records the device has sent (0x07 and 0x08 replies).
     bool m_keyboardLightReceived = false;
     bool m_sideLightReceived = false;

@@ -4,6 +4,7 @@
 #include "HidLibrary.h"
 #include "HidPlatform.h"
 #include "ThreadHandOver.h"
+#include "getHidListThread.h"
 #include "hidReportFrame.h"
 
 #include <QDebug>
@@ -742,10 +743,12 @@ void MainHidInterFace::getHidList(int mode)
     const QList<HidSupportItem> supportList = DDataManager::instance()->m_hidSupportList;
     QStringList paths;
     QMap<QString, hidStructInfo> records;
+    QSet<QString> enumerated;
     hid_device_info *devices = HidLibrary::enumerate();
     for (hid_device_info *info = devices; info; info = info->next) {
         if (!info->path || !HidPlatform::isConfigInterface(info))
             continue;
+        enumerated.insert(QString::fromLatin1(info->path));
         const HidSupportItem *match = nullptr;
         for (const HidSupportItem &entry : supportList) {
             bool vidOk = false;
@@ -779,17 +782,20 @@ void MainHidInterFace::getHidList(int mode)
     }
     HidLibrary::freeEnumeration(devices);
 
-    // Paths whose device named an unsupported model, and paths of lost
-    // devices, stay out until they go away.
+    // Paths whose device named an unsupported model stay out until they go
+    // away. Paths of lost devices go out of this rebuild only: their links
+    // go, and a later rebuild identifies them again while they are listed.
     const QSet<QString> present(paths.begin(), paths.end());
-    for (QSet<QString> *out : { &m_unsupportedPaths, &m_lostPaths }) {
-        for (auto it = out->begin(); it != out->end();) {
-            if (present.contains(*it))
-                ++it;
-            else
-                it = out->erase(it);
-        }
+    for (auto it = m_unsupportedPaths.begin(); it != m_unsupportedPaths.end();) {
+        if (present.contains(*it))
+            ++it;
+        else
+            it = m_unsupportedPaths.erase(it);
     }
+    const QSet<QString> lostPaths = m_lostPaths;
+    m_lostPaths.clear();
+    m_settledPaths = enumerated - lostPaths;
+    m_hasListed = true;
     m_noPermissionPaths.intersect(present);
 
     QStringList toIdentify;
@@ -799,7 +805,7 @@ void MainHidInterFace::getHidList(int mode)
         // Compare path sets: every vanished path leaves, every new one is
         // identified, however many changed since the last rebuild.
         for (const QString &known : qAsConst(m_hidPathList)) {
-            if (!present.contains(known) || m_lostPaths.contains(known))
+            if (!present.contains(known) || lostPaths.contains(known))
                 forgetPath(known);
         }
         for (const QString &path : qAsConst(paths)) {
@@ -807,7 +813,7 @@ void MainHidInterFace::getHidList(int mode)
                 toIdentify.append(path);
         }
     }
-    for (const QString &path : m_unsupportedPaths + m_lostPaths) {
+    for (const QString &path : m_unsupportedPaths + lostPaths) {
         toIdentify.removeAll(path);
         paths.removeAll(path);
     }
@@ -925,8 +931,28 @@ void MainHidInterFace::finishHidList(QStringList paths, const QStringList &ident
 
 void MainHidInterFace::markDeviceLost(const QString &path)
 {
-    qDebug().noquote() << "Device list: the device of" << path << "was lost; it stays out until it goes away";
+    qDebug().noquote() << "Device list: the device of" << path << "was lost; it goes out of the list";
     m_lostPaths.insert(path);
+}
+
+bool MainHidInterFace::needsRebuild(const QStringList &listedPaths) const
+{
+    if (m_isGettingHidList || !m_hasListed)
+        return false;
+    if (!m_lostPaths.isEmpty())
+        return true;
+    for (const QString &path : listedPaths) {
+        if (!m_settledPaths.contains(path))
+            return true;
+    }
+    // Only paths the system would list count: the device tables may know
+    // models that the poller does not look for.
+    for (auto it = m_hidInfoMap.constBegin(); it != m_hidInfoMap.constEnd(); ++it) {
+        if (m_hidPathList.contains(it.key()) && !listedPaths.contains(it.key())
+            && getHidListThread::isSupported(it->vid, it->pid))
+            return true;
+    }
+    return false;
 }
 
 void MainHidInterFace::forgetPath(const QString &path)

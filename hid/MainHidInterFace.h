@@ -109,8 +109,17 @@ public:
     QString getHidDeviceInfo(int vid, int pid, QString path);
     void updateInvalid24G_Hid(QString path, QString name);
     // Enumeration instance: the open device of the path was lost (see
-    // sigDeviceLost); the path stays out of the tables until it goes away.
+    // sigDeviceLost). The next rebuild takes the path out of the tables, so
+    // that its link goes; a rebuild after that identifies it again when it is
+    // still listed (the device stayed plugged, or came back under its node).
     void markDeviceLost(const QString &path);
+    // Enumeration instance: whether the supported paths the system lists
+    // (getHidListThread::scanPaths()) and the tables disagree: a listed path
+    // the last rebuild did not look at, or looked at only to take out a lost
+    // device; or a path in the tables the system no longer lists. False
+    // while a rebuild runs and before the first. Paths left out on purpose (an unsupported model,
+    // no answer, no permission) do not count until something changes.
+    bool needsRebuild(const QStringList &listedPaths) const;
     void updateInvalid24G_HidName(QString name);
 
     // Number of reports waiting in the light queue.
@@ -257,5 +266,10 @@ private:
     // Paths whose device named a model that is not supported; they are not
     // asked again until they go away.
     QSet<QString> m_unsupportedPaths;
+    // Paths of lost devices, for the next rebuild to take out.
     QSet<QString> m_lostPaths;
+    // The configuration-interface paths the last rebuild enumerated, whether
+    // it kept them or left them out, less the lost ones it took out.
+    QSet<QString> m_settledPaths;
+    bool m_hasListed = false; // a rebuild has enumerated
 };

@@ -68,31 +68,40 @@ QStringList getHidListThread::scanPaths()
     return paths;
 }
 
+void getHidListThread::scanOnce()
+{
+    const QStringList paths = scanPaths();
+    if (m_isFirstPass) {
+        m_pathList = paths;
+        m_isFirstPass = false;
+    }
+    // Compare the sets, not only the counts: a device swapped for another
+    // between two passes is a removal and an insertion.
+    const QSet<QString> before(m_pathList.begin(), m_pathList.end());
+    const QSet<QString> now(paths.begin(), paths.end());
+    const bool removed = !(before - now).isEmpty();
+    const bool inserted = !(now - before).isEmpty();
+    ThreadHandOver::beforePost();
+    if (removed) {
+        qDebug() << "-------------------------- *** Hid Remove *** ----------------------------";
+        emit sigRemoveOneDevice();
+    }
+    if (inserted) {
+        qDebug() << "-------------------------- *** Hid Insert *** ----------------------------";
+        emit sigInsetOneDevice();
+    }
+    emit sigHidConnectNum(paths.size());
+    // A device unplugged and plugged back between two passes (its node is
+    // the same) changes nothing above: the receiver compares the list with
+    // the devices it has open.
+    emit sigSupportedPaths(paths);
+    m_pathList = paths;
+}
+
 void getHidListThread::run()
 {
     while (m_isRunning) {
-        const QStringList paths = scanPaths();
-        if (m_isFirstPass) {
-            m_pathList = paths;
-            m_isFirstPass = false;
-        }
-        // Compare the sets, not only the counts: a device swapped for another
-        // between two passes is a removal and an insertion.
-        const QSet<QString> before(m_pathList.begin(), m_pathList.end());
-        const QSet<QString> now(paths.begin(), paths.end());
-        const bool removed = !(before - now).isEmpty();
-        const bool inserted = !(now - before).isEmpty();
-        ThreadHandOver::beforePost();
-        if (removed) {
-            qDebug() << "-------------------------- *** Hid Remove *** ----------------------------";
-            emit sigRemoveOneDevice();
-        }
-        if (inserted) {
-            qDebug() << "-------------------------- *** Hid Insert *** ----------------------------";
-            emit sigInsetOneDevice();
-        }
-        emit sigHidConnectNum(paths.size());
-        m_pathList = paths;
+        scanOnce();
 
         // Sleep until the next pass; setRunning(false) wakes the thread at once.
         const auto pauseStart = std::chrono::steady_clock::now();

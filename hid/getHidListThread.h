@@ -8,7 +8,9 @@
 #include <mutex>
 
 // Polls the HID devices once a second and signals when supported devices
-// appear or disappear. Opens and identifies nothing.
+// appear or disappear since its last pass, and after every pass which
+// supported devices the system lists, so that whoever keeps the devices can
+// reconcile its own list with the system's. Opens and identifies nothing.
 class getHidListThread : public QThread
 {
     Q_OBJECT
@@ -24,11 +26,16 @@ public:
     // One enumeration: the paths of the configuration interfaces of the
     // supported devices, in enumeration order.
     static QStringList scanPaths();
+    // One pass: lists the supported devices and signals. run() makes one a
+    // second; a test may make them itself while the thread does not run.
+    void scanOnce();
 
 signals:
     void sigHidConnectNum(int num);
     void sigInsetOneDevice();
     void sigRemoveOneDevice();
+    // The paths of the supported devices the pass found (scanPaths()).
+    void sigSupportedPaths(QStringList paths);
 
 protected:
     void run() override;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +49,8 @@ public:
     QByteArray firmwareImage() const;
 
     Ui::DLcdScreenAbout *ui;
-    MainHidInterFace *m_hidInterface = nullptr;
+    // The device's interface; null once the device's link has gone.
+    QPointer<MainHidInterFace> m_hidInterface;
     QString m_hidName;
     QString m_hidPath; // the device whose LCD replies the dialog takes
     CbNotice *m_notice = nullptr;

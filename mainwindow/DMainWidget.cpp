@@ -219,6 +219,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     connect(m_getHidListThread, SIGNAL(sigHidConnectNum(int)), this, SLOT(onHidConnectNum(int)));
     connect(m_getHidListThread, SIGNAL(sigInsetOneDevice()), this, SLOT(onInsetOneDevice()));
     connect(m_getHidListThread, SIGNAL(sigRemoveOneDevice()), this, SLOT(onRemoveOneDevice()));
+    connect(m_getHidListThread, &getHidListThread::sigSupportedPaths, this, &DMainWidget::onSupportedPaths);
     m_getHidListThread->start(QThread::InheritPriority);
     m_mainHidInterface = new MainHidInterFace(0, QStringLiteral("mainThread"), nullptr);
     m_mainHidInterface->m_supportNameList = modelNames;
@@ -646,6 +647,19 @@ void DMainWidget::onDeviceLost(QString hidPath)
     qDebug().noquote() << "------------------------ *** Device lost:" << hidPath << "*** ------------------------";
     m_mainHidInterface->markDeviceLost(hidPath);
     onRemoveOneDevice();
+}
+
+void DMainWidget::onSupportedPaths(QStringList paths)
+{
+    // The poller compares each pass with its own last one only: a device
+    // lost and plugged back under the same node between two passes, or
+    // lost while it stays plugged, is found here.
+    if (!m_mainHidInterface || !m_mainHidInterface->needsRebuild(paths))
+        return;
+    qDebug() << "------------------------ *** Device list differs from the system's *** ------------------------";
+    m_hotplugMode = 11;
+    m_hotplugPending = true;
+    m_mainHidInterface->requestHidList(11);
 }
 
 void DMainWidget::onHidConnectNum(int num) { Q_UNUSED(num) }

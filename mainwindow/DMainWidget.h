@@ -151,8 +151,12 @@ public slots:
     void onHidConnectNum(int num);
     void onInsetOneDevice();
     void onRemoveOneDevice();
-    // A link lost its device: it goes out of the list as an unplugged one does.
+    // A link lost its device: it goes out of the list as an unplugged one
+    // does, and comes back at the next pass of the poller while it is listed.
     void onDeviceLost(QString hidPath);
+    // After every pass of the poller: the devices the program has and the
+    // supported devices the system lists are made to agree.
+    void onSupportedPaths(QStringList paths);
     void onGetHidList();
     void on_pushButton_Close_clicked();
     void on_pushButton_Max_clicked();

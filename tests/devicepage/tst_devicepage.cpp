@@ -2,10 +2,12 @@
 // device opened first, switching, hot plugging, loading with the creation of
 // the profile file, the receiver and the battery display.
 #include "BatteryItem.h"
+#include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DPerformancePage.h"
 #include "DevicePageTestSupport.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
@@ -13,6 +15,8 @@
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
+#include "lightDealMain.h"
+#include "mouseLightDealMain.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -20,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
@@ -348,12 +353,15 @@ private slots:
             profilePathOf(kb2));
 
         // The current keyboard goes: the other one is opened.
-        DDeviceKeyboardLink *goneLink = page.m_currentLink;
+        const QPointer<DDeviceKeyboardLink> goneLink = page.m_currentLink;
+        const QPointer<MainHidInterFace> goneInterface = goneLink->m_hidInterface;
         hidsim::unplug(kb);
         page.updateHidDeviceList(records({ kb2 }));
         page.hidDeviceConnectChanged(false, "hidPath");
         QCOMPARE(invalid.size(), 1);
-        QVERIFY(!goneLink->m_hidInterface->isOpen());
+        QVERIFY(!goneInterface || !goneInterface->isOpen());
+        // Its link goes too.
+        QTRY_VERIFY_WITH_TIMEOUT(!goneLink, 5000);
         QCOMPARE(page.m_deviceItemList.size(), 1);
         QCOMPARE(page.m_deviceLinkMap.size(), 1);
         QCOMPARE(currentName(page), QString("KBD100RGB"));
@@ -374,6 +382,68 @@ private slots:
         QVERIFY(page.updateHidDeviceList(records({ again })));
         QCOMPARE(page.m_linkCount, 3);
         QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    // A device that goes takes its link with it: the link ends its threads
+    // and is freed, and nothing of the page keeps a pointer to it or to its
+    // interface, whether it was the device on the page or not.
+    void goneDeviceFreesItsLink_data()
+    {
+        QTest::addColumn<bool>("current"); // the device on the page goes
+        QTest::addColumn<bool>("otherLeft"); // another keyboard stays
+        QTest::newRow("device on the page, another left") << true << true;
+        QTest::newRow("device on the page, none left") << true << false;
+        QTest::newRow("device in the background") << false << true;
+    }
+
+    void goneDeviceFreesItsLink()
+    {
+        QFETCH(bool, current);
+        QFETCH(bool, otherLeft);
+        QList<int> ids { hidsim::plug(hidsim::model("KBD101RGB")) };
+        if (otherLeft)
+            ids << hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records(ids));
+        QCOMPARE(page.m_createdLinks.size(), ids.size());
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        for (DDeviceKeyboardLink *link : page.m_createdLinks)
+            QTRY_VERIFY_WITH_TIMEOUT(link->m_isReady, 5000);
+        QVERIFY(page.m_currentInterface);
+        QCOMPARE(page.m_lightDealMain->m_hidInterface, page.m_currentInterface);
+        QCOMPARE(page.m_performancePage->m_hidInterface, page.m_currentInterface);
+
+        const int gone = current ? ids.takeFirst() : ids.takeLast();
+        const QString gonePath = QString::fromStdString(hidsim::path(gone));
+        const QPointer<DDeviceKeyboardLink> link = page.m_deviceLinkMap.value(gonePath);
+        QVERIFY(link);
+        QCOMPARE(link == page.m_currentLink, current);
+        // Compared only, never used once the link is gone.
+        const MainHidInterFace *goneInterface = link->m_hidInterface;
+
+        hidsim::unplug(gone);
+        page.updateHidDeviceList(records(ids));
+        page.hidDeviceConnectChanged(false, "hidPath");
+        QTRY_VERIFY_WITH_TIMEOUT(!link, 5000);
+        QVERIFY(!page.m_deviceLinkMap.contains(gonePath));
+        QCOMPARE(page.m_createdLinks.size(), ids.size());
+        QVERIFY(page.m_currentInterface != goneInterface);
+        QVERIFY(page.m_lightDealMain->m_hidInterface != goneInterface);
+        QVERIFY(page.m_mouseLightDealMain->m_hidInterface != goneInterface);
+        QVERIFY(page.m_performancePage->m_hidInterface != goneInterface);
+        QVERIFY(page.m_changeKeyPage->m_hidInterface != goneInterface);
+        if (otherLeft) {
+            // The keyboard left is on the page and works.
+            QCOMPARE(currentName(page), QString::fromStdString(hidsim::spec(ids.first()).model));
+            QVERIFY(page.m_currentLink && page.m_currentInterface && page.m_currentInterface->isOpen());
+            const int echoes = LinkTestSupport::writtenCount(ids.first(), 0x04);
+            hidsim::injectBytes(ids.first(), LinkTestSupport::keyReport(0, { 0x04 }));
+            QVERIFY(LinkTestSupport::waitWritten(ids.first(), 0x04, echoes + 1));
+        } else {
+            QVERIFY(!page.m_currentLink);
+            QVERIFY(!page.m_currentInterface);
+        }
     }
 
     // A device that does not answer in time: the page goes on after the wait

@@ -1,5 +1,6 @@
 #include "HidTestSupport.h"
 #include "MainHidInterFace.h"
+#include "getHidListThread.h"
 #include "hidReportFrame.h"
 #include "hidsim.h"
 
@@ -467,6 +468,50 @@ private slots:
         hidsim::plug(hidsim::model("KBD157BTRGB"));
         rebuild(11);
         QCOMPARE(identityQueries(mute), 2);
+    }
+
+    // The poller's list of each pass against the tables: only what the last
+    // rebuild did not settle asks for another. Devices left out on purpose
+    // (an unsupported name, no answer) do not; a lost device that stays
+    // listed goes out with one rebuild and comes back with the next.
+    void rebuildNeededOnlyForWhatTheTablesMissed()
+    {
+        const int kept = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::plug(hidsim::model("KBD999XYZ"));
+        hidsim::Faults silent;
+        silent.replyDelayMs[HidCmd::Identity] = -1;
+        const int mute = hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::setFaults(mute, silent);
+        // Nothing to compare with before the first rebuild.
+        QVERIFY(!m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+        rebuild(10);
+        QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
+        QVERIFY(!m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+
+        // A device in the tables that the system no longer lists.
+        QStringList without = getHidListThread::scanPaths();
+        without.removeAll(simPath(kept));
+        QVERIFY(m_enumeration->needsRebuild(without));
+
+        // A device plugged since.
+        hidsim::plug(hidsim::model("KBD157BTRGB"));
+        QVERIFY(m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+        rebuild(11);
+        QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD157BTRGB" }));
+        QVERIFY(!m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+
+        // A lost device that stays listed.
+        m_enumeration->markDeviceLost(simPath(kept));
+        QVERIFY(m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+        rebuild(12);
+        QVERIFY(!m_enumeration->m_hidPathList.contains(simPath(kept)));
+        QVERIFY(m_enumeration->needsRebuild(getHidListThread::scanPaths()));
+        const int asked = identityQueries(kept);
+        rebuild(11);
+        QVERIFY(m_enumeration->m_hidPathList.contains(simPath(kept)));
+        QCOMPARE(identityQueries(kept), asked + 1);
+        QCOMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD157BTRGB" }));
+        QVERIFY(!m_enumeration->needsRebuild(getHidListThread::scanPaths()));
     }
 
     void receiverRenames()

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <hidapi/hidapi.h>
+
 #include <memory>
 
 namespace {
@@ -157,6 +159,28 @@ private slots:
         m_poller->setRunning(false);
         QVERIFY(m_poller->wait(5000));
         QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // The simulator's re-plug behaves as Linux's hidraw: the device comes
+    // back under the node it had, once every handle of the old one is closed,
+    // and the old handles fail.
+    void replugComesBackUnderTheSameNode()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        const std::string path = hidsim::path(id);
+        const std::string serial = hidsim::spec(id).serial;
+        hid_device *held = hid_open_path(path.c_str());
+        QVERIFY(held);
+        const int back = hidsim::replug(id, 0);
+        QVERIFY(back != 0 && back != id);
+        unsigned char report[64] = {};
+        QCOMPARE(hid_read_timeout(held, report, sizeof report, 0), -1);
+        QVERIFY(hidsim::path(back).empty());
+        QVERIFY(!getHidListThread::scanPaths().contains(QString::fromStdString(path)));
+        hid_close(held);
+        QCOMPARE(hidsim::path(back), path);
+        QVERIFY(getHidListThread::scanPaths().contains(QString::fromStdString(path)));
+        QCOMPARE(hidsim::spec(back).serial, serial); // the same device
     }
 
     // The main window's road: poller signals drive the enumeration table.

@@ -9,6 +9,7 @@
 #include "DTipInfoDia.h"
 #include "DevicePageTestSupport.h"
 #include "DeviceAccessNotice.h"
+#include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
 #include "hidsim.h"
@@ -98,6 +99,9 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// Threads of this process.
+int threadCount() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
 
 // "r,g,b" of a theme entry, without an alpha part.
 QString rgbOf(const QString &entry) { return entry.section(',', 0, 2); }
@@ -681,6 +685,109 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->m_knownHidPaths.contains(lostPath) && page->m_knownHidPaths.size() == 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
         QVERIFY(hidsim::pluggedDevices().size() == 2); // still plugged, still listed
+    }
+
+    // A device lost while it stays listed is identified and opened again at
+    // the poller's next pass, with a new link whose keys echo: one whose
+    // reads failed while it stayed plugged, and one unplugged and plugged
+    // back under the same node between two passes (the poller's own lists
+    // of the two passes are the same). The passes are made here, one at a
+    // time.
+    void lostDeviceOpensAgainWithinOnePass_data()
+    {
+        QTest::addColumn<bool>("replugged");
+        QTest::newRow("plugged back under the same node") << true;
+        QTest::newRow("reads failed, still plugged") << false;
+    }
+
+    void lostDeviceOpensAgainWithinOnePass()
+    {
+        QFETCH(bool, replugged);
+        m_sharedWindow.reset();
+        hidsim::reset();
+        int id = hidsim::plug(hidsim::model("KBD101RGB"));
+        const QString path = QString::fromStdString(hidsim::path(id));
+
+        DMainWidget window;
+        getHidListThread *poller = window.m_getHidListThread;
+        poller->setRunning(false);
+        QVERIFY(poller->wait(5000));
+        DDevicePage *page = window.m_devicePage;
+        const auto open = [page, &path] {
+            DDeviceKeyboardLink *link = page->m_deviceLinkMap.value(path, nullptr);
+            return link && link->m_isReady && link->m_hidInterface && link->m_hidInterface->isOpen();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(open(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.m_mainHidInterface->m_isGettingHidList, 20000);
+        poller->scanOnce(); // the pass before: the device is listed
+
+        QSignalSpy lost(page, &DDevicePage::sigDeviceLost);
+        if (replugged) {
+            // Back 200 ms after the program has closed the old node.
+            id = hidsim::replug(id, 200);
+        } else {
+            hidsim::Faults faults;
+            faults.readFailures = MainHidInterFace::kReopenAttempts + 1;
+            hidsim::setFaults(id, faults);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+        QCOMPARE(lost.front().front().toString(), path);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->m_deviceLinkMap.contains(path), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(getHidListThread::scanPaths().contains(path), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.m_mainHidInterface->m_isGettingHidList, 20000);
+        QVERIFY(!page->m_deviceLinkMap.contains(path));
+
+        poller->scanOnce();
+        QTRY_VERIFY_WITH_TIMEOUT(open(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
+        const int echoes = LinkTestSupport::writtenCount(id, 0x04);
+        hidsim::injectBytes(id, LinkTestSupport::keyReport(0, { 0x04 }));
+        QVERIFY(LinkTestSupport::waitWritten(id, 0x04, echoes + 1));
+    }
+
+    // Re-plugs of a keyboard and a mouse leave the process's thread count
+    // where it was after the first: the link of a device that goes ends its
+    // threads and is freed, and the device gets a new one when it comes back.
+    void replugsLeaveNoThreadsBehind()
+    {
+        m_sharedWindow.reset();
+        hidsim::reset();
+        QList<int> ids { hidsim::plug(hidsim::model("KBD101RGB")), hidsim::plug(hidsim::model("MSD001")) };
+        QStringList paths;
+        for (int id : ids)
+            paths << QString::fromStdString(hidsim::path(id));
+
+        DMainWidget window;
+        window.m_getHidListThread->setInterval(50);
+        DDevicePage *page = window.m_devicePage;
+        // The device of the id is open in the program and has heard from it.
+        const auto open = [page](const QString &path, int id) {
+            DDeviceKeyboardLink *link = page->m_deviceLinkMap.value(path, nullptr);
+            return link && link->m_isReady && link->m_hidInterface && link->m_hidInterface->isOpen()
+                && !hidsim::written(id).empty();
+        };
+        for (int i = 0; i < ids.size(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(open(paths[i], ids[i]), 20000);
+        const auto replugAll = [&] {
+            for (int &id : ids)
+                id = hidsim::replug(id, 100);
+            for (int i = 0; i < ids.size(); ++i)
+                QTRY_VERIFY_WITH_TIMEOUT(open(paths[i], ids[i]), 20000);
+        };
+
+        replugAll();
+        if (QTest::currentTestFailed())
+            return;
+        const int afterFirst = threadCount();
+        const int replugs = 20;
+        for (int round = 0; round < replugs && !QTest::currentTestFailed(); ++round)
+            replugAll();
+        if (QTest::currentTestFailed())
+            return;
+        const bool flat = QTest::qWaitFor([&] { return threadCount() <= afterFirst; }, 10000);
+        std::fprintf(stderr, "threads after the first re-plug: %d, after %d more: %d\n", afterFirst, replugs,
+            threadCount());
+        QVERIFY(flat);
     }
 
     void settingsDialogClosedWithEscape()

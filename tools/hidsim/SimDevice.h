@@ -51,6 +51,10 @@ public:
     std::vector<std::string> paths; // one per interface
     bool plugged = true;
     bool vanishPending = false;
+    // Handles of this device the host holds open, and when the last one
+    // closed (a re-plugged device waits for it, see replug()).
+    int openHandles = 0;
+    Clock::time_point lastHandleClosedAt {};
     int onboardMode = 0; // last handshake byte 6
     // Download status (byte 13 of the handshake answer) not yet reported; 0 none.
     int onboardDownloadStatus = 0;

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace hidsim {
 
@@ -24,8 +26,23 @@ struct SimState
     bool initFails = false;
     bool holdReadTimeouts = false; // reads do not end on their time limit
     int heldOpens = 0; // opens inside their openHoldMs
+    // Devices unplugged by replug() that come back under their old paths.
+    struct Replug
+    {
+        int id = 0; // the id the device comes back with
+        DeviceSpec spec;
+        std::vector<std::string> paths;
+        std::shared_ptr<SimDevice> old; // the unplugged device
+        SimDevice::Clock::time_point unpluggedAt;
+        int returnAfterMs = 0;
+    };
+    std::vector<Replug> replugs;
 };
 
 SimState &state();
+
+// Plugs back the re-plugged devices that are due (see replug()); called
+// with the state's mutex held by every call that looks at the devices.
+void plugReturningDevices(SimState &s);
 
 } // namespace hidsim

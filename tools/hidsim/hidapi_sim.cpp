@@ -246,6 +246,7 @@ hid_device *openLocked(SimState &s, const std::shared_ptr<SimDevice> &device, in
     dev->device = device;
     dev->interfaceNumber = interfaceNumber;
     dev->path = device->paths[static_cast<size_t>(interfaceNumber)];
+    ++device->openHandles;
     ++s.openHandles;
     g_openHandles.push_back(dev);
     return dev;
@@ -280,6 +281,7 @@ struct hid_device_info HID_API_EXPORT *HID_API_CALL hid_enumerate(unsigned short
     CallMark mark(g_globalCall, "hid_enumerate", kErrorState);
     SimState &s = hidsim::state();
     std::lock_guard<std::mutex> lock(s.mutex);
+    hidsim::plugReturningDevices(s);
     hid_device_info *first = nullptr;
     hid_device_info *last = nullptr;
     for (const auto &entry : s.devices) {
@@ -332,6 +334,7 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open_path(const char *path)
         return nullptr;
     SimState &s = hidsim::state();
     std::unique_lock<std::mutex> lock(s.mutex);
+    hidsim::plugReturningDevices(s);
     for (const auto &entry : s.devices) {
         SimDevice &device = *entry.second;
         for (size_t i = 0; i < device.paths.size(); ++i) {
@@ -376,6 +379,7 @@ HID_API_EXPORT hid_device *HID_API_CALL hid_open(unsigned short vendor_id, unsig
     {
         SimState &s = hidsim::state();
         std::lock_guard<std::mutex> lock(s.mutex);
+        hidsim::plugReturningDevices(s);
         for (const auto &entry : s.devices) {
             const hidsim::DeviceSpec &spec = entry.second->spec();
             if (spec.vid == vendor_id && spec.pid == product_id && !entry.second->paths.empty()) {
@@ -461,6 +465,8 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device *dev)
         dev->closing = true;
         s.changed.notify_all();
         s.changed.wait(lock, [dev] { return dev->readers == 0; });
+        if (--dev->device->openHandles == 0)
+            dev->device->lastHandleClosedAt = SimDevice::Clock::now();
         --s.openHandles;
         g_openHandles.erase(std::remove(g_openHandles.begin(), g_openHandles.end(), dev), g_openHandles.end());
     }

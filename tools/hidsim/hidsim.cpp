@@ -14,6 +14,7 @@ namespace {
 
 std::shared_ptr<SimDevice> find(SimState &s, int deviceId)
 {
+    plugReturningDevices(s);
     const auto it = s.devices.find(deviceId);
     return it == s.devices.end() ? nullptr : it->second;
 }
@@ -41,6 +42,7 @@ void reset()
     for (auto &entry : s.devices)
         entry.second->plugged = false;
     s.devices.clear();
+    s.replugs.clear();
     s.initCount = 0;
     s.exitCount = 0;
     s.initFails = false;
@@ -116,6 +118,7 @@ std::vector<int> pluggedDevices()
 {
     SimState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
+    plugReturningDevices(s);
     std::vector<int> ids;
     for (const auto &entry : s.devices)
         ids.push_back(entry.first);

@@ -113,6 +113,15 @@ std::vector<int> pluggedDevices();
 // Unplugs some devices and plugs others in one step, as if between two polls;
 // returns the ids of the new devices.
 std::vector<int> replace(const std::vector<int> &unplugIds, const std::vector<DeviceSpec> &specs);
+// Unplugs a device and plugs it back as a fresh device of the same spec under
+// the same paths, as Linux's hidraw hands a device plugged back quickly the
+// same /dev/hidrawN: the node is free only once the host has closed every
+// handle of the old device, and the device comes back returnAfterMs after
+// that (the time the bus takes to announce it again; counted from the unplug
+// when no handle is open). Handles of the old device fail from now on.
+// Returns the id the device comes back with (it is not plugged until then),
+// 0 for an unknown id.
+int replug(int deviceId, int returnAfterMs = 50);
 // Path of an interface (the configuration interface when -1); empty when unknown.
 std::string path(int deviceId, int interfaceNumber = -1);
 
