@@ -359,10 +359,12 @@ private slots:
         QVERIFY(!m_program.isEmpty());
         const QStringList missing = missingTexts(m_program, messages);
         const QStringList found = problems(messages);
-        QVERIFY2(missing.isEmpty() && found.isEmpty(),
-            qPrintable((missing.isEmpty() ? QString() : missingReport(language, missing) + '\n')
-                + (found.isEmpty() ? QString()
-                                   : QString::number(found.size()) + " faulty entries:\n" + found.join('\n'))));
+        QStringList report;
+        if (!missing.isEmpty())
+            report << missingReport(language, missing);
+        if (!found.isEmpty())
+            report << QString::number(found.size()) + " faulty entries:\n" + found.join('\n');
+        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
     }
 
     // The compiled file the program loads gives the translations of the source.
