@@ -53,7 +53,8 @@ using XmlElementPtr = std::unique_ptr<TiXmlElement, XmlElementDeleter>;
 // byte. An entry "by key" is the first root entry whose `index` equals the key;
 // when no entry has that index, the first entry with any attribute equal to it.
 //
-// Editing operations return true when the file was written, false when nothing
+// Editing operations return true when the file was written (inside a batch:
+// when the edit was applied, to be written when the batch ends), false when nothing
 // was written (no file, no root, no entry where the operation needs one) or the
 // write failed (also reported on the debug output). Readers leave their output
 // as it was when nothing is found; a found item fills every field of its record

@@ -169,16 +169,16 @@ private slots:
         customLightDefaults::importDefaultCustomLightKeys(&m_xml, m_path, 3, 3, "MODEL61");
         QVERIFY(schemeKeys("3").empty());
     }
-    // The keys of a scheme go into the file in one write: a new profile's
-    // five schemes and the keys of its first two cost seven writes, not one
-    // per key (each write waits for the disk).
+    // A new profile's five schemes and the keys of its first two go into the
+    // file in one write, and the keys of one scheme in one write: not one
+    // write per key or per scheme (each write waits for the disk).
     void oneWritePerScheme()
     {
         newProfileFile();
         QSignalSpy written(&m_xml, &xmlInterface::sigFileWritten);
         customLightDefaults::createDefaultCustomLight(&m_xml, m_path, 3, "MODEL61");
         QCOMPARE(schemeKeys("0").size(), size_t(34));
-        QCOMPARE(written.count(), 5 + 2);
+        QCOMPARE(written.count(), 1);
         written.clear();
         customLightDefaults::importDefaultCustomLightKeys(&m_xml, m_path, 3, 1, "MODEL61");
         QCOMPARE(written.count(), 1);

@@ -19,6 +19,7 @@
 #include "BenchSupport.h"
 #include "ColorWheelTool.h"
 #include "DChangeKeyPage.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
@@ -434,8 +435,13 @@ int main(int argc, char **argv)
     // Actions that store many items. Each is measured in its call: the GUI
     // thread's processor time, wall time, and the saves of the profile file.
     {
-        auto action = [&](const char *step, const std::function<void()> &run) {
+        // prepare runs after the pause, just before the measured call (the light
+        // engine repaints the keys meanwhile).
+        auto action = [&](const char *step, const std::function<void()> &run,
+                          const std::function<void()> &prepare = std::function<void()>()) {
             runEventLoop(500);
+            if (prepare)
+                prepare();
             const int saves = savesOf<xmlInterface>(file, 0);
             const int parses = parsesOf<xmlInterface>(file, 0);
             const int64_t from = hidsim::nowNs();
@@ -471,10 +477,18 @@ int main(int argc, char **argv)
         page->onCurIndexChangedMainPage(1);
         page->ui->toolButton_CustomLed->click();
         runEventLoop(500);
-        colourEveryKey();
-        action("Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); });
-        colourEveryKey();
-        action("Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); });
+        action(
+            "Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); },
+            colourEveryKey);
+        action(
+            "Custom OK, every key coloured", [&] { page->m_colorWheelTool->on_pushButton_OK_clicked(); },
+            colourEveryKey);
+        if (DCustomLightListItem *scheme = page->m_selectedCustomLightItem) {
+            std::list<CustomLedKeyItem> stored;
+            xml->readCustomLedKeys(file, QByteArray::number(page->m_profileIndex).constData(),
+                scheme->m_customIndex.toLatin1().constData(), stored);
+            std::printf("  keys stored in the scheme: %zu\n", stored.size());
+        }
 
         page->onCurIndexChangedMainPage(0);
         runEventLoop(500);
@@ -488,16 +502,18 @@ int main(int argc, char **argv)
         page->onCurIndexChangedMainPage(1);
         page->ui->toolButton_CustomLed->click();
         runEventLoop(500);
-        colourEveryKey();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(page->ui->label_currentProfileName, &press);
         runEventLoop(500);
         profileListItem *row = page->m_profileItemList.value(2);
         if (row) {
-            action("profile switch, Custom tab open", [&] {
-                QMetaObject::invokeMethod(
-                    row, "sigProfileItemMouseClicked", Q_ARG(QString, "3"), Q_ARG(QString, "Profile 3"));
-            });
+            action(
+                "profile switch, Custom tab open",
+                [&] {
+                    QMetaObject::invokeMethod(
+                        row, "sigProfileItemMouseClicked", Q_ARG(QString, "3"), Q_ARG(QString, "Profile 3"));
+                },
+                colourEveryKey);
             std::printf("  now on profile %d, light tab open %d\n", page->m_profileIndex, int(page->m_isLightTabOpen));
         } else {
             std::printf("profile switch, Custom tab open: no third profile row\n");
