@@ -364,13 +364,16 @@ public:
     DCustomLightListItem *m_selectedCustomLightItem = nullptr;
     // Set when a report of the light setting being saved could not be sent.
     bool m_lightReportsFailed = false;
+    // Set when the profile file did not take the light setting being sent.
+    bool m_lightStoreFailed = false;
     // The write check of the last OK, answered by the device's I/O thread.
     void repairCustomLightSlots(std::list<CustomLedInfo> &schemes);
     // On-board memory editor.
     void fillOnboardProfileCombox();
-    void addOnboardConfigLayers(int index);
-    void removeOnboardConfigLayers(int index);
-    void addDefaultFnLayerConfig(int index);
+    // Edits of the layer files; each is false when a file did not take its edit.
+    bool addOnboardConfigLayers(int index);
+    bool removeOnboardConfigLayers(int index);
+    bool addDefaultFnLayerConfig(int index);
     void updateOnboardKeyTexts();
     void showOnboardKeyFunction(int keyDec);
     void dropOnboardView();
@@ -433,8 +436,8 @@ public:
     // Ends the write check begun on hid and waits for its answer: true when
     // every report queued inside it was written.
     bool finishWriteCheck(MainHidInterFace *hid);
-    void applyOnboardPreset(int presetType);
-    void onboardFn1Sweep(bool cleaning, bool keep);
+    bool applyOnboardPreset(int presetType);
+    bool onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?) and of the factory
     // reset; message boxes unless replaced.
     std::function<bool()> m_confirmKeepFn1;
@@ -526,7 +529,7 @@ public slots:
     void onSelectKeyboardLightType(int ledType);
     void onSelectSideLightType(int ledType);
     void onLightOpenOrCloseType(int type);
-    void onSetLightEffectSuccessful();
+    void onSetLightEffectSuccessful(bool saved);
     void onLightCancelSettings(int zone);
     void onLightConfigHaveChanged(int zone, int ledType);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -566,7 +569,8 @@ public slots:
     void onConfigMac();
     void onConfigDvorak();
     void onConfigFN();
-    void onConfigCleanLayer();
+    // False when a layer file did not take the clean layer.
+    bool onConfigCleanLayer();
 
     // Slots of the mouse configuration.
     void onMouseDpiInfoSet();

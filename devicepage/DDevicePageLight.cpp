@@ -450,7 +450,7 @@ void DDevicePage::onSendSetKeyboardColorData()
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     const QByteArray scheme = m_selectedCustomLightItem->m_customIndex.toLatin1();
-    m_xmlInterface->clearCustomLedKeys(path, key.constData(), scheme.constData());
+    bool stored = m_xmlInterface->clearCustomLedKeys(path, key.constData(), scheme.constData());
     for (int slot = 0; slot < kKeySlots; ++slot) {
         keyboardButCustom *button = m_keyboardPage->m_keyGrid[slot];
         if (!button)
@@ -480,8 +480,10 @@ void DDevicePage::onSendSetKeyboardColorData()
         item.colorG = colour.green();
         item.colorB = colour.blue();
         item.transparentNum = 128;
-        m_xmlInterface->addCustomLedKey(path, key.constData(), scheme.constData(), item);
+        stored = m_xmlInterface->addCustomLedKey(path, key.constData(), scheme.constData(), item) && stored;
     }
+    if (!stored)
+        m_lightStoreFailed = true;
     if (m_selectedCustomLightItem->m_isUsing == QLatin1String("Using"))
         sendCustomLightData(m_selectedCustomLightItem->m_usingFlagIndex);
     else
@@ -507,18 +509,22 @@ void DDevicePage::onSendSetSideColorData()
 void DDevicePage::beginLightReports()
 {
     m_lightReportsFailed = false;
+    m_lightStoreFailed = false;
     if (m_currentInterface)
         m_currentInterface->beginWriteCheck();
 }
 
-void DDevicePage::onSetLightEffectSuccessful()
+void DDevicePage::onSetLightEffectSuccessful(bool saved)
 {
-    // The panel reports every OK; the device took it only when each report of
-    // the setting was written (the I/O thread answers the write check begun
-    // before them). Otherwise the change stays unsaved for the device.
+    // The panel reports every OK; the setting is saved only when the profile
+    // file took all of it and the device took it, that is each report of the
+    // setting was written (the I/O thread answers the write check begun
+    // before them). Otherwise the change stays unsaved.
     const bool queued = !m_lightReportsFailed;
+    const bool stored = saved && !m_lightStoreFailed;
     m_lightReportsFailed = false;
-    if (!queued || !finishWriteCheck(m_currentInterface)) {
+    m_lightStoreFailed = false;
+    if (!queued || !finishWriteCheck(m_currentInterface) || !stored) {
         showNotice(tr("Set light effect failed"));
         return;
     }
@@ -625,10 +631,16 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         ui->frame_Custom->hide();
     }
     m_ledOpenOrClose = now;
-    m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
-    m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
+    const bool saved = m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now)
+        && m_xmlInterface->setLightOpenOrClose(path, key.constData(), now);
     if (m_currentHidInfo.hidType == 1 && m_mouseLightPage)
         m_mouseLightPage->setLightTypeFrameDisabled(now);
+    // The switch shows what the device does; a profile that did not take it
+    // is reported, as the next load of the profile brings the old state back.
+    if (!saved) {
+        showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
+        return;
+    }
     showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
 }
 
@@ -1080,7 +1092,8 @@ void DDevicePage::sendCustomLightData(int slot)
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:" << d.ledType;
     send0x07Cmd(d);
-    m_colorWheelTool->saveLightConfig();
+    if (!m_colorWheelTool->saveLightConfig())
+        m_lightStoreFailed = true;
     m_keyboardLightUsingIndex = d.ledType;
 }
 

@@ -59,9 +59,9 @@ const FixedItem FnItem { "-10", "Fn", "-10" };
 const FixedItem Fn1Item { "251", "FN1", "-20" };
 const FixedItem EscItem { "41", "Esc", "41" };
 
-void addFixedItem(xmlInterface &xml, const char *path, const QByteArray &key, const FixedItem &item)
+bool addFixedItem(xmlInterface &xml, const char *path, const QByteArray &key, const FixedItem &item)
 {
-    xml.addKeyItem(path, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", item.value);
+    return xml.addKeyItem(path, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", item.value);
 }
 
 // Copies a path into a fixed buffer; false (buffer emptied) when it does not fit.
@@ -407,24 +407,26 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
     m_onboardInteractive = false;
     m_onboardLayer = 0;
-    applyOnboardPreset(1);
+    bool written = applyOnboardPreset(1);
     m_onboardLayer = 1;
-    onConfigCleanLayer();
+    written = onConfigCleanLayer() && written;
     m_onboardLayer = 2;
-    onConfigCleanLayer();
+    written = onConfigCleanLayer() && written;
     m_onboardInteractive = true;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
         const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem) && written;
     }
     m_onboardLayer = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
     onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
-    showNotice(tr("Restore the factory settings successful"));
+    // The keyboard was reset; layer files that did not take the factory
+    // layers no longer match it, and the user is told so.
+    showNotice(written ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
 }
 
 // ---------------------------------------------------------------------------
@@ -440,7 +442,7 @@ void DDevicePage::onConfigFN() { applyOnboardPreset(100); }
 
 // FN1 keys of the reference layer: removed from the two other layers, or,
 // when a cleaned layer keeps them, copied into the cleaned layer.
-void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
+bool DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
 {
     const char *reference = nullptr;
     const char *others[2] = { nullptr, nullptr };
@@ -461,10 +463,11 @@ void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
         others[1] = m_onboardFN1FilePath;
         break;
     default:
-        return;
+        return true;
     }
     const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    bool written = true;
     std::list<std::string> codes;
     m_xmlInterface->readKeyCodeList(reference, key.constData(), codes);
     for (const std::string &text : codes) {
@@ -477,25 +480,28 @@ void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
         if (!fn1 || (cleaning && std::strcmp(item.keyCode, "-1") == 0))
             continue;
         if (cleaning && keep) {
-            m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(), codeText.constData(),
-                item.keyChar, "0", "1", "1", "-20");
+            written = m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(),
+                          codeText.constData(), item.keyChar, "0", "1", "1", "-20")
+                && written;
             continue;
         }
         if (special && code == (cleaning ? -10 : 251))
             continue;
         for (const char *path : others)
-            m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData());
+            written = m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData()) && written;
     }
+    return written;
 }
 
 // A model without the preset's file gets a fresh layer holding the Fn key,
 // so the configuration never goes missing from the layer.
-void DDevicePage::applyOnboardPreset(int presetType)
+bool DDevicePage::applyOnboardPreset(int presetType)
 {
     const char *layerFile = onboardLayerPath(m_onboardLayer);
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    bool written = true;
     if (layerFile)
-        m_xmlInterface->removeElement(layerFile, key.constData());
+        written = m_xmlInterface->removeElement(layerFile, key.constData());
     const char *suffix = presetType == 2 ? "_DefMac.xml"
         : presetType == 3                ? "_DefDvorak.xml"
         : presetType == 100              ? "_DefFN_MacOS.xml"
@@ -519,22 +525,23 @@ void DDevicePage::applyOnboardPreset(int presetType)
             layerFile, currentOnboardProfileIndex, presetPath, pairs.front().first.c_str());
     if (layerFile && !imported) {
         const QByteArray name = "Profile" + key;
-        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
-        addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+        written = m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0)
+            && addFixedItem(*m_xmlInterface, layerFile, key, FnItem) && written;
     }
-    onboardFn1Sweep(false, false);
+    written = onboardFn1Sweep(false, false) && written;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
         && (m_onboardLayer == 0 || m_onboardLayer == 1)) {
         const char *extras = m_onboardLayer == 0 ? m_onboardFN1FilePath : m_onboardDefaultFilePath;
-        addFixedItem(*m_xmlInterface, extras, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, extras, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, extras, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, extras, key, EscItem) && written;
     }
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
-        showNotice(tr("Fast config successful"));
+        showNotice(written ? tr("Fast config successful") : tr("Operate failed"));
+    return written;
 }
 
-void DDevicePage::onConfigCleanLayer()
+bool DDevicePage::onConfigCleanLayer()
 {
     qDebug().noquote() << "------------ *** On-board [CleanLayer] *** -------------";
     const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
@@ -550,25 +557,27 @@ void DDevicePage::onConfigCleanLayer()
     }
     const char *layerFile = onboardLayerPath(m_onboardLayer);
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    bool written = true;
     if (layerFile) {
-        m_xmlInterface->removeElement(layerFile, key.constData());
+        written = m_xmlInterface->removeElement(layerFile, key.constData());
         const QByteArray name = "Profile" + key;
-        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        written = m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0) && written;
         if (!special)
-            addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+            written = addFixedItem(*m_xmlInterface, layerFile, key, FnItem) && written;
     }
     if (special) {
         if (keep) {
-            addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
-            addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+            written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item) && written;
+            written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item) && written;
         }
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem) && written;
     }
-    onboardFn1Sweep(true, keep);
+    written = onboardFn1Sweep(true, keep) && written;
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
-        showNotice(tr("Clean layer successful"));
+        showNotice(written ? tr("Clean layer successful") : tr("Operate failed"));
+    return written;
 }
 
 // ---------------------------------------------------------------------------
@@ -662,36 +671,40 @@ void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     updateOnboardKeyTexts();
 }
 
-void DDevicePage::addOnboardConfigLayers(int index)
+bool DDevicePage::addOnboardConfigLayers(int index)
 {
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
+    bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-        m_xmlInterface->addProfile(path, key.constData(), name.constData(), "", "", 0);
+        written = m_xmlInterface->addProfile(path, key.constData(), name.constData(), "", "", 0) && written;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath }) {
-            addFixedItem(*m_xmlInterface, path, key, Fn1Item);
-            addFixedItem(*m_xmlInterface, path, key, EscItem);
+            written = addFixedItem(*m_xmlInterface, path, key, Fn1Item) && written;
+            written = addFixedItem(*m_xmlInterface, path, key, EscItem) && written;
         }
     } else {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-            addFixedItem(*m_xmlInterface, path, key, FnItem);
+            written = addFixedItem(*m_xmlInterface, path, key, FnItem) && written;
     }
+    return written;
 }
 
-void DDevicePage::removeOnboardConfigLayers(int index)
+bool DDevicePage::removeOnboardConfigLayers(int index)
 {
     const QByteArray key = QByteArray::number(index);
+    bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-        m_xmlInterface->removeElement(path, key.constData());
+        written = m_xmlInterface->removeElement(path, key.constData()) && written;
+    return written;
 }
 
-void DDevicePage::addDefaultFnLayerConfig(int index)
+bool DDevicePage::addDefaultFnLayerConfig(int index)
 {
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
-    m_xmlInterface->addProfile(m_onboardNewFNFilePath, key.constData(), name.constData(), "", "", 0);
-    addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
+    return m_xmlInterface->addProfile(m_onboardNewFNFilePath, key.constData(), name.constData(), "", "", 0)
+        && addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
 }
 
 void DDevicePage::onProfileCreateNew()
@@ -707,13 +720,18 @@ void DDevicePage::onProfileCreateNew()
         ++next;
     }
     const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(next));
-    m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
-    addOnboardConfigLayers(next);
+    // A configuration the list file did not take is not offered.
+    if (!m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData())) {
+        if (m_onboardInteractive)
+            showNotice(tr("Operate failed"));
+        return;
+    }
+    const bool written = addOnboardConfigLayers(next);
     ui->comboBox_OnboardProfile->addItem(name, next);
     m_onboardConfigNameMap.insert(name, next);
     ui->comboBox_OnboardProfile->setCurrentText(name);
     if (m_onboardInteractive)
-        showNotice(tr("Create new config successful"));
+        showNotice(written ? tr("Create new config successful") : tr("Operate failed"));
 }
 
 void DDevicePage::onProfileDelete()
@@ -724,8 +742,12 @@ void DDevicePage::onProfileDelete()
     }
     qDebug().noquote() << "------------ *** On-board [Delete] *** -------------";
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    m_xmlInterface->removeElement(m_onboardProFilePath, key.constData());
-    removeOnboardConfigLayers(currentOnboardProfileIndex);
+    // A configuration the list file still holds stays in the list.
+    if (!m_xmlInterface->removeElement(m_onboardProFilePath, key.constData())) {
+        showNotice(tr("Operate failed"));
+        return;
+    }
+    const bool written = removeOnboardConfigLayers(currentOnboardProfileIndex);
     ui->comboBox_OnboardProfile->blockSignals(true);
     m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
     ui->comboBox_OnboardProfile->removeItem(ui->comboBox_OnboardProfile->currentIndex());
@@ -733,16 +755,16 @@ void DDevicePage::onProfileDelete()
     ui->comboBox_OnboardProfile->setCurrentText(first);
     ui->comboBox_OnboardProfile->blockSignals(false);
     onOnboardProfileComboxCurrentIndexChanged(first);
-    showNotice(tr("Delete config successful"));
+    showNotice(written ? tr("Delete config successful") : tr("Operate failed"));
 }
 
 void DDevicePage::onProfileRestore()
 {
     qDebug().noquote() << "------------ *** On-board [Restore] *** -------------";
-    removeOnboardConfigLayers(currentOnboardProfileIndex);
-    addOnboardConfigLayers(currentOnboardProfileIndex);
+    bool written = removeOnboardConfigLayers(currentOnboardProfileIndex);
+    written = addOnboardConfigLayers(currentOnboardProfileIndex) && written;
     updateOnboardKeyTexts();
-    showNotice(tr("Restore config successful"));
+    showNotice(written ? tr("Restore config successful") : tr("Operate failed"));
 }
 
 void DDevicePage::onProfileModifyName()
@@ -769,11 +791,15 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
         showNotice(tr("Config name already exists"));
         return;
     }
+    // The name changes only once the list file took it.
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (!m_xmlInterface->renameElement(m_onboardProFilePath, key.constData(), text.toUtf8().constData())) {
+        showNotice(tr("Operate failed"));
+        return;
+    }
     m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
     m_onboardConfigNameMap.insert(text, currentOnboardProfileIndex);
     m_currentOnboardProfileName = text;
-    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    m_xmlInterface->renameElement(m_onboardProFilePath, key.constData(), text.toUtf8().constData());
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->comboBox_OnboardProfile->blockSignals(true);
     ui->comboBox_OnboardProfile->setItemText(ui->comboBox_OnboardProfile->currentIndex(), text);

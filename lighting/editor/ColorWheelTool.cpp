@@ -508,24 +508,27 @@ void ColorWheelTool::commitLightChange(int changedFrom)
     }
 }
 
-void ColorWheelTool::saveLightConfig()
+bool ColorWheelTool::saveLightConfig()
 {
     m_workInfo.ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = m_workInfo;
     m_colorInfoData.ledKeyboardOrSide = m_ledSelMode;
+    bool saved = true;
     if (m_xml) {
         const QByteArray key = profileKey();
         if (m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType))
-            m_xml->updateLightItem(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
+            saved = m_xml->updateLightItem(
+                m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
         else
-            m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
+            saved = m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
     }
-    qDebug() << "------------------- Light Config Save OK ------------------";
+    qDebug() << "------------------- Light Config Save" << (saved ? "OK" : "Failed") << "------------------";
+    return saved;
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    saveLightConfig();
+    bool saved = saveLightConfig();
     if (m_deviceKind == 1)
         emit sigSendSetMouseColorData(m_ledSelMode);
     else if (m_ledSelMode == LedSelKeys)
@@ -534,9 +537,10 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigSendSetSideColorData();
     if (m_xml) {
         const QByteArray key = profileKey();
-        m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType);
+        saved = m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType)
+            && saved;
     }
-    emit sigSetLightEffectSuccessful();
+    emit sigSetLightEffectSuccessful(saved);
 }
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()

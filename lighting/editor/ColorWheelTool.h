@@ -69,7 +69,9 @@ public:
     void clearCustomColors();
     void setLedSelMode(int ledSelMode, int ledType, int ledOpenOrClose);
     void setLedType(int ledType, int ledOpenOrClose);
-    void saveLightConfig();
+    // Stores the panel's setting in the profile; false when the profile file
+    // could not be written.
+    bool saveLightConfig();
     void setThemeStyleSheet();
     void updataAllUI();
 
@@ -125,7 +127,9 @@ signals:
     void sigSelectKeyboardLightType(int);
     void sigSelectSideLightType(int);
     void sigLightOpenOrCloseType(int);
-    void sigSetLightEffectSuccessful();
+    // OK has sent the setting; saved is false when the profile file did not
+    // take it.
+    void sigSetLightEffectSuccessful(bool saved);
     void sigLightCancelSettings(int);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(
         int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
