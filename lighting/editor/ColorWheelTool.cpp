@@ -537,8 +537,8 @@ void ColorWheelTool::on_pushButton_OK_clicked()
         emit sigSendSetSideColorData();
     if (m_xml) {
         const QByteArray key = profileKey();
-        saved = m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType)
-            && saved;
+        saved
+            = m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType) && saved;
     }
     emit sigSetLightEffectSuccessful(saved);
 }

@@ -394,20 +394,20 @@ private slots:
     // their names stay as they were.
     void actionsNeedTheirFiles_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("fast config") << "fast config" << "Operate failed";
-        QTest::newRow("clean layer") << "clean layer" << "Operate failed";
-        QTest::newRow("create") << "create" << "Operate failed";
-        QTest::newRow("delete") << "delete" << "Operate failed";
-        QTest::newRow("restore") << "restore" << "Operate failed";
-        QTest::newRow("rename") << "rename" << "Operate failed";
-        QTest::newRow("factory reset") << "factory reset" << "Restore the factory settings failed";
+        QTest::addColumn<QString>("failure"); // the action is the row's name
+        const QString failed = "Operate failed";
+        QTest::newRow("fast config") << failed;
+        QTest::newRow("clean layer") << failed;
+        QTest::newRow("create") << failed;
+        QTest::newRow("delete") << failed;
+        QTest::newRow("restore") << failed;
+        QTest::newRow("rename") << failed;
+        QTest::newRow("factory reset") << QString("Restore the factory settings failed");
     }
     void actionsNeedTheirFiles()
     {
-        QFETCH(QString, action);
         QFETCH(QString, failure);
+        const QString action = QString::fromLatin1(QTest::currentDataTag());
         OnboardDevice kb("KBD100RGB");
         kb.enter();
         DDevicePage &page = kb.page();
@@ -447,8 +447,10 @@ private slots:
                 page.onProfileRestore();
             else if (action == "rename")
                 kb.rename(page.currentOnboardProfileIndex, "Work");
-            else
+            else if (action == "factory reset")
                 page.on_toolButton_RestoreFactorySettings_clicked();
+            else
+                QFAIL("unknown action");
         }
         QCOMPARE(lastNotice(page), failure);
         QCOMPARE(files(), filesBefore);
