@@ -373,13 +373,16 @@ public:
     DCustomLightListItem *m_selectedCustomLightItem = nullptr;
     // Set when a report of the light setting being saved could not be sent.
     bool m_lightReportsFailed = false;
+    // Set when the profile file did not take the light setting being sent.
+    bool m_lightStoreFailed = false;
     // The write check of the last OK, answered by the device's I/O thread.
     void repairCustomLightSlots(std::list<CustomLedInfo> &schemes);
     // On-board memory editor.
     void fillOnboardProfileCombox();
-    void addOnboardConfigLayers(int index);
-    void removeOnboardConfigLayers(int index);
-    void addDefaultFnLayerConfig(int index);
+    // Edits of the layer files; each is false when a file did not take its edit.
+    bool addOnboardConfigLayers(int index);
+    bool removeOnboardConfigLayers(int index);
+    bool addDefaultFnLayerConfig(int index);
     void updateOnboardKeyTexts();
     void showOnboardKeyFunction(int keyDec);
     void dropOnboardView();
@@ -444,7 +447,7 @@ public:
     bool finishWriteCheck(MainHidInterFace *hid);
     // True when the layer files were saved.
     bool applyOnboardPreset(int presetType);
-    void onboardFn1Sweep(bool cleaning, bool keep);
+    bool onboardFn1Sweep(bool cleaning, bool keep);
     // Questions of the clean layer (keep the FN1 keys?), of the factory reset
     // and of an export onto an earlier export file (replace it?); message
     // boxes unless replaced.
@@ -540,7 +543,7 @@ public slots:
     void onSelectKeyboardLightType(int ledType);
     void onSelectSideLightType(int ledType);
     void onLightOpenOrCloseType(int type);
-    void onSetLightEffectSuccessful();
+    void onSetLightEffectSuccessful(bool saved);
     void onLightCancelSettings(int zone);
     void onLightConfigHaveChanged(int zone, int ledType);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
@@ -580,6 +583,7 @@ public slots:
     bool onConfigMac();
     bool onConfigDvorak();
     bool onConfigFN();
+    // False when a layer file did not take the clean layer.
     bool onConfigCleanLayer();
 
     // Slots of the mouse configuration.

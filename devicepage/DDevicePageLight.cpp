@@ -489,9 +489,11 @@ void DDevicePage::onSendSetKeyboardColorData()
     if (!items.empty())
         stored = m_xmlInterface->addCustomLedKeys(path, key.constData(), scheme.constData(), items) && stored;
     stored = batch.commit() && stored;
-    if (!stored)
+    if (!stored) {
+        m_lightStoreFailed = true;
         qWarning() << "The keys of the custom light scheme could not be stored:"
                    << QString::fromLocal8Bit(path.c_str());
+    }
     if (m_selectedCustomLightItem->m_isUsing == QLatin1String("Using"))
         sendCustomLightData(m_selectedCustomLightItem->m_usingFlagIndex);
     else
@@ -517,18 +519,22 @@ void DDevicePage::onSendSetSideColorData()
 void DDevicePage::beginLightReports()
 {
     m_lightReportsFailed = false;
+    m_lightStoreFailed = false;
     if (m_currentInterface)
         m_currentInterface->beginWriteCheck();
 }
 
-void DDevicePage::onSetLightEffectSuccessful()
+void DDevicePage::onSetLightEffectSuccessful(bool saved)
 {
-    // The panel reports every OK; the device took it only when each report of
-    // the setting was written (the I/O thread answers the write check begun
-    // before them). Otherwise the change stays unsaved for the device.
+    // The panel reports every OK; the setting is saved only when the profile
+    // file took all of it and the device took it, that is each report of the
+    // setting was written (the I/O thread answers the write check begun
+    // before them). Otherwise the change stays unsaved.
     const bool queued = !m_lightReportsFailed;
+    const bool stored = saved && !m_lightStoreFailed;
     m_lightReportsFailed = false;
-    if (!queued || !finishWriteCheck(m_currentInterface)) {
+    m_lightStoreFailed = false;
+    if (!queued || !finishWriteCheck(m_currentInterface) || !stored) {
         showNotice(tr("Set light effect failed"));
         return;
     }
@@ -1119,7 +1125,8 @@ void DDevicePage::sendCustomLightData(int slot)
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:" << d.ledType;
     send0x07Cmd(d);
-    m_colorWheelTool->saveLightConfig();
+    if (!m_colorWheelTool->saveLightConfig())
+        m_lightStoreFailed = true;
     m_keyboardLightUsingIndex = d.ledType;
 }
 

@@ -59,9 +59,9 @@ const FixedItem FnItem { "-10", "Fn", "-10" };
 const FixedItem Fn1Item { "251", "FN1", "-20" };
 const FixedItem EscItem { "41", "Esc", "41" };
 
-void addFixedItem(xmlInterface &xml, const char *path, const QByteArray &key, const FixedItem &item)
+bool addFixedItem(xmlInterface &xml, const char *path, const QByteArray &key, const FixedItem &item)
 {
-    xml.addKeyItem(path, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", item.value);
+    return xml.addKeyItem(path, key.constData(), item.keyCode, item.keyChar, "0", "1", "1", item.value);
 }
 
 // Copies a path into a fixed buffer; false (buffer emptied) when it does not fit.
@@ -417,25 +417,27 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     xmlInterface::Batch batch;
     m_onboardInteractive = false;
     m_onboardLayer = 0;
-    applyOnboardPreset(1);
+    bool written = applyOnboardPreset(1);
     m_onboardLayer = 1;
-    onConfigCleanLayer();
+    written = onConfigCleanLayer() && written;
     m_onboardLayer = 2;
-    onConfigCleanLayer();
+    written = onConfigCleanLayer() && written;
     m_onboardInteractive = true;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
         const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem) && written;
     }
     m_onboardLayer = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
     onOnboardProfileComboxCurrentIndexChanged(m_currentOnboardProfileName);
-    showNotice(
-        batch.commit() ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
+    // The keyboard was reset; layer files that did not take the factory
+    // layers no longer match it, and the user is told so.
+    const bool saved = batch.commit() && written;
+    showNotice(saved ? tr("Restore the factory settings successful") : tr("Restore the factory settings failed"));
 }
 
 // ---------------------------------------------------------------------------
@@ -451,7 +453,7 @@ bool DDevicePage::onConfigFN() { return applyOnboardPreset(100); }
 
 // FN1 keys of the reference layer: removed from the two other layers, or,
 // when a cleaned layer keeps them, copied into the cleaned layer.
-void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
+bool DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
 {
     const char *reference = nullptr;
     const char *others[2] = { nullptr, nullptr };
@@ -472,10 +474,11 @@ void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
         others[1] = m_onboardFN1FilePath;
         break;
     default:
-        return;
+        return true;
     }
     const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    bool written = true;
     std::list<std::string> codes;
     m_xmlInterface->readKeyCodeList(reference, key.constData(), codes);
     for (const std::string &text : codes) {
@@ -488,15 +491,17 @@ void DDevicePage::onboardFn1Sweep(bool cleaning, bool keep)
         if (!fn1 || (cleaning && std::strcmp(item.keyCode, "-1") == 0))
             continue;
         if (cleaning && keep) {
-            m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(), codeText.constData(),
-                item.keyChar, "0", "1", "1", "-20");
+            written = m_xmlInterface->addKeyItem(onboardLayerPath(m_onboardLayer), key.constData(),
+                          codeText.constData(), item.keyChar, "0", "1", "1", "-20")
+                && written;
             continue;
         }
         if (special && code == (cleaning ? -10 : 251))
             continue;
         for (const char *path : others)
-            m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData());
+            written = m_xmlInterface->removeKeyItem(path, key.constData(), codeText.constData()) && written;
     }
+    return written;
 }
 
 // A model without the preset's file gets a fresh layer holding the Fn key,
@@ -507,8 +512,9 @@ bool DDevicePage::applyOnboardPreset(int presetType)
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
     // The layer and the FN1 keys of the other layers: each file saved once.
     xmlInterface::Batch batch;
+    bool written = true;
     if (layerFile)
-        m_xmlInterface->removeElement(layerFile, key.constData());
+        written = m_xmlInterface->removeElement(layerFile, key.constData());
     const char *suffix = presetType == 2 ? "_DefMac.xml"
         : presetType == 3                ? "_DefDvorak.xml"
         : presetType == 100              ? "_DefFN_MacOS.xml"
@@ -532,17 +538,17 @@ bool DDevicePage::applyOnboardPreset(int presetType)
             layerFile, currentOnboardProfileIndex, presetPath, pairs.front().first.c_str());
     if (layerFile && !imported) {
         const QByteArray name = "Profile" + key;
-        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
-        addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+        written = m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0)
+            && addFixedItem(*m_xmlInterface, layerFile, key, FnItem) && written;
     }
-    onboardFn1Sweep(false, false);
+    written = onboardFn1Sweep(false, false) && written;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")
         && (m_onboardLayer == 0 || m_onboardLayer == 1)) {
         const char *extras = m_onboardLayer == 0 ? m_onboardFN1FilePath : m_onboardDefaultFilePath;
-        addFixedItem(*m_xmlInterface, extras, key, Fn1Item);
-        addFixedItem(*m_xmlInterface, extras, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, extras, key, Fn1Item) && written;
+        written = addFixedItem(*m_xmlInterface, extras, key, EscItem) && written;
     }
-    const bool saved = batch.commit();
+    const bool saved = batch.commit() && written;
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
         showNotice(saved ? tr("Fast config successful") : tr("Operate failed"));
@@ -567,23 +573,24 @@ bool DDevicePage::onConfigCleanLayer()
     const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
     // Each layer file is saved once.
     xmlInterface::Batch batch;
+    bool written = true;
     if (layerFile) {
-        m_xmlInterface->removeElement(layerFile, key.constData());
+        written = m_xmlInterface->removeElement(layerFile, key.constData());
         const QByteArray name = "Profile" + key;
-        m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0);
+        written = m_xmlInterface->addProfile(layerFile, key.constData(), name.constData(), "", "", 0) && written;
         if (!special)
-            addFixedItem(*m_xmlInterface, layerFile, key, FnItem);
+            written = addFixedItem(*m_xmlInterface, layerFile, key, FnItem) && written;
     }
     if (special) {
         if (keep) {
-            addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item);
-            addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item);
+            written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, Fn1Item) && written;
+            written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, Fn1Item) && written;
         }
-        addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem);
-        addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem);
+        written = addFixedItem(*m_xmlInterface, m_onboardDefaultFilePath, key, EscItem) && written;
+        written = addFixedItem(*m_xmlInterface, m_onboardFN1FilePath, key, EscItem) && written;
     }
-    onboardFn1Sweep(true, keep);
-    const bool saved = batch.commit();
+    written = onboardFn1Sweep(true, keep) && written;
+    const bool saved = batch.commit() && written;
     updateOnboardKeyTexts();
     if (m_onboardInteractive)
         showNotice(saved ? tr("Clean layer successful") : tr("Operate failed"));
@@ -688,36 +695,40 @@ bool DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     return batch.commit();
 }
 
-void DDevicePage::addOnboardConfigLayers(int index)
+bool DDevicePage::addOnboardConfigLayers(int index)
 {
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
+    bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-        m_xmlInterface->addProfile(path, key.constData(), name.constData(), "", "", 0);
+        written = m_xmlInterface->addProfile(path, key.constData(), name.constData(), "", "", 0) && written;
     if (QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB")) {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath }) {
-            addFixedItem(*m_xmlInterface, path, key, Fn1Item);
-            addFixedItem(*m_xmlInterface, path, key, EscItem);
+            written = addFixedItem(*m_xmlInterface, path, key, Fn1Item) && written;
+            written = addFixedItem(*m_xmlInterface, path, key, EscItem) && written;
         }
     } else {
         for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-            addFixedItem(*m_xmlInterface, path, key, FnItem);
+            written = addFixedItem(*m_xmlInterface, path, key, FnItem) && written;
     }
+    return written;
 }
 
-void DDevicePage::removeOnboardConfigLayers(int index)
+bool DDevicePage::removeOnboardConfigLayers(int index)
 {
     const QByteArray key = QByteArray::number(index);
+    bool written = true;
     for (const char *path : { m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath })
-        m_xmlInterface->removeElement(path, key.constData());
+        written = m_xmlInterface->removeElement(path, key.constData()) && written;
+    return written;
 }
 
-void DDevicePage::addDefaultFnLayerConfig(int index)
+bool DDevicePage::addDefaultFnLayerConfig(int index)
 {
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = "Profile" + key;
-    m_xmlInterface->addProfile(m_onboardNewFNFilePath, key.constData(), name.constData(), "", "", 0);
-    addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
+    return m_xmlInterface->addProfile(m_onboardNewFNFilePath, key.constData(), name.constData(), "", "", 0)
+        && addFixedItem(*m_xmlInterface, m_onboardNewFNFilePath, key, FnItem);
 }
 
 bool DDevicePage::onProfileCreateNew()
@@ -735,12 +746,23 @@ bool DDevicePage::onProfileCreateNew()
     const QString name = uniqueOnboardConfigName(QStringLiteral("NewConfig%1").arg(next));
     // The list entry and the three layers: each file saved once.
     xmlInterface::Batch batch;
-    m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
-    addOnboardConfigLayers(next);
+    bool written
+        = m_xmlInterface->addMacro(m_onboardProFilePath, std::to_string(next).c_str(), name.toUtf8().constData());
+    written = addOnboardConfigLayers(next) && written;
+    const QString before = ui->comboBox_OnboardProfile->currentText();
     ui->comboBox_OnboardProfile->addItem(name, next);
     m_onboardConfigNameMap.insert(name, next);
     ui->comboBox_OnboardProfile->setCurrentText(name);
-    const bool saved = batch.commit();
+    const bool saved = batch.commit() && written;
+    if (!saved) {
+        // A configuration the files did not take is not offered.
+        ui->comboBox_OnboardProfile->blockSignals(true);
+        ui->comboBox_OnboardProfile->removeItem(ui->comboBox_OnboardProfile->findData(next));
+        m_onboardConfigNameMap.remove(name);
+        ui->comboBox_OnboardProfile->setCurrentText(before);
+        ui->comboBox_OnboardProfile->blockSignals(false);
+        onOnboardProfileComboxCurrentIndexChanged(before);
+    }
     if (m_onboardInteractive)
         showNotice(saved ? tr("Create new config successful") : tr("Operate failed"));
     return saved;
@@ -757,8 +779,11 @@ void DDevicePage::onProfileDelete()
     // The list entry, the three layers and the configuration in use after it:
     // each file saved once.
     xmlInterface::Batch batch;
-    m_xmlInterface->removeElement(m_onboardProFilePath, key.constData());
-    removeOnboardConfigLayers(currentOnboardProfileIndex);
+    bool written = m_xmlInterface->removeElement(m_onboardProFilePath, key.constData());
+    written = removeOnboardConfigLayers(currentOnboardProfileIndex) && written;
+    const QString goneName = m_currentOnboardProfileName;
+    const int goneIndex = currentOnboardProfileIndex;
+    const int goneRow = ui->comboBox_OnboardProfile->currentIndex();
     ui->comboBox_OnboardProfile->blockSignals(true);
     m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
     ui->comboBox_OnboardProfile->removeItem(ui->comboBox_OnboardProfile->currentIndex());
@@ -766,16 +791,27 @@ void DDevicePage::onProfileDelete()
     ui->comboBox_OnboardProfile->setCurrentText(first);
     ui->comboBox_OnboardProfile->blockSignals(false);
     onOnboardProfileComboxCurrentIndexChanged(first);
-    showNotice(batch.commit() ? tr("Delete config successful") : tr("Operate failed"));
+    if (!(batch.commit() && written)) {
+        // The files still hold the configuration: it stays in the list.
+        ui->comboBox_OnboardProfile->blockSignals(true);
+        ui->comboBox_OnboardProfile->insertItem(goneRow, goneName, goneIndex);
+        m_onboardConfigNameMap.insert(goneName, goneIndex);
+        ui->comboBox_OnboardProfile->setCurrentIndex(goneRow);
+        ui->comboBox_OnboardProfile->blockSignals(false);
+        onOnboardProfileComboxCurrentIndexChanged(goneName);
+        showNotice(tr("Operate failed"));
+        return;
+    }
+    showNotice(tr("Delete config successful"));
 }
 
 void DDevicePage::onProfileRestore()
 {
     qDebug().noquote() << "------------ *** On-board [Restore] *** -------------";
     xmlInterface::Batch batch;
-    removeOnboardConfigLayers(currentOnboardProfileIndex);
-    addOnboardConfigLayers(currentOnboardProfileIndex);
-    const bool saved = batch.commit();
+    bool written = removeOnboardConfigLayers(currentOnboardProfileIndex);
+    written = addOnboardConfigLayers(currentOnboardProfileIndex) && written;
+    const bool saved = batch.commit() && written;
     updateOnboardKeyTexts();
     showNotice(saved ? tr("Restore config successful") : tr("Operate failed"));
 }
@@ -804,11 +840,15 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
         showNotice(tr("Config name already exists"));
         return;
     }
+    // The name changes only once the list file took it.
+    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
+    if (!m_xmlInterface->renameElement(m_onboardProFilePath, key.constData(), text.toUtf8().constData())) {
+        showNotice(tr("Operate failed"));
+        return;
+    }
     m_onboardConfigNameMap.remove(m_currentOnboardProfileName);
     m_onboardConfigNameMap.insert(text, currentOnboardProfileIndex);
     m_currentOnboardProfileName = text;
-    const QByteArray key = QByteArray::number(currentOnboardProfileIndex);
-    m_xmlInterface->renameElement(m_onboardProFilePath, key.constData(), text.toUtf8().constData());
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->comboBox_OnboardProfile->blockSignals(true);
     ui->comboBox_OnboardProfile->setItemText(ui->comboBox_OnboardProfile->currentIndex(), text);

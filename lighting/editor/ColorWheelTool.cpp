@@ -513,19 +513,21 @@ bool ColorWheelTool::saveLightConfig()
     m_workInfo.ledModeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_colorInfoData = m_workInfo;
     m_colorInfoData.ledKeyboardOrSide = m_ledSelMode;
-    if (!m_xml)
-        return true;
-    const QByteArray key = profileKey();
-    if (m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType))
-        return m_xml->updateLightItem(
-            m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
-    return m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
+    bool saved = true;
+    if (m_xml) {
+        const QByteArray key = profileKey();
+        if (m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType))
+            saved = m_xml->updateLightItem(
+                m_profilePath, key.constData(), m_ledSelMode, m_workInfo.ledType, m_colorInfoData);
+        else
+            saved = m_xml->addLightItem(m_profilePath, key.constData(), m_colorInfoData);
+    }
+    return saved;
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()
 {
-    if (applyLightConfig())
-        emit sigSetLightEffectSuccessful();
+    emit sigSetLightEffectSuccessful(applyLightConfig());
 }
 
 bool ColorWheelTool::applyLightConfig()
@@ -545,7 +547,9 @@ bool ColorWheelTool::applyLightConfig()
         applied = m_xml->setLightUsingIndex(m_profilePath, key.constData(), m_ledSelMode, m_colorInfoData.ledType)
             && applied;
     }
-    return batch.commit() && applied;
+    const bool saved = batch.commit() && applied;
+    qDebug() << "------------------- Light Config Save" << (saved ? "OK" : "Failed") << "------------------";
+    return saved;
 }
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()

@@ -129,7 +129,9 @@ signals:
     void sigSelectKeyboardLightType(int);
     void sigSelectSideLightType(int);
     void sigLightOpenOrCloseType(int);
-    void sigSetLightEffectSuccessful();
+    // OK has sent the setting; saved is false when the profile file did not
+    // take it.
+    void sigSetLightEffectSuccessful(bool saved);
     void sigLightCancelSettings(int);
     void sigSendKeyboardAndSideLightSpeedAndBrightness(
         int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);

@@ -6,6 +6,7 @@
 #include "ColorBuildUpToolArea.h"
 #include "ColorWheelTool.h"
 #include "DDataManager.h"
+#include "FileSizeLimit.h"
 #include "SVColorArea.h"
 #include "SliderToolArea.h"
 #include "ui_ColorWheelTool.h"
@@ -530,6 +531,46 @@ private slots:
         QTest::mouseClick(ui().pushButton_OK, Qt::LeftButton);
         QCOMPARE(order, QStringList({ sent, "success" }));
         QCOMPARE(stored(zone, 1), fields(item(zone, 1, 3, 3, QColor(7, 8, 9), Qt::black, 0)));
+    }
+
+    // OK tells the page whether the profile file took the setting, for a mode
+    // whose item it adds and for one whose item it updates; a file that did
+    // not take it is left as it was.
+    void okTellsWhetherTheFileTookIt_data()
+    {
+        QTest::addColumn<bool>("itemExists");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("added, written") << false << true;
+        QTest::newRow("added, not written") << false << false;
+        QTest::newRow("updated, written") << true << true;
+        QTest::newRow("updated, not written") << true << false;
+    }
+    void okTellsWhetherTheFileTookIt()
+    {
+        QFETCH(bool, itemExists);
+        QFETCH(bool, writable);
+        makePanel(0);
+        if (itemExists)
+            QVERIFY(m_xml.addLightItem(m_path, "1", item(0, 1, 1, 2, QColor(10, 20, 30), QColor(40, 50, 60), 0)));
+        p().setLedSelMode(0, 1, 0);
+        p().onColorItemSelcSignal(QColor(7, 8, 9));
+        const QByteArray before = fileBytes();
+        QSignalSpy done(m_panel.get(), &ColorWheelTool::sigSetLightEffectSuccessful);
+        {
+            std::unique_ptr<FileSizeLimit> refused;
+            if (!writable)
+                refused = std::make_unique<FileSizeLimit>(16);
+            QTest::mouseClick(ui().pushButton_OK, Qt::LeftButton);
+        }
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), writable);
+        if (writable) {
+            QCOMPARE(m_xml.getLightUsingIndex(m_path, "1", 0), 1);
+            QCOMPARE(stored(0, 1), fields(p().m_colorInfoData));
+            QCOMPARE(p().m_colorInfoData.ledModeR, 7);
+        } else {
+            QCOMPARE(fileBytes(), before);
+        }
     }
 
     void cancelChangesNothing()

@@ -5,6 +5,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "FileSizeLimit.h"
 #include "MainHidInterFace.h"
 #include "SliderToolArea.h"
 #include "hidsim.h"
@@ -83,6 +84,99 @@ private slots:
         page.m_colorWheelTool->on_pushButton_OK_clicked();
         QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
         QVERIFY(!page.m_isLightChangeUnsaved);
+    }
+
+    // OK whose profile file cannot be written: whatever the device took, the
+    // setting is not saved. The failure is shown, never the success, the
+    // file keeps the old setting and the change stays unsaved. Once the file
+    // can be written again OK saves the setting, and the next load of the
+    // profile sends it rather than the old one.
+    void okNeedsTheProfileFile_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("zone"); // 0 keys (or the mouse ring), 1 side
+        QTest::addColumn<QString>("button");
+        const QString kb = "KBD101RGB";
+        QTest::newRow("keys, neon") << kb << 0 << "toolButton_Neon";
+        QTest::newRow("keys, custom") << kb << 0 << "toolButton_CustomLed";
+        QTest::newRow("side, breath") << kb << 1 << "toolButton_SideBreath";
+        QTest::newRow("mouse, breath") << "MSD001" << 0 << "toolButton_Breath";
+    }
+    void okNeedsTheProfileFile()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, zone);
+        QFETCH(QString, button);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, model);
+        QVERIFY(id);
+        page.onCurIndexChangedMainPage(1);
+        if (zone == 1)
+            page.onCurIndexChanged_LedSelect(1);
+        page.findChild<QAbstractButton *>(button)->click();
+        QVERIFY(page.m_isLightChangeUnsaved);
+        if (button == "toolButton_CustomLed") {
+            keyboardButCustom *key = firstKey(page);
+            QVERIFY(key);
+            key->setCustomLightColor(QColor(255, 0, 0, 180));
+        }
+        const int ledType = page.m_colorWheelTool->m_colorInfoData.ledType;
+        const std::string file = profilePathOf(id).toStdString();
+        xmlInterface &xml = *fixture.xml;
+        const int usingBefore = xml.getLightUsingIndex(file, "1", zone);
+        QVERIFY(usingBefore != ledType);
+        auto bytes = [&] {
+            QFile f(QString::fromStdString(file));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(!before.isEmpty());
+        {
+            FileSizeLimit refused(16);
+            page.m_colorWheelTool->on_pushButton_OK_clicked();
+        }
+        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QVERIFY(page.m_isLightChangeUnsaved);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(xml.getLightUsingIndex(file, "1", zone), usingBefore);
+        // Nothing is left over to spoil the next OK.
+        QVERIFY(!page.m_lightStoreFailed);
+        QVERIFY(!page.m_lightReportsFailed);
+
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
+        QVERIFY(!page.m_isLightChangeUnsaved);
+        QCOMPARE(xml.getLightUsingIndex(file, "1", zone), ledType);
+        if (model.startsWith("MSD"))
+            return;
+        hidsim::clearWritten(id);
+        page.loadKeyboardProfile(page.m_profileIndex);
+        const int reportZone = zone == 0 ? 0x07 : 0x08;
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(id, reportZone).empty(), 5000);
+        QCOMPARE(int(hidsim::written(id, reportZone).back().bytes[6]), ledType);
+    }
+
+    // The light switch follows the device; a profile file that cannot take
+    // the new state is reported instead of a success.
+    void lightSwitchNeedsTheProfileFile()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
+        page.onCurIndexChangedMainPage(1);
+        const std::string file = profilePathOf(id).toStdString();
+        QCOMPARE(fixture.xml->getLightOpenOrClose(file, "1"), 0);
+        {
+            FileSizeLimit refused(16);
+            page.on_pushButton_LightOnOff_clicked();
+        }
+        QCOMPARE(lastNotice(page), QString("Close light failed"));
+        QCOMPARE(fixture.xml->getLightOpenOrClose(file, "1"), 0);
+        page.on_pushButton_LightOnOff_clicked();
+        QCOMPARE(lastNotice(page), QString("Close light successful"));
+        QCOMPARE(fixture.xml->getLightOpenOrClose(file, "1"), 1);
     }
 
     // The lists and maxima a device reports after the page has loaded it

@@ -6,6 +6,7 @@
 #include "DDevicePage.h"
 #include "DKeyConfigFunctionPage.h"
 #include "DevicePageTestSupport.h"
+#include "FileSizeLimit.h"
 #include "MainHidInterFace.h"
 #include "customKeyInfo.h"
 #include "hidsim.h"
@@ -391,6 +392,74 @@ private slots:
         const auto report = hidsim::written(kb.id, 0x14).front().bytes;
         QCOMPARE(
             (QList<int> { report[0], report[1], report[5], report[6], report[7] }), (QList<int> { 1, 0x14, 0, 1, 0 }));
+    }
+
+    // An action on the configurations whose files cannot be written says so,
+    // never that it succeeded: the files, the configurations offered and
+    // their names stay as they were.
+    void actionsNeedTheirFiles_data()
+    {
+        QTest::addColumn<QString>("failure"); // the action is the row's name
+        const QString failed = "Operate failed";
+        QTest::newRow("fast config") << failed;
+        QTest::newRow("clean layer") << failed;
+        QTest::newRow("create") << failed;
+        QTest::newRow("delete") << failed;
+        QTest::newRow("restore") << failed;
+        QTest::newRow("rename") << failed;
+        QTest::newRow("factory reset") << QString("Restore the factory settings failed");
+    }
+    void actionsNeedTheirFiles()
+    {
+        QFETCH(QString, failure);
+        const QString action = QString::fromLatin1(QTest::currentDataTag());
+        OnboardDevice kb("KBD100RGB");
+        kb.enter();
+        DDevicePage &page = kb.page();
+        page.onProfileCreateNew(); // a second configuration, so that one can be deleted
+        QCOMPARE(lastNotice(page), QString("Create new config successful"));
+        page.m_confirmKeepFn1 = [] { return false; };
+        page.m_confirmFactoryReset = [] { return true; };
+        auto files = [&] {
+            QList<QByteArray> contents;
+            for (const std::string &path : { kb.listPath(), kb.layerPath(0), kb.layerPath(1), kb.layerPath(2) }) {
+                QFile file(QString::fromStdString(path));
+                contents << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing"));
+            }
+            return contents;
+        };
+        auto offered = [&] {
+            QStringList names;
+            QComboBox *box = page.ui->comboBox_OnboardProfile;
+            for (int i = 0; i < box->count(); ++i)
+                names << box->itemText(i);
+            return names << box->currentText() << QStringList(page.m_onboardConfigNameMap.keys()).join(',')
+                         << page.m_currentOnboardProfileName;
+        };
+        const QList<QByteArray> filesBefore = files();
+        const QStringList offeredBefore = offered();
+        {
+            FileSizeLimit refused(16);
+            if (action == "fast config")
+                page.onConfigQWERTY();
+            else if (action == "clean layer")
+                page.onConfigCleanLayer();
+            else if (action == "create")
+                page.onProfileCreateNew();
+            else if (action == "delete")
+                page.onProfileDelete();
+            else if (action == "restore")
+                page.onProfileRestore();
+            else if (action == "rename")
+                kb.rename(page.currentOnboardProfileIndex, "Work");
+            else if (action == "factory reset")
+                page.on_toolButton_RestoreFactorySettings_clicked();
+            else
+                QFAIL("unknown action");
+        }
+        QCOMPARE(lastNotice(page), failure);
+        QCOMPARE(files(), filesBefore);
+        QCOMPARE(offered(), offeredBefore);
     }
 
     void exportAndImportRoundTrip()

@@ -1,0 +1,82 @@
+// The tickers that pace the light engines: stopping and starting them again,
+// however soon, never waits for their thread, and the ticks go on.
+#include "updateLightMainThreadUI.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+
+class tst_LightPacing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A long tick makes a wait for the sleeping loop plain to see: the stop
+    // and the start together take far less than one tick, and a tick comes
+    // again afterwards.
+    void stopAndStartReturnAtOnce_data()
+    {
+        QTest::addColumn<bool>("endThread"); // stopAndWait() instead of stopPacing()
+        QTest::newRow("stop, start within the tick") << false;
+        QTest::newRow("end the thread, start again") << true;
+    }
+    void stopAndStartReturnAtOnce()
+    {
+        QFETCH(bool, endThread);
+        const int tickMs = 1000;
+        updateLightMainThreadUI ticker;
+        ticker.m_tick = tickMs;
+        QSignalSpy ticks(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+        ticker.startPacing();
+        QVERIFY(ticks.wait(10 * tickMs));
+        // The loop now sleeps towards its next tick, a whole tick away.
+        QElapsedTimer clock;
+        clock.start();
+        if (endThread)
+            ticker.stopAndWait();
+        else
+            ticker.stopPacing();
+        ticker.startPacing();
+        const qint64 spent = clock.elapsed();
+        QVERIFY2(spent < tickMs / 2, qPrintable(QStringLiteral("stop and start took %1 ms").arg(spent)));
+        QVERIFY(ticker.m_running);
+        ticks.clear();
+        QVERIFY(ticks.wait(10 * tickMs));
+        ticker.stopAndWait();
+        QVERIFY(!ticker.isRunning());
+    }
+
+    // A stopped ticker does not tick (its thread is parked, not pacing), and
+    // its thread is ended on destruction without waiting out a tick.
+    void stoppedTickerIsQuiet()
+    {
+        const int tickMs = 1000;
+        QElapsedTimer clock;
+        {
+            updateLightMainThreadUI ticker;
+            ticker.m_tick = tickMs;
+            QSignalSpy ticks(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
+            ticker.startPacing();
+            QVERIFY(ticks.wait(10 * tickMs));
+            ticker.stopPacing();
+            QCoreApplication::processEvents();
+            ticks.clear();
+            // Four ticks' time: a ticker still pacing would tick three times
+            // or more; one tick may have been on its way as the stop came.
+            QElapsedTimer quiet;
+            quiet.start();
+            while (quiet.elapsed() < 4 * tickMs)
+                ticks.wait(int(std::max<qint64>(1, 4 * tickMs - quiet.elapsed())));
+            QVERIFY2(ticks.size() <= 1, qPrintable(QStringLiteral("%1 ticks while stopped").arg(ticks.size())));
+            ticker.startPacing();
+            ticks.clear();
+            QVERIFY(ticks.wait(10 * tickMs));
+            clock.start();
+        }
+        QVERIFY2(clock.elapsed() < tickMs / 2, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    }
+};
+
+QTEST_MAIN(tst_LightPacing)
+#include "tst_lightpacing.moc"
