@@ -134,6 +134,7 @@ private slots:
         page.m_chooseExportFolder = [&] { return folder.path(); };
         page.m_chooseImportFile = [&] { return folder.filePath("Saved.xml"); };
         page.m_confirmKeepFn1 = [] { return false; };
+        page.m_confirmReplaceExport = [] { return true; };
         kb.rename(1, "Saved");
         page.onProfileExport();
         page.onProfileCreateNew();
