@@ -819,6 +819,9 @@ bool xmlInterface::Batch::commit()
     }
     for (const std::string &path : paths)
         m_result = saveKept(path) && m_result;
+    // A failed save above marks this thread's batch as lost; that mark belongs
+    // to this batch only, not to the next one.
+    lostBatches().erase(self);
     return m_result;
 }
 

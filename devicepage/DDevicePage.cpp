@@ -338,6 +338,12 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    // A link that goes with the page takes replies still on their way as it
+    // ends; what they say (a lost device, a profile key) reaches no page.
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks)) {
+        if (link)
+            link->disconnect(this);
+    }
     for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks)) {
         if (link && link->m_hidInterface) {
             link->m_hidInterface->hidClose();

@@ -99,6 +99,8 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int linkIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    // A link being destroyed is past retiring.
+    m_retiring = true;
     m_closing = true;
     // Reports still on their way to the key path are freed unread, and no
     // new ones come once the I/O thread has stopped.

@@ -195,6 +195,12 @@ private slots:
         QVERIFY(m_xml.setProfileIndex(file.path(), 2));
         QVERIFY(!bytes(file.path()).contains("keyCode=\"200\""));
         QCOMPARE(keyValue(m_xml, file.path(), "4"), QString("5"));
+
+        // The failure was that batch's: the next one saves.
+        xmlInterface::Batch next;
+        QVERIFY(m_xml.addKeyItem(file.path(), "1", "201", "Y", "0", "1", "1", "5"));
+        QVERIFY(next.commit());
+        QVERIFY(bytes(file.path()).contains("keyCode=\"201\""));
     }
 };
 
