@@ -65,7 +65,6 @@ public:
     // it are dropped. Whoever keeps a pointer to the link, or to its
     // interface, lets go of it before calling this.
     void retire();
-    bool isRetiring() const { return m_retiring; }
     // Runs fn on the key path's thread with the key path and returns when it
     // ran (for tests and benchmarks that look at its state).
     void callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn);

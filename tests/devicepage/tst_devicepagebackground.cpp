@@ -37,19 +37,6 @@ int lightSyncState(int deviceId)
     return it == spec.data.end() || it->second.empty() ? -1 : it->second[0];
 }
 
-// Every report queued for the device before this call has been written once
-// a marker report queued now has been.
-bool flushed(DDeviceKeyboardLink *link, int deviceId)
-{
-    const size_t before = hidsim::written(deviceId, 0x21).size();
-    link->inquireLcdConfig();
-    QElapsedTimer timer;
-    timer.start();
-    while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return hidsim::written(deviceId, 0x21).size() > before;
-}
-
 } // namespace
 
 class tst_DevicePageBackground : public QObject

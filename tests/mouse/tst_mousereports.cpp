@@ -64,17 +64,6 @@ Bytes bytesOf(const hidsim::WrittenReport &report, int from, int count)
     return out;
 }
 
-macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay)
-{
-    macroEventInfo e {};
-    std::strcpy(e.mark, "0123456789abcdef");
-    std::strcpy(e.type, type);
-    std::strcpy(e.keyCode, code);
-    std::strcpy(e.operateExplain, explain);
-    std::strcpy(e.delay, delay);
-    return e;
-}
-
 } // namespace
 
 class tst_MouseReports : public QObject

@@ -56,19 +56,6 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every report queued for the device before this call has been written once
-// a marker report queued now has been.
-bool flushed(DDeviceKeyboardLink *link, int deviceId)
-{
-    const size_t before = hidsim::written(deviceId, 0x21).size();
-    link->inquireLcdConfig();
-    QElapsedTimer timer;
-    timer.start();
-    while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return hidsim::written(deviceId, 0x21).size() > before;
-}
-
 // Active-level byte of the DPI tables the device was sent, in order.
 QList<int> dpiTablesSent(int deviceId)
 {
@@ -76,17 +63,6 @@ QList<int> dpiTablesSent(int deviceId)
     for (const hidsim::WrittenReport &report : hidsim::written(deviceId, 0x41))
         active << report.bytes[6];
     return active;
-}
-
-macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay)
-{
-    macroEventInfo e {};
-    std::strcpy(e.mark, "0123456789abcdef");
-    std::strcpy(e.type, type);
-    std::strcpy(e.keyCode, code);
-    std::strcpy(e.operateExplain, explain);
-    std::strcpy(e.delay, delay);
-    return e;
 }
 
 } // namespace

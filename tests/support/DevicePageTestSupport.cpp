@@ -2,10 +2,13 @@
 
 #include "CbNotice.h"
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "hidsim.h"
 #include "xmlInterface.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -78,5 +81,27 @@ QString profilePathOf(int deviceId)
 }
 
 QString lastNotice(DDevicePage &page) { return page.m_notice->text(); }
+
+bool flushed(DDeviceKeyboardLink *link, int deviceId)
+{
+    const size_t before = hidsim::written(deviceId, 0x21).size();
+    link->inquireLcdConfig();
+    QElapsedTimer timer;
+    timer.start();
+    while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return hidsim::written(deviceId, 0x21).size() > before;
+}
+
+macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay)
+{
+    macroEventInfo e {};
+    std::strcpy(e.mark, "0123456789abcdef");
+    std::strcpy(e.type, type);
+    std::strcpy(e.keyCode, code);
+    std::strcpy(e.operateExplain, explain);
+    std::strcpy(e.delay, delay);
+    return e;
+}
 
 } // namespace DevicePageTestSupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidStructInfo.h"
+#include "macroEventInfo.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class DDevicePage;
+class DDeviceKeyboardLink;
 class xmlInterface;
 
 // Shared set-up of the tests that drive the device page over simulated devices.
@@ -37,5 +39,12 @@ QString profilePathOf(int deviceId);
 
 // Text of the last toast of the page.
 QString lastNotice(DDevicePage &page);
+
+// Every report queued for the device before this call has been written once
+// a marker report queued now has been (waits at most 5 s).
+bool flushed(DDeviceKeyboardLink *link, int deviceId);
+
+// A macro event with a fixed mark.
+macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay);
 
 } // namespace DevicePageTestSupport
