@@ -649,7 +649,10 @@ private slots:
         QCOMPARE(page->ui->stackedWidget_KeyboardArea->currentWidget(), page->ui->page_KeyboardShow);
         QVERIFY(page->ui->label_AccessNotice->isVisibleTo(page));
         QCOMPARE(page->ui->label_AccessNotice->text(), DeviceAccessNotice::text());
-        QVERIFY(window.m_accessRetryTimer->isActive());
+        // The program keeps trying the locked device (the retry is a single
+        // shot started again after each look, so it is waited for, not looked at).
+        QSignalSpy retried(window.m_accessRetryTimer, &QTimer::timeout);
+        QVERIFY(retried.wait(20000));
 
         // The rule is installed: both devices open and the notice goes.
         hidsim::setFaults(lockedId, {});
