@@ -247,13 +247,22 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     }
     const QString file = exportFilePathFor(folder, strProfileName, strProfileIndex);
     const std::string target = file.toLocal8Bit().toStdString();
-    bool written = true;
-    if (!QFileInfo::exists(file))
-        written = m_xmlInterface->createXmlFile(target);
-    else if (!isProfileFile(file))
-        written = false; // another file of that name is left alone
-    written = written
-        && m_xmlInterface->importElement(profilePath(), target, strProfileIndex.toLatin1().constData(), false, 0);
+    const std::string source = profilePath();
+    const QByteArray key = strProfileIndex.toLatin1();
+    bool written = false;
+    if (!QFileInfo::exists(file)) {
+        // A new file is put together in memory and written once, and only
+        // when the profile is there to go in it.
+        xmlInterface::Batch batch;
+        written = m_xmlInterface->findElement(source, key.constData()) && m_xmlInterface->createXmlFile(target)
+            && m_xmlInterface->importElement(source, target, key.constData(), false, 0);
+        written = batch.commit() && written;
+        // A file this export made but could not fill does not stay behind.
+        if (!written)
+            QFile::remove(file);
+    } else if (isProfileFile(file)) {
+        written = m_xmlInterface->importElement(source, target, key.constData(), false, 0);
+    } // another file of that name is left alone
     showNotice(written ? tr("Export profile successful") : tr("Export profile failed"));
 }
 

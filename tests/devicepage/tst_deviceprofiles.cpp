@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <tinyxml.h>
@@ -751,6 +752,74 @@ private slots:
         kb.page().m_chooseExportFolder = [] { return QString("/nonexistent/folder"); };
         kb.row(0)->onProfileExport();
         QCOMPARE(lastNotice(kb.page()), QString("Export profile failed"));
+    }
+
+    // An export writes its file once: a new file is made with the profile in
+    // it, an earlier export takes one more profile. One that fails leaves no
+    // file behind and says so.
+    void exportWritesTheFileOnce_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<bool>("earlierExport");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<bool>("folderIsAFile");
+        QTest::addColumn<QStringList>("exported"); // empty: the export fails
+        QTest::newRow("new file") << "1" << false << false << false << QStringList { "1" };
+        QTest::newRow("onto an earlier export") << "1" << true << false << false << QStringList { "1", "1" };
+        QTest::newRow("profile not in the file") << "9" << false << false << false << QStringList();
+        QTest::newRow("disk full") << "1" << false << true << false << QStringList();
+        QTest::newRow("folder is a file") << "1" << false << false << true << QStringList();
+    }
+    void exportWritesTheFileOnce()
+    {
+        QFETCH(QString, index);
+        QFETCH(bool, earlierExport);
+        QFETCH(bool, diskFull);
+        QFETCH(bool, folderIsAFile);
+        QFETCH(QStringList, exported);
+        Device kb("KBD101RGB");
+        kb.openPanel();
+        QTemporaryDir parent;
+        QString folder = parent.path();
+        if (folderIsAFile) {
+            folder = parent.filePath("plain");
+            QFile plain(folder);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        kb.page().m_chooseExportFolder = [&folder] { return folder; };
+        const QString file = folder + "/Profile" + index + ".xml";
+        if (earlierExport) {
+            kb.page().onExportProfileChildList(index, "Profile" + index);
+            QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
+        }
+        const int savesBefore = xmlInterface::saveCount(QFile::encodeName(file).toStdString());
+        if (diskFull) {
+            FileSizeLimit limit { rlim_t(200) };
+            kb.page().onExportProfileChildList(index, "Profile" + index);
+        } else {
+            kb.page().onExportProfileChildList(index, "Profile" + index);
+        }
+        const int saves = xmlInterface::saveCount(QFile::encodeName(file).toStdString()) - savesBefore;
+        if (exported.isEmpty()) {
+            QCOMPARE(lastNotice(kb.page()), QString("Export profile failed"));
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(saves <= 1);
+            if (!folderIsAFile)
+                QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+            return;
+        }
+        QCOMPARE(lastNotice(kb.page()), QString("Export profile successful"));
+        QCOMPARE(saves, 1);
+        // The profiles of the file, in file order.
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&written);
+        QStringList indexes;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("config"))
+                indexes << reader.attributes().value("index").toString();
+        }
+        QCOMPARE(indexes, exported);
     }
 
     void panelRefusedInOnboardMode()
