@@ -375,6 +375,34 @@ QByteArray DDevicePage::profileKey() const { return QByteArray::number(m_profile
 
 std::string DDevicePage::profilePath() const { return std::string(m_profileFilePath); }
 
+DDevicePage::DeviceTicket DDevicePage::takeDeviceTicket() const
+{
+    DeviceTicket ticket;
+    ticket.link = m_currentLink;
+    ticket.hadLink = m_currentLink != nullptr;
+    ticket.kind = m_currentHidInfo.hidType;
+    ticket.profilePath = profilePath();
+    ticket.profileIndex = m_profileIndex;
+    ticket.onboardMode = m_onboardMode;
+    ticket.onboardConfig = currentOnboardProfileIndex;
+    for (const char *path :
+        { m_onboardProFilePath, m_onboardDefaultFilePath, m_onboardFN1FilePath, m_onboardNewFNFilePath }) {
+        ticket.onboardFiles += path;
+        ticket.onboardFiles += '\n';
+    }
+    return ticket;
+}
+
+bool DDevicePage::stillOnPage(const DeviceTicket &ticket) const
+{
+    // A link whose device went is gone, or retired and no longer the current one.
+    const DeviceTicket now = takeDeviceTicket();
+    const bool sameLink = ticket.hadLink ? ticket.link && ticket.link == now.link : !now.hadLink;
+    return sameLink && ticket.kind == now.kind && ticket.profilePath == now.profilePath
+        && ticket.profileIndex == now.profileIndex && ticket.onboardMode == now.onboardMode
+        && ticket.onboardConfig == now.onboardConfig && ticket.onboardFiles == now.onboardFiles;
+}
+
 bool DDevicePage::profileFileExists() const
 {
     return m_profileFilePath[0] && QFileInfo(QString::fromLocal8Bit(m_profileFilePath)).isFile();
@@ -793,10 +821,17 @@ int DDevicePage::showTipInfoDia()
         window->pos().y() + (window->height() - m_tipInfoDia->height()) / 2);
     m_tipInfoDia->setWindowModality(Qt::WindowModal);
     m_tipInfoDia->m_choice = 0;
+    const DeviceTicket ticket = takeDeviceTicket();
     m_tipInfoDia->exec();
     // A dismissal without the dialog's buttons (Escape) must not leave the
     // overlay behind.
     onTipInfoDiaClose();
+    // The change to save was made on the device the question was about; with
+    // another device on the page there is nothing to save, and the page stays.
+    if (m_tipInfoDia->m_choice == 1 && !stillOnPage(ticket)) {
+        showNotice(tr("Set light effect failed"));
+        return 0;
+    }
     return m_tipInfoDia->m_choice;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <string>
 
 class ArrowWidget;
 struct CustomLedInfo;
@@ -310,6 +311,27 @@ public:
     std::function<QString()> m_chooseExportFolder;
     std::function<QString()> m_chooseLinkedProgram;
     std::function<bool()> m_confirmResetProfile;
+
+    // An action that waits for the user (a question, a file dialog) takes
+    // its device when the user starts it: the link, the kind, the profile
+    // file and profile, the on-board files and configuration. Removals and
+    // reloads handled during the wait may move the page to another device;
+    // the action then writes and sends nothing and shows its failure.
+    struct DeviceTicket
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        bool hadLink = false;
+        int kind = -1;
+        std::string profilePath;
+        int profileIndex = 0;
+        int onboardMode = 0;
+        int onboardConfig = 0;
+        std::string onboardFiles;
+    };
+    DeviceTicket takeDeviceTicket() const;
+    // True when the ticket's device is still the one on the page, with the
+    // same files and profile.
+    bool stillOnPage(const DeviceTicket &ticket) const;
 
     // Key assignment: key-function captions, menu mapping and sleep-time wait.
     QString macroModeText();

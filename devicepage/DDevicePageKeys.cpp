@@ -333,7 +333,15 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
     if (m_stopPageIndexp == 1)
         return;
     auto *dialog = new DSetingSpecialKeyModeDia(this);
-    connect(dialog, SIGNAL(sigModeSelection(int)), this, SLOT(onModeSelection_SpecialKey(int)));
+    // The choice goes to the keyboard the dialog was opened for.
+    const DeviceTicket ticket = takeDeviceTicket();
+    connect(dialog, &DSetingSpecialKeyModeDia::sigModeSelection, this, [this, ticket](int mode) {
+        if (!stillOnPage(ticket)) {
+            showNotice(tr("Operate failed"));
+            return;
+        }
+        onModeSelection_SpecialKey(mode);
+    });
     dialog->exec();
 }
 

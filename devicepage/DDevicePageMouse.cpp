@@ -716,10 +716,15 @@ void DDevicePage::sendDpiTableTo(DDeviceKeyboardLink *mouse)
 
 void DDevicePage::onResetoreMouseCurrentProfile()
 {
+    const DeviceTicket ticket = takeDeviceTicket();
     if (m_confirmResetProfile && !m_confirmResetProfile())
         return;
     if (!m_xmlInterface)
         return;
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
     const std::string path = profilePath();
     const QByteArray key = profileKey();
     ProfileInfo info {};

@@ -396,6 +396,7 @@ void DDevicePage::on_pushButton_Fn1Key_clicked()
 
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
+    const DeviceTicket ticket = takeDeviceTicket();
     const bool yes = m_confirmFactoryReset
         ? m_confirmFactoryReset()
         : QMessageBox::question(
@@ -403,6 +404,10 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
             == 0;
     if (!yes)
         return;
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Restore the factory settings failed"));
+        return;
+    }
     // The keyboard is told first: when it cannot take the report the layer
     // files stay as they are, so they keep matching the keyboard.
     unsigned char report[64] = { 0x01, 0x14 };
@@ -561,12 +566,17 @@ bool DDevicePage::onConfigCleanLayer()
     const bool special = QString::fromUtf8(m_currentHidInfo.hidName) == QLatin1String("KBD011RGB");
     bool keep = false;
     if (m_onboardInteractive) {
+        const DeviceTicket ticket = takeDeviceTicket();
         if (m_confirmKeepFn1) {
             keep = m_confirmKeepFn1();
         } else {
             const QString text = special ? tr("Do you want to keep the FN key setting?")
                                          : tr("Do you want to keep the FN1 key setting?");
             keep = QMessageBox::question(this, tr("Tip"), text, tr("Yes"), tr("No"), QString(), 0, -1) == 0;
+        }
+        if (!stillOnPage(ticket)) {
+            showNotice(tr("Operate failed"));
+            return false;
         }
     }
     const char *layerFile = onboardLayerPath(m_onboardLayer);
@@ -859,9 +869,14 @@ void DDevicePage::on_pushButton_OnboardSave_clicked()
 void DDevicePage::onProfileExport()
 {
     qDebug().noquote() << "------------ *** On-board [Export] *** -------------";
+    const DeviceTicket ticket = takeDeviceTicket();
     const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
+        return;
+    }
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Export profile failed"));
         return;
     }
     // An earlier export of that name is replaced only when the user agrees.
@@ -873,7 +888,7 @@ void DDevicePage::onProfileExport()
             : QMessageBox::question(this, tr("Tip"), tr("The file already exists, do you want to replace it?"),
                   tr("Yes"), tr("No"), QString(), 0, -1)
                 == 0;
-        if (!replace) {
+        if (!replace || !stillOnPage(ticket)) {
             showNotice(tr("Export profile failed"));
             return;
         }
@@ -921,9 +936,14 @@ bool DDevicePage::exportOnboardConfig(const QString &folder)
 
 void DDevicePage::onProfileImport()
 {
+    const DeviceTicket ticket = takeDeviceTicket();
     const QString file = m_chooseImportFile ? m_chooseImportFile() : QString();
     if (file.isEmpty()) {
         showNotice(tr("Please select import file first"));
+        return;
+    }
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Import profile failed"));
         return;
     }
     showNotice(importOnboardConfig(file) ? tr("Import profile successful") : tr("Import profile failed"));

@@ -184,9 +184,14 @@ void DDevicePage::on_pushButton_Import_clicked()
 {
     if (!m_xmlInterface || !m_profileFilePath[0])
         return;
+    const DeviceTicket ticket = takeDeviceTicket();
     const QString chosen = m_chooseImportFile ? m_chooseImportFile() : QString();
     if (chosen.isEmpty()) {
         showNotice(tr("Please select import file first"));
+        return;
+    }
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Import profile failed"));
         return;
     }
     const std::string path = profilePath();
@@ -240,9 +245,14 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
 {
     if (!m_xmlInterface)
         return;
+    const DeviceTicket ticket = takeDeviceTicket();
     const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
     if (folder.isEmpty()) {
         showNotice(tr("Please select save directory first"));
+        return;
+    }
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Export profile failed"));
         return;
     }
     const QString file = exportFilePathFor(folder, strProfileName, strProfileIndex);
@@ -460,7 +470,13 @@ void DDevicePage::loadKeyboardProfile(int profileIndex)
 
 void DDevicePage::on_pushButton_selectAppPath_clicked()
 {
+    const DeviceTicket ticket = takeDeviceTicket();
     const QString chosen = m_chooseLinkedProgram ? m_chooseLinkedProgram() : QString();
+    // The program goes into the editor of the profile it was chosen for.
+    if (!chosen.isEmpty() && !stillOnPage(ticket)) {
+        showNotice(tr("Modify profile info failed"));
+        return;
+    }
     if (!chosen.isEmpty() && QFileInfo(chosen).isFile()) {
         ui->textEdit_profileLinkProgram->clear();
         ui->textEdit_profileLinkProgram->setPlainText(chosen);
@@ -494,10 +510,15 @@ void DDevicePage::on_pushButton_OK_clicked()
 
 void DDevicePage::onResetoreCurrentProfile()
 {
+    const DeviceTicket ticket = takeDeviceTicket();
     if (m_confirmResetProfile && !m_confirmResetProfile())
         return;
     if (!m_xmlInterface)
         return;
+    if (!stillOnPage(ticket)) {
+        showNotice(tr("Reset the current profile failed"));
+        return;
+    }
     m_keyboardLightUsingIndex = 2;
     m_sideLightUsingIndex = 2;
     qDebug() << "--------------------------- Reset Profile ----------------------------";
