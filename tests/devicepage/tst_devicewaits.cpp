@@ -265,14 +265,14 @@ private slots:
         }
 
         QVERIFY(moved);
-        QCOMPARE(lastNotice(page), notice);
         QVERIFY(flushed(page.m_currentLink, b));
         for (uint8_t command : kSettingCommands)
-            QVERIFY2(hidsim::written(b, command).empty(), qPrintable(QString::number(command, 16)));
+            QVERIFY2(hidsim::written(b, command).empty(), qPrintable(QString("command %1").arg(command, 0, 16)));
         const QMap<QString, QByteArray> now = filesIn(folders);
         QCOMPARE(now.keys(), files.keys());
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(lastNotice(page), notice);
     }
 };
 
