@@ -307,11 +307,14 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
     m_onboardSelectedKeyDec = keyDec;
     m_onboardSelectedKeyChar = keyCharacter;
     const DOnboardPage *view = m_onboardPage;
+    const DeviceTicket ticket = takeDeviceTicket();
     QMenu menu(this);
     QAction *empty = menu.addAction(tr("Empty"));
-    connect(empty, &QAction::triggered, this, [this, view] {
-        if (view && m_onboardPage == view && m_onboardMode == 1)
+    connect(empty, &QAction::triggered, this, [this, view, ticket] {
+        if (view && m_onboardPage == view && m_onboardMode == 1 && stillOnPage(ticket))
             onEmptyForKey();
+        else
+            showNotice(tr("Empty the key failed"));
     });
     ++m_onboardMenuDepth;
     menu.exec(QCursor::pos());

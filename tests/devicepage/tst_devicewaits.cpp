@@ -14,6 +14,7 @@
 #include "xmlInterface.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QDirIterator>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ enum Action {
     OnboardExportFolder,
     OnboardExportReplace,
     OnboardImport,
+    OnboardKeyMenu,
     SpecialKeyMode,
     UnsavedLightQuestion,
 };
@@ -117,6 +119,9 @@ private slots:
         QTest::newRow("on-board import file") << int(OnboardImport) << "KBD100RGB"
                                               << "KBD155BTRGB"
                                               << "Import profile failed";
+        QTest::newRow("on-board key menu, Empty") << int(OnboardKeyMenu) << "KBD100RGB"
+                                                  << "KBD155BTRGB"
+                                                  << "Empty the key failed";
         QTest::newRow("special key mode dialog") << int(SpecialKeyMode) << "KBD101RGB"
                                                  << "KBD100RGB"
                                                  << "Operate failed";
@@ -142,7 +147,7 @@ private slots:
         QVERIFY(QFile::exists(profilePathOf(a)) && QFile::exists(profilePathOf(b)));
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const bool onboard = action >= FactoryReset && action <= OnboardImport;
+        const bool onboard = action >= FactoryReset && action <= OnboardKeyMenu;
         if (onboard) {
             page.onCurIndexChangedSelMode(1);
             QCOMPARE(page.m_onboardMode, 1);
@@ -250,6 +255,24 @@ private slots:
         case OnboardImport:
             page.onProfileImport();
             break;
+        case OnboardKeyMenu: {
+            // A key with a function, for Empty to take away.
+            QVERIFY(fixture.xml->replaceKeyItem(page.onboardLayerPath(0), "1", "4", "A", "0", "1", "1", "5"));
+            page.m_onboardLayer = 0;
+            page.show();
+            bool chosen = false;
+            QTimer::singleShot(10, &scope, [&] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    unplugStarted();
+                    menu->actions().first()->trigger();
+                    menu->close();
+                    chosen = true;
+                }
+            });
+            page.onKeyboardMouseRightKeyClicked(4, "A");
+            QVERIFY(chosen);
+            break;
+        }
         case SpecialKeyMode:
             answerDialog("pushButton_Submit");
             emit page.m_keyboardPage->sigKeyboardClicked_Special(-10, "Fn");
