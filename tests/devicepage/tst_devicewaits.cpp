@@ -14,8 +14,8 @@
 #include "xmlInterface.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QDirIterator>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
