@@ -63,8 +63,12 @@ public:
                 if (at(m_pos) != '<')
                     break; // the parser reads no further
             } else {
-                while (is(m_pos, Space))
+                // The parser may take the white space in front of text into
+                // the text (then read character by character).
+                while (is(m_pos, Space)) {
+                    noteLead(m_pos, at(m_pos));
                     ++m_pos;
+                }
                 const unsigned char c = at(m_pos);
                 if (c == 0)
                     break;
@@ -110,7 +114,11 @@ private:
     }
 
     // The last byte a UTF-8 lead byte at i may take with it.
-    void noteLead(size_t i, unsigned char c) { m_reachEnd = std::max(m_reachEnd, i + m_length[c]); }
+    void noteLead(size_t i, unsigned char c)
+    {
+        if (c >= 0x80)
+            m_reachEnd = std::max(m_reachEnd, i + m_length[c]);
+    }
 
     // Whether the text at i starts with word, compared without case as the
     // parser does in UTF-8 and in other documents; -1 when the two differ.
