@@ -351,12 +351,13 @@ bool XmlDepthGuard::loadFile(TiXmlDocument &doc, const std::string &path)
     std::fclose(file);
     if (failed || text.empty())
         return false;
-    // What TiXmlDocument::LoadFile() does with the bytes: line ends become
-    // LF, then the text is parsed. The NUL bytes after the text keep the
-    // parser inside it when the text ends in a cut UTF-8 sequence: it steps
-    // over a whole sequence at once.
+    // What TiXmlDocument::LoadFile() does with the bytes: the text ends at
+    // the first NUL byte, line ends become LF, then the text is parsed. The
+    // parser steps over a whole UTF-8 sequence at once, so after a lead byte
+    // it would step over a NUL and read on: the bytes after the first NUL are
+    // dropped and NUL bytes follow the text.
     size_t kept = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
         if (text[i] == '\r') {
             text[kept++] = '\n';
             if (i + 1 < text.size() && text[i + 1] == '\n')
