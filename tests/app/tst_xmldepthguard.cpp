@@ -78,27 +78,21 @@ private slots:
         QTest::newRow("only a declaration") << utf8 << 0;
         QTest::newRow("comment") << utf8 + "<!-- <x><y><z> > -- --><a><b/><!----></a>" << 2;
         QTest::newRow("CDATA") << QByteArray("<a><![CDATA[<x><y><z>]]></a>") << 1;
-        QTest::newRow("quoted '>' and '/'")
-            << QByteArray("<a v=\"x>y/z\" w='</a>'><b u=\"/>\" t='>'/></a>") << 2;
+        QTest::newRow("quoted '>' and '/'") << QByteArray("<a v=\"x>y/z\" w='</a>'><b u=\"/>\" t='>'/></a>") << 2;
         QTest::newRow("entities") << QByteArray("<a v=\"&quot;>&#62;&#x3e;\">&lt;b&gt;<b/></a>") << 2;
         QTest::newRow("unquoted values") << QByteArray("<a v=1><b w=x/></a>") << 2;
         QTest::newRow("end tag with space") << QByteArray("<a><b></b ><c/></a >") << 2;
         QTest::newRow("doctype") << QByteArray("<!DOCTYPE a><a><b/></a>") << 2;
-        QTest::newRow("instruction ends at its first '>'")
-            << QByteArray("<a><?pi x=\"</a>\"?><b><c/></b></a>") << 3;
+        QTest::newRow("instruction ends at its first '>'") << QByteArray("<a><?pi x=\"</a>\"?><b><c/></b></a>") << 3;
         QTest::newRow("declaration value holding an end tag")
             << QByteArray("<r><?xml version=\"></r>\"?><a><b/></a></r>") << 3;
-        QTest::newRow("declaration other text ends at '>'")
-            << QByteArray("<r><?xml other=\"></r>\"?><a/>") << 1;
-        QTest::newRow("UTF-8 names and text") << utf8 + "<\xc3\xa4 \xc3\xb6=\"\xe2\x82\xac\">\xf0\x9f\x98\x80<b/>"
-                                                        "\xc3\xbc</\xc3\xa4>"
-                                              << 2;
-        QTest::newRow("lead byte before an end tag")
-            << utf8 + "<r><a>\xc3</a><a>\xc3</a><a/></a></a></r>" << 4;
-        QTest::newRow("lead byte before a closing quote")
-            << utf8 + "<r><a v=\"\xc3\"></a>\"><b/></a></r>" << 3;
-        QTest::newRow("byte order mark inside a tag")
-            << QByteArray("\xef\xbb\xbf<r><a \xef\xbb\xbf><b/></a></r>") << 3;
+        QTest::newRow("declaration other text ends at '>'") << QByteArray("<r><?xml other=\"></r>\"?><a/>") << 1;
+        QTest::newRow("UTF-8 names and text") << utf8
+                + "<\xc3\xa4 \xc3\xb6=\"\xe2\x82\xac\">\xf0\x9f\x98\x80<b/>"
+                  "\xc3\xbc</\xc3\xa4>" << 2;
+        QTest::newRow("lead byte before an end tag") << utf8 + "<r><a>\xc3</a><a>\xc3</a><a/></a></a></r>" << 4;
+        QTest::newRow("lead byte before a closing quote") << utf8 + "<r><a v=\"\xc3\"></a>\"><b/></a></r>" << 3;
+        QTest::newRow("byte order mark inside a tag") << QByteArray("\xef\xbb\xbf<r><a \xef\xbb\xbf><b/></a></r>") << 3;
         QTest::newRow("second root element") << QByteArray("<a/><b><c/></b>") << 2;
         QTest::newRow("text after the root is not read") << QByteArray("<a/>text<b><c><d/></c></b>") << 1;
         QTest::newRow("NUL ends the text") << QByteArray("<a/>\0<b><c/></b>", 16) << 1;
