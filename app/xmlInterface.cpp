@@ -1,5 +1,7 @@
 #include "xmlInterface.h"
 
+#include "XmlDepthGuard.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
@@ -286,7 +288,7 @@ CachedFile parseFile(const std::string &path, const FileStamp &stamp)
     // No row and column bookkeeping: nothing reports where a file is broken,
     // and it costs a tenth of the parse.
     parsed.doc->SetTabSize(0);
-    if (!parsed.doc->LoadFile(path.c_str()) || !parsed.doc->RootElement())
+    if (!XmlDepthGuard::loadFile(*parsed.doc, path) || !parsed.doc->RootElement())
         parsed.doc.reset();
     FileStamp after;
     if (!stampOf(path, after) || !(after == stamp))

@@ -1,6 +1,7 @@
 // Profile files: whole entries, lookup, lists, import, key items, bound macros,
 // features and sleep times.
 
+#include "DeepXml.h"
 #include "xmlTestFiles.h"
 
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("not well formed") << QByteArray("<Parameters profileIndex=\"4\">");
         QTest::newRow("no element") << QByteArray("<?xml version=\"1.0\" ?>\n<!-- nothing -->\n");
+        QTest::newRow("nested 40000 levels") << deeplyNestedFile();
     }
 
     void profileIndexOfMissingOrBrokenFile()

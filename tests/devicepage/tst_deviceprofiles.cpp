@@ -4,6 +4,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DeepXml.h"
 #include "DevicePageTestSupport.h"
 #include "FileSizeLimit.h"
 #include "LinkTestSupport.h"
@@ -637,6 +638,7 @@ private slots:
         QTest::newRow("oversized") << QByteArray(
             "<?xml version=\"1.0\"?><Parameters><config index=\"1\" name=\"big\"/>")
                                    << DDevicePage::kMaxImportFileSize + 1;
+        QTest::newRow("nested 40000 levels") << deeplyNestedFile() << qint64(0);
     }
     void importOfBadFiles()
     {
@@ -662,6 +664,28 @@ private slots:
         QCOMPARE(lastNotice(kb.page()), QString("Import profile failed"));
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), original);
+    }
+
+    // The device's own profile file nested far too deep is unreadable: an
+    // import into it fails and leaves it as it was.
+    void importIntoOwnFileNestedTooDeep()
+    {
+        Device kb("KBD101RGB", 1);
+        QTemporaryDir folder;
+        const QString good = folder.filePath("good.xml");
+        LinkTestSupport::createProfileFile(kb.xml(), good, 1, hidsim::spec(kb.id).hidType);
+        const QByteArray deep = deeplyNestedFile();
+        QFile own(kb.path);
+        QVERIFY(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(own.write(deep), qint64(deep.size()));
+        own.close();
+
+        kb.openPanel();
+        kb.page().m_chooseImportFile = [good] { return good; };
+        kb.page().on_pushButton_Import_clicked();
+        QCOMPARE(lastNotice(kb.page()), QString("Import profile failed"));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), deep);
     }
 
     void importOfAFolderFails()

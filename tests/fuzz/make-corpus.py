@@ -108,6 +108,12 @@ def store(out):
     write(out, 'fuzz_storeimport', 'profile', profile)
     write(out, 'fuzz_storeimport', 'macro', macro)
     write(out, 'fuzz_storeimport', 'layers', layers)
+    # The store's files and markup that the depth check must read as the parser does.
+    for name, text in (('profile', profile), ('macro', macro), ('layers', layers)):
+        write(out, 'fuzz_xmldepth', name, text)
+    write(out, 'fuzz_xmldepth', 'markup',
+          b'\xef\xbb\xbf<?xml version="1.0" encoding="UTF-8"?><!DOCTYPE r><r><!-- <x> --><![CDATA[<y>]]>'
+          b'<?pi </r>?><a v="x>y/z" w=\'</a>\' u=1><b/>\xc3\xa4 &lt;</a></r>')
 
 
 def layouts(out):

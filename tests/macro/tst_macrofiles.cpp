@@ -2,6 +2,7 @@
 // item with its rename mode and operation menu.
 
 #include "ArrowWidget.h"
+#include "DeepXml.h"
 #include "MacroPageFixture.h"
 #include "ReadOnlyStore.h"
 #include "macroMenuToolWidget.h"
@@ -195,6 +196,7 @@ private slots:
         QByteArray huge = head + "<macro index=\"1\" name=\"x\">" + item + "<!-- ";
         huge += QByteArray(int(DMacroPage::maxImportFileSize), 'x');
         QTest::newRow("huge") << huge + " --></macro></Parameters>\n";
+        QTest::newRow("nested 40000 levels") << deeplyNestedFile("macro");
     }
 
     void importRefusesBadFiles()

@@ -5,6 +5,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DKeyConfigFunctionPage.h"
+#include "DeepXml.h"
 #include "DevicePageTestSupport.h"
 #include "FileSizeLimit.h"
 #include "MainHidInterFace.h"
@@ -659,6 +660,7 @@ private slots:
         QTest::newRow("no configuration") << QByteArray("<?xml version=\"1.0\"?><Parameters profileIndex=\"1\"/>");
         QTest::newRow("children without index")
             << QByteArray("<?xml version=\"1.0\"?><Parameters><config name=\"x\"/></Parameters>");
+        QTest::newRow("nested 40000 levels") << deeplyNestedFile();
     }
     void importRefusesBadFiles()
     {
