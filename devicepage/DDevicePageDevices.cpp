@@ -511,7 +511,10 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         m_hidInfoMap.insert(newPath, info);
         m_isDeviceListBuilt = true;
         const QPointer<DDeviceKeyboardLink> link = createDeviceLink(info);
-        if (!m_oldDeviceItem || m_oldDeviceItem->m_hidType != info.hidType || m_oldDeviceItem->isHidden())
+        // A device of another kind is shown as it arrives, unless the page
+        // holds changes not saved yet: the device is listed and the page stays.
+        const bool showsDevice = m_oldDeviceItem && !m_oldDeviceItem->isHidden();
+        if (!showsDevice || (m_oldDeviceItem->m_hidType != info.hidType && !m_isLightChangeUnsaved))
             onHomePageDeviceItemClicked(newPath);
         giveLinkItsProfile(link, info);
         return;
@@ -892,8 +895,12 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         productOf(record), strHidName, record.hidType, QString::fromUtf8(record.chipName));
     row->show();
     m_isDeviceListBuilt = true;
-    m_oldDeviceItem = nullptr;
-    onHomePageDeviceItemClicked(strCurrentHidPath);
+    // Like any device that arrives: listed, and not shown while the page holds
+    // changes not saved yet.
+    if (!m_isLightChangeUnsaved || !m_oldDeviceItem || m_oldDeviceItem->isHidden()) {
+        m_oldDeviceItem = nullptr;
+        onHomePageDeviceItemClicked(strCurrentHidPath);
+    }
     republishList();
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 }

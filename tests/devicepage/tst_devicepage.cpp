@@ -464,6 +464,70 @@ private slots:
         QCOMPARE(currentName(page), QString("KBD101RGB"));
     }
 
+    // A keyboard arrives (plugged, or waking behind its receiver) while the
+    // mouse is on the page. With a light choice not saved yet the keyboard is
+    // listed and the page stays with the choice; without one the page shows
+    // the keyboard, as before.
+    void arrivalLeavesUnsavedChangesOnThePage_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("behindReceiver");
+        QTest::newRow("plugged, light choice unsaved") << true << false;
+        QTest::newRow("plugged, nothing unsaved") << false << false;
+        QTest::newRow("behind its receiver, light choice unsaved") << true << true;
+        QTest::newRow("behind its receiver, nothing unsaved") << false << true;
+    }
+    void arrivalLeavesUnsavedChangesOnThePage()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, behindReceiver);
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        const int dongle = behindReceiver ? hidsim::plug(hidsim::model("Dongle")) : 0;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records(behindReceiver ? QList<int> { mouse, dongle } : QList<int> { mouse }));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        DDeviceListItem *mouseRow = page.m_oldDeviceItem;
+        QVERIFY(mouseRow);
+        page.onCurIndexChangedMainPage(1);
+        if (unsaved) {
+            page.ui->toolButton_Breath->click();
+            QVERIFY(page.m_isLightChangeUnsaved);
+        }
+
+        QString keyboardPath;
+        QString keyboardName;
+        if (behindReceiver) {
+            keyboardName = "KBD155BTRGB";
+            keyboardPath = QString::fromStdString(hidsim::path(dongle));
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(keyboardPath)->isHidden(), 10000);
+        } else {
+            keyboardName = "KBD101RGB";
+            const int keyboard = hidsim::plug(hidsim::model("KBD101RGB"));
+            keyboardPath = QString::fromStdString(hidsim::path(keyboard));
+            QVERIFY(!page.updateHidDeviceList(records({ mouse, keyboard })));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        }
+        QVERIFY(page.m_deviceItemMap.contains(keyboardPath));
+        QVERIFY(page.m_deviceLinkMap.value(keyboardPath));
+        QCOMPARE(visibleRows(page), 2);
+
+        if (unsaved) {
+            QCOMPARE(currentName(page), QString("MSD001"));
+            QCOMPARE(page.m_oldDeviceItem, mouseRow);
+            QVERIFY(mouseRow->isSelected());
+            QVERIFY(page.m_mousePage && !page.m_keyboardPage);
+            QVERIFY(page.m_isLightChangeUnsaved);
+            QVERIFY(page.ui->toolButton_Breath->isSelected());
+            QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_MouseLight);
+        } else {
+            QCOMPARE(currentName(page), keyboardName);
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(keyboardPath));
+        }
+    }
+
     // A device that goes takes its link with it: the link ends its threads
     // and is freed, and nothing of the page keeps a pointer to it or to its
     // interface, whether it was the device on the page or not.
