@@ -875,14 +875,13 @@ void MainHidInterFace::onIdentifyFinished()
         // log tells it once for as long as it stays plugged.
         const bool toldBefore = identity.noPermission && m_noPermissionTold.contains(path);
         storeIdentity(path, identity, !toldBefore);
-        if (identity.noPermission)
-            m_noPermissionTold.insert(path);
-        else
-            m_noPermissionTold.remove(path);
-        if (identity.noPermission)
+        if (identity.noPermission) {
             m_noPermissionPaths.insert(path);
-        else
+            m_noPermissionTold.insert(path);
+        } else {
             m_noPermissionPaths.remove(path);
+            m_noPermissionTold.remove(path);
+        }
         if (!m_supportNameList.contains(identity.name)) {
             // A device that named its model is not asked again while it stays;
             // one that did not answer is asked on the next change.
@@ -983,8 +982,8 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
 // and build records, the log lines (when asked to).
 void MainHidInterFace::storeIdentity(const QString &path, const Identity &identity, bool log)
 {
-    for (const QString &line : identity.logLines) {
-        if (log)
+    if (log) {
+        for (const QString &line : identity.logLines)
             DDataManager::instance()->writeLog(line);
     }
     if (identity.hasVersion)

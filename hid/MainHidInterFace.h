@@ -212,8 +212,6 @@ private:
     // Paths of devices without permission that the log has told of; a path
     // leaves when its device is unplugged (a full rebuild keeps them).
     QSet<QString> m_noPermissionTold;
-
-private:
     // What identifying one path found; made off the GUI thread.
     struct Identity
     {
