@@ -148,9 +148,11 @@ public:
 
     // Path of the profile file of a device, inside the user configuration
     // directory; empty when the name cannot form a safe path or there is no
-    // serial number. The serial number's folder keeps letters and digits and
-    // spells out every other character (DDeviceKeyboardLink::pathSafeSerialNumber).
+    // serial number. The folder is named by profileFolderName.
     static QString profileFilePathFor(const QString &hidName, const QString &serialNumber);
+    // The folder of a serial number's files: letters and digits kept, every
+    // other character spelled out behind a marker; one folder per serial.
+    static QString profileFolderName(const QString &serialNumber);
     // File that an export of a profile writes into a folder: the profile name
     // made safe as one file name, so the file stays in that folder.
     static QString exportFilePathFor(const QString &folder, const QString &profileName, const QString &profileIndex);

@@ -116,11 +116,43 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
     // the model: no path then.
     if (serialNumber.isEmpty())
         return QString();
-    // The folder is the serial number with every character but letters and
-    // digits spelled out, so a serial of letters and digits names it as is.
-    const QString folder = DDeviceKeyboardLink::pathSafeSerialNumber(serialNumber);
-    return DDataManager::instance()->m_userConfigPath + QLatin1Char('/') + hidName + QLatin1Char('/') + folder
-        + QStringLiteral("/tavrinProFile.xml");
+    const QString modelFolder = DDataManager::instance()->m_userConfigPath + QLatin1Char('/') + hidName;
+    QString folder = profileFolderName(serialNumber);
+    // Earlier versions spelled the other characters out without a marker,
+    // which two serials could share. A folder of that name is taken over
+    // (renamed, so that no second device takes it too) by the first device
+    // that has none under the new name. A name that is itself a serial number
+    // a device keeps could be that device's folder: it stays where it is.
+    const QString earlier = DDeviceKeyboardLink::pathSafeSerialNumber(serialNumber);
+    QDir models(modelFolder);
+    if (earlier != folder && !DDeviceKeyboardLink::isValidSerialNumber(earlier) && !models.exists(folder)
+        && QFileInfo(models.filePath(earlier)).isDir() && !models.rename(earlier, folder)) {
+        qWarning() << "The profile folder" << models.filePath(earlier) << "could not be renamed to" << folder;
+        folder = earlier;
+    }
+    return modelFolder + QLatin1Char('/') + folder + QStringLiteral("/tavrinProFile.xml");
+}
+
+QString DDevicePage::profileFolderName(const QString &serialNumber)
+{
+    // Letters and digits stand for themselves. Any other character is spelled
+    // out after the marker '_': two hexadecimal digits, or 'u' and four for
+    // one beyond Latin-1. The marker is spelled out too, so each folder name
+    // comes from one serial number only.
+    QString folder;
+    for (const QChar c : serialNumber) {
+        const ushort u = c.unicode();
+        const bool alnum = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        if (alnum) {
+            folder.append(c);
+            continue;
+        }
+        folder.append(QLatin1Char('_'));
+        if (u > 0xFF)
+            folder.append(QLatin1Char('u'));
+        folder.append(QString::number(u, 16).rightJustified(u > 0xFF ? 4 : 2, QLatin1Char('0')).toUpper());
+    }
+    return folder;
 }
 
 void DDevicePage::waitForLink(DDeviceKeyboardLink *link)
@@ -479,7 +511,10 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         m_hidInfoMap.insert(newPath, info);
         m_isDeviceListBuilt = true;
         const QPointer<DDeviceKeyboardLink> link = createDeviceLink(info);
-        if (!m_oldDeviceItem || m_oldDeviceItem->m_hidType != info.hidType || m_oldDeviceItem->isHidden())
+        // A device of another kind is shown as it arrives, unless the page
+        // holds changes not saved yet: the device is listed and the page stays.
+        const bool showsDevice = m_oldDeviceItem && !m_oldDeviceItem->isHidden();
+        if (!showsDevice || (m_oldDeviceItem->m_hidType != info.hidType && !m_isLightChangeUnsaved))
             onHomePageDeviceItemClicked(newPath);
         giveLinkItsProfile(link, info);
         return;
@@ -860,8 +895,12 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         productOf(record), strHidName, record.hidType, QString::fromUtf8(record.chipName));
     row->show();
     m_isDeviceListBuilt = true;
-    m_oldDeviceItem = nullptr;
-    onHomePageDeviceItemClicked(strCurrentHidPath);
+    // Like any device that arrives: listed, and not shown while the page holds
+    // changes not saved yet.
+    if (!m_isLightChangeUnsaved || !m_oldDeviceItem || m_oldDeviceItem->isHidden()) {
+        m_oldDeviceItem = nullptr;
+        onHomePageDeviceItemClicked(strCurrentHidPath);
+    }
     republishList();
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 }

@@ -496,9 +496,13 @@ void DDevicePage::loadMouseDpiColors()
     if (levels.empty())
         return;
     QList<QColor> colors;
-    for (const dpiInfoData &level : levels)
+    QList<bool> enabled;
+    for (const dpiInfoData &level : levels) {
         colors.append(QColor(level.dpiColorR & 0xFF, level.dpiColorG & 0xFF, level.dpiColorB & 0xFF, 255));
-    m_mouseLightDealMain->setDpiColors(colors, usingIndex);
+        enabled.append(level.selectStatus == 1);
+    }
+    // The preview steps through the levels the DPI key steps through.
+    m_mouseLightDealMain->setDpiColors(colors, usingIndex, enabled);
 }
 
 void DDevicePage::resetScrollLogoLightButtons()

@@ -797,6 +797,7 @@ void MainHidInterFace::getHidList(int mode)
     m_settledPaths = enumerated - lostPaths;
     m_hasListed = true;
     m_noPermissionPaths.intersect(present);
+    m_noPermissionTold.intersect(present);
 
     QStringList toIdentify;
     if (mode == 10) {
@@ -870,11 +871,17 @@ void MainHidInterFace::onIdentifyFinished()
     for (const auto &result : qAsConst(results)) {
         const QString &path = result.first;
         const Identity &identity = result.second;
-        storeIdentity(path, identity);
-        if (identity.noPermission)
+        // A device that cannot be opened is tried again every few seconds; the
+        // log tells it once for as long as it stays plugged.
+        const bool toldBefore = identity.noPermission && m_noPermissionTold.contains(path);
+        storeIdentity(path, identity, !toldBefore);
+        if (identity.noPermission) {
             m_noPermissionPaths.insert(path);
-        else
+            m_noPermissionTold.insert(path);
+        } else {
             m_noPermissionPaths.remove(path);
+            m_noPermissionTold.remove(path);
+        }
         if (!m_supportNameList.contains(identity.name)) {
             // A device that named its model is not asked again while it stays;
             // one that did not answer is asked on the next change.
@@ -972,11 +979,13 @@ QString MainHidInterFace::getHidDeviceInfo(int vid, int pid, QString path)
 }
 
 // Keeps what identifying a path found: the name in its record, the version
-// and build records, the log lines.
-void MainHidInterFace::storeIdentity(const QString &path, const Identity &identity)
+// and build records, the log lines (when asked to).
+void MainHidInterFace::storeIdentity(const QString &path, const Identity &identity, bool log)
 {
-    for (const QString &line : identity.logLines)
-        DDataManager::instance()->writeLog(line);
+    if (log) {
+        for (const QString &line : identity.logLines)
+            DDataManager::instance()->writeLog(line);
+    }
     if (identity.hasVersion)
         m_versionInfoMap.insert(path, identity.version);
     if (identity.hasBuild)

@@ -209,6 +209,9 @@ private slots:
     void onIdentifyFinished();
 
 private:
+    // Paths of devices without permission that the log has told of; a path
+    // leaves when its device is unplugged (a full rebuild keeps them).
+    QSet<QString> m_noPermissionTold;
     // What identifying one path found; made off the GUI thread.
     struct Identity
     {
@@ -222,7 +225,7 @@ private:
         QStringList logLines; // daily log lines, written on the GUI thread
     };
     static Identity identify(const QString &path, int queryNumber);
-    void storeIdentity(const QString &path, const Identity &identity);
+    void storeIdentity(const QString &path, const Identity &identity, bool log = true);
     void finishHidList(QStringList paths, const QStringList &identified);
     // Reads until the device is closed; false when a read failed.
     bool readLoop(hid_device_ *device);

@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+
 DHomePage::DHomePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DHomePage)
@@ -82,8 +85,30 @@ void DHomePage::fillCompanyLinks()
     ui->label_CompanyLink_EN->setAlignment(Qt::AlignCenter);
 }
 
+namespace {
+
+bool sameDevices(const QList<hidStructInfo> &a, const QList<hidStructInfo> &b)
+{
+    const auto sameText = [](const char *x, const char *y, size_t size) { return std::strncmp(x, y, size) == 0; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](const hidStructInfo &x, const hidStructInfo &y) {
+        return x.vid == y.vid && x.pid == y.pid && x.hidType == y.hidType
+            && sameText(x.hidPath, y.hidPath, sizeof x.hidPath)
+            && sameText(x.manufacturer, y.manufacturer, sizeof x.manufacturer)
+            && sameText(x.product, y.product, sizeof x.product) && sameText(x.hidName, y.hidName, sizeof x.hidName)
+            && sameText(x.chipName, y.chipName, sizeof x.chipName);
+    });
+}
+
+} // namespace
+
 void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList)
 {
+    // The list comes again after every look for devices (every few seconds
+    // while a device cannot be opened): the cards are built again only when
+    // it changed.
+    if (m_hasDeviceList && sameDevices(hidStructInfoList, m_hidStructInfoList))
+        return;
+    m_hasDeviceList = true;
     m_hidStructInfoList = hidStructInfoList;
     updateDeviceView(hidStructInfoList);
 }
@@ -159,7 +184,7 @@ void DHomePage::changeAppTheme()
     ui->label_AccessNotice->setStyleSheet(
         QStringLiteral("QLabel#label_AccessNotice { color:rgb(%1);}").arg(theme.TextCheckedColor));
 
-    onHidDeviceListUpdateHome(m_hidStructInfoList);
+    updateDeviceView(m_hidStructInfoList);
 
     QFont tipFont = DDataManager::instance()->appFont(0);
     tipFont.setPointSize(22);

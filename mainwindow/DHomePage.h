@@ -59,6 +59,7 @@ private:
 
     Ui::DHomePage *ui;
     QList<hidStructInfo> m_hidStructInfoList;
+    bool m_hasDeviceList = false; // the list above came with the signal at least once
     DHomeDeviceListWidget *m_deviceListWidget = nullptr;
     ArrowWidget *m_qrCodeBubble = nullptr;
     QString m_webUrl;

@@ -157,9 +157,10 @@ void mouseLightDealMain::updateAroundLightConfig(colorInfoData c) { decode(aroun
 void mouseLightDealMain::updateScrollLightConfig(colorInfoData c) { decode(scroll(), c, m_scrollTicker->m_tick); }
 void mouseLightDealMain::updateLogoLightConfig(colorInfoData c) { decode(logo(), c, m_logoTicker->m_tick); }
 
-void mouseLightDealMain::setDpiColors(const QList<QColor> &dpiColors, int usingIndex)
+void mouseLightDealMain::setDpiColors(const QList<QColor> &dpiColors, int usingIndex, const QList<bool> &enabled)
 {
     m_dpiColors = dpiColors;
+    m_dpiEnabled = enabled;
     m_dpiIndex = usingIndex - 1;
 }
 
@@ -238,7 +239,16 @@ void mouseLightDealMain::nextDpiColor()
         return;
     if (m_aroundMode != RingDpiMode && m_scrollMode != AreaDpiMode && m_logoMode != AreaDpiMode)
         return;
-    m_dpiIndex = m_dpiIndex < DpiLevelCount - 1 ? m_dpiIndex + 1 : 0;
+    // The same steps as the key: disabled levels are passed over, and with
+    // none enabled the level stays.
+    int index = m_dpiIndex;
+    for (int tries = 0; tries < DpiLevelCount; ++tries) {
+        index = index >= 0 && index < DpiLevelCount - 1 ? index + 1 : 0;
+        if (m_dpiEnabled.isEmpty() || m_dpiEnabled.value(index, false)) {
+            m_dpiIndex = index;
+            return;
+        }
+    }
 }
 
 void mouseLightDealMain::keyPressLight()

@@ -52,7 +52,9 @@ public:
     void updateAroundLightConfig(colorInfoData c);
     void updateScrollLightConfig(colorInfoData c);
     void updateLogoLightConfig(colorInfoData c);
-    void setDpiColors(const QList<QColor> &dpiColors, int usingIndex);
+    // The colours of the DPI levels in order, the active level (1 to 5) and
+    // which levels the DPI key steps through (none given: every level).
+    void setDpiColors(const QList<QColor> &dpiColors, int usingIndex, const QList<bool> &enabled = {});
     void clearMouseColors();
     void startAllThreads();
     void stopAllThreads();
@@ -63,8 +65,8 @@ public:
 
     // Raises the Speed Respond ring by one segment (at most eight).
     void keyPressLight();
-    // Moves to the next DPI level colour (from the fifth back to the first)
-    // while an area shows the DPI mode.
+    // Moves to the next enabled DPI level colour (from the fifth back to the
+    // first), as the mouse's DPI key does, while an area shows the DPI mode.
     void nextDpiColor();
 
     bool isRunning() const;
@@ -95,6 +97,7 @@ public:
     bool m_uiRefreshEnabled = true;
     QList<mouseLightButtonCustom *> m_ledButtons;
     QList<QColor> m_dpiColors;
+    QList<bool> m_dpiEnabled;
     int m_dpiIndex = 0;
     bool m_scrollLinked = false;
     bool m_logoLinked = false;

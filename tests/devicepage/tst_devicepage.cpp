@@ -238,12 +238,14 @@ private slots:
         QTest::newRow("32 letters and digits")
             << "0416B23C00000000000000000000a777" << false << "0416B23C00000000000000000000a777";
         QTest::newRow("32 with dashes") << "0416B23C-0000-0000-0000-00000777" << false
-                                        << "0416B23C2D00002D00002D00002D00000777";
+                                        << "0416B23C_2D0000_2D0000_2D0000_2D00000777";
         QTest::newRow("32 with slashes and ..") << "../../../../../../../../../etc/x" << false
-                                                << "2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2F2E2E2Fetc2Fx";
-        QTest::newRow("32 dots") << QString(32, QLatin1Char('.')) << false << QString("2E").repeated(32);
+                                                << QString("_2E_2E_2F").repeated(9) + "etc_2Fx";
+        QTest::newRow("32 dots") << QString(32, QLatin1Char('.')) << false << QString("_2E").repeated(32);
         QTest::newRow("32 with a space") << "0416B23C00000000000000000000 777" << false
-                                         << "0416B23C0000000000000000000020777";
+                                         << "0416B23C00000000000000000000_20777";
+        QTest::newRow("32 with an underscore") << "0416B23C00000000000000000000_777" << false
+                                               << "0416B23C00000000000000000000_5F777";
         QTest::newRow("empty") << "" << true << "";
         QTest::newRow("short") << "1234" << true << "";
     }
@@ -277,6 +279,84 @@ private slots:
         QVERIFY(QFile::exists(profile));
         QCOMPARE(QFileInfo(profile).canonicalPath(), model.canonicalPath() + "/" + folder);
         QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), profile);
+    }
+
+    // Each serial number has a folder of its own: one that is letters and
+    // digits only names it as is, any other character is spelled out behind
+    // a marker that no such serial holds.
+    void profileFolderNames_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("digits") << "00000000000000000000000000000777" << "00000000000000000000000000000777";
+        QTest::newRow("letters and digits") << "0416B23C00000000000000000000a777" << "0416B23C00000000000000000000a777";
+        QTest::newRow("a space") << "a b" << "a_20b";
+        QTest::newRow("the digits 20 where the other has a space") << "a20b" << "a20b";
+        QTest::newRow("the marker") << "a_20b" << "a_5F20b";
+        QTest::newRow("Latin-1") << QString::fromUtf8("a\xc3\xa9") << "a_E9";
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("a\xc4\x80") << "a_u0100";
+    }
+    void profileFolderNames()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, folder);
+        QCOMPARE(DDevicePage::profileFolderName(serial), folder);
+    }
+
+    // Two keyboards whose serial numbers differ where one has a space and
+    // the other the digits 20: each gets its own folder and file. The folder
+    // an earlier version named for both is taken over by the first that has
+    // none under the new name (its name goes, so the other cannot take it as
+    // well); a folder under the new name is used as it is.
+    void serialsThatSharedAFolderGetOneEach_data()
+    {
+        QTest::addColumn<QString>("before"); // folders there beforehand: earlier, new, or none
+        QTest::newRow("no folder yet") << "none";
+        QTest::newRow("a folder an earlier version named") << "earlier";
+        QTest::newRow("the earlier and the new folder") << "earlier new";
+    }
+    void serialsThatSharedAFolderGetOneEach()
+    {
+        QFETCH(QString, before);
+        const QString prefix = "0416B23C000000000000000000000";
+        hidsim::DeviceSpec spaced = hidsim::model("KBD101RGB");
+        spaced.serial = (prefix + " 20").toStdString();
+        hidsim::DeviceSpec digits = hidsim::model("KBD101RGB");
+        digits.serial = (prefix + "20 ").toStdString();
+        const QDir model(DDataManager::instance()->m_userConfigPath + "/KBD101RGB");
+        const QString earlier = prefix + "2020";
+        const QString spacedFolder = prefix + "_2020";
+        const QString digitsFolder = prefix + "20_20";
+        // A file whose current profile is 3 in the earlier folder, 2 in the new one.
+        const auto makeFile = [&model](const QString &folder, int current) {
+            xmlInterface xml;
+            const QString path = model.filePath(folder + "/tavrinProFile.xml");
+            return QDir().mkpath(QFileInfo(path).path()) && LinkTestSupport::createProfileFile(xml, path, 3, 0)
+                && xml.setProfileIndex(path.toStdString(), current);
+        };
+        if (before.contains("earlier"))
+            QVERIFY(makeFile(earlier, 3));
+        if (before.contains("new"))
+            QVERIFY(makeFile(spacedFolder, 2));
+
+        const int first = hidsim::plug(spaced);
+        const int second = hidsim::plug(digits);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ first, second }));
+        QCOMPARE(page.m_currentLink->m_strSN, QString::fromStdString(spaced.serial));
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), model.filePath(spacedFolder + "/tavrinProFile.xml"));
+        QCOMPARE(page.m_profileIndex, before.contains("new") ? 2 : before.contains("earlier") ? 3 : 1);
+        page.m_deviceItemList.at(1)->on_pushButton_DeviceLogo_clicked();
+        QCOMPARE(page.m_currentLink->m_strSN, QString::fromStdString(digits.serial));
+        QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), model.filePath(digitsFolder + "/tavrinProFile.xml"));
+        QCOMPARE(page.m_profileIndex, before == "earlier new" ? 3 : 1);
+
+        QStringList folders { spacedFolder, digitsFolder };
+        folders.sort();
+        QCOMPARE(model.entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+        for (const QString &folder : qAsConst(folders))
+            QVERIFY2(QFile::exists(model.filePath(folder + "/tavrinProFile.xml")), qPrintable(folder));
     }
 
     void rowPressSwitchesAndPutsEveryLinkInAppMode()
@@ -382,6 +462,70 @@ private slots:
         QVERIFY(page.updateHidDeviceList(records({ again })));
         QCOMPARE(page.m_linkCount, 3);
         QCOMPARE(currentName(page), QString("KBD101RGB"));
+    }
+
+    // A keyboard arrives (plugged, or waking behind its receiver) while the
+    // mouse is on the page. With a light choice not saved yet the keyboard is
+    // listed and the page stays with the choice; without one the page shows
+    // the keyboard, as before.
+    void arrivalLeavesUnsavedChangesOnThePage_data()
+    {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("behindReceiver");
+        QTest::newRow("plugged, light choice unsaved") << true << false;
+        QTest::newRow("plugged, nothing unsaved") << false << false;
+        QTest::newRow("behind its receiver, light choice unsaved") << true << true;
+        QTest::newRow("behind its receiver, nothing unsaved") << false << true;
+    }
+    void arrivalLeavesUnsavedChangesOnThePage()
+    {
+        QFETCH(bool, unsaved);
+        QFETCH(bool, behindReceiver);
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        const int dongle = behindReceiver ? hidsim::plug(hidsim::model("Dongle")) : 0;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records(behindReceiver ? QList<int> { mouse, dongle } : QList<int> { mouse }));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        DDeviceListItem *mouseRow = page.m_oldDeviceItem;
+        QVERIFY(mouseRow);
+        page.onCurIndexChangedMainPage(1);
+        if (unsaved) {
+            page.ui->toolButton_Breath->click();
+            QVERIFY(page.m_isLightChangeUnsaved);
+        }
+
+        QString keyboardPath;
+        QString keyboardName;
+        if (behindReceiver) {
+            keyboardName = "KBD155BTRGB";
+            keyboardPath = QString::fromStdString(hidsim::path(dongle));
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(keyboardPath)->isHidden(), 10000);
+        } else {
+            keyboardName = "KBD101RGB";
+            const int keyboard = hidsim::plug(hidsim::model("KBD101RGB"));
+            keyboardPath = QString::fromStdString(hidsim::path(keyboard));
+            QVERIFY(!page.updateHidDeviceList(records({ mouse, keyboard })));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        }
+        QVERIFY(page.m_deviceItemMap.contains(keyboardPath));
+        QVERIFY(page.m_deviceLinkMap.value(keyboardPath));
+        QCOMPARE(visibleRows(page), 2);
+
+        if (unsaved) {
+            QCOMPARE(currentName(page), QString("MSD001"));
+            QCOMPARE(page.m_oldDeviceItem, mouseRow);
+            QVERIFY(mouseRow->isSelected());
+            QVERIFY(page.m_mousePage && !page.m_keyboardPage);
+            QVERIFY(page.m_isLightChangeUnsaved);
+            QVERIFY(page.ui->toolButton_Breath->isSelected());
+            QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_MouseLight);
+        } else {
+            QCOMPARE(currentName(page), keyboardName);
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(keyboardPath));
+        }
     }
 
     // A device that goes takes its link with it: the link ends its threads

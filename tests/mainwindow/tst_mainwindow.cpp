@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
@@ -660,6 +661,83 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!homeNotice->isVisibleTo(home), 20000);
         QVERIFY(!page->ui->label_AccessNotice->isVisibleTo(page));
         QCOMPARE(page->ui->stackedWidget_KeyboardArea->currentWidget(), page->ui->page_KeyboardShow);
+    }
+
+    // A device without permission is looked at again after every look for
+    // devices while it stays plugged. The daily log tells it once per plug,
+    // and the home page keeps the cards of the devices that opened: they are
+    // built again only when the list changes.
+    void deviceWithoutPermissionIsToldOncePerPlug()
+    {
+        // The shared window would look for devices too and write to the same
+        // log; the tests that use it make it again.
+        m_sharedWindow.reset();
+        hidsim::reset();
+        hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults denied;
+        denied.noPermission = true;
+        hidsim::DeviceSpec lockedSpec = hidsim::model("MSD001");
+        int locked = hidsim::plug(lockedSpec);
+        hidsim::setFaults(locked, denied);
+        lockedSpec.configPath = hidsim::path(locked);
+
+        const QString logDir = DDataManager::instance()->m_appDataPath + "/LogCollect";
+        const auto toldLines = [&logDir] {
+            int count = 0;
+            for (const QFileInfo &info : QDir(logDir).entryInfoList(QDir::Files)) {
+                QFile file(info.filePath());
+                if (file.open(QIODevice::ReadOnly))
+                    count += file.readAll().count("[Open_path - No permission to open Hid]");
+            }
+            return count;
+        };
+        const int before = toldLines();
+
+        DMainWidget window;
+        // The test makes every look itself.
+        window.m_getHidListThread->setInterval(3600 * 1000);
+        window.m_accessRetryTimer->setInterval(3600 * 1000);
+        MainHidInterFace *hid = window.m_mainHidInterface;
+        QSignalSpy looks(hid, SIGNAL(sigGetHidListSuccessful()));
+        const auto look = [&] {
+            const int done = looks.size();
+            hid->requestHidList(11);
+            QTRY_VERIFY_WITH_TIMEOUT(looks.size() > done, 20000);
+        };
+        auto *homeNotice = window.m_homePage->findChild<QLabel *>("label_AccessNotice");
+        QVERIFY(homeNotice);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(homeNotice->isVisibleTo(window.m_homePage), 20000);
+        QCOMPARE(toldLines(), before + 1);
+        // Cards built again would come without the mark.
+        for (DHomeDeviceListItem *card : window.m_homePage->findChildren<DHomeDeviceListItem *>())
+            card->setProperty("builtFirst", true);
+        const auto firstCards = [&window] {
+            int count = 0;
+            for (DHomeDeviceListItem *card : window.m_homePage->findChildren<DHomeDeviceListItem *>())
+                count += card->isVisibleTo(window.m_homePage) && card->property("builtFirst").toBool() ? 1 : 0;
+            return count;
+        };
+
+        for (int pass = 0; pass < 4; ++pass)
+            look();
+        QCOMPARE(toldLines(), before + 1);
+        QCOMPARE(cardCount(window.m_homePage), 1);
+        QCOMPARE(firstCards(), 1);
+        QVERIFY(homeNotice->isVisibleTo(window.m_homePage));
+
+        // Unplugged and plugged again: told once more.
+        hidsim::unplug(locked);
+        look();
+        QVERIFY(!homeNotice->isVisibleTo(window.m_homePage));
+        locked = hidsim::plug(lockedSpec);
+        hidsim::setFaults(locked, denied);
+        look();
+        look();
+        QCOMPARE(toldLines(), before + 2);
+        QVERIFY(homeNotice->isVisibleTo(window.m_homePage));
+        QCOMPARE(firstCards(), 1);
+        hidsim::reset();
     }
 
     // A device that stays listed but whose reads keep failing is given up

@@ -169,6 +169,72 @@ private slots:
         QCOMPARE(currentPath(page), pathOf(onPage == "mouse" ? mouse : other));
     }
 
+    // The DPI ring's preview follows the mouse's DPI key through the enabled
+    // levels only, so it shows the colour of the level the mouse is on.
+    void dpiPreviewFollowsTheEnabledLevels_data()
+    {
+        QTest::addColumn<QList<int>>("enabledLevels");
+        QTest::addColumn<int>("usingLevel");
+        QTest::addColumn<QList<int>>("levelsAfterPresses");
+        QTest::newRow("all five enabled") << QList<int> { 1, 2, 3, 4, 5 } << 1 << QList<int> { 2, 3, 4 };
+        QTest::newRow("2 and 4 disabled") << QList<int> { 1, 3, 5 } << 1 << QList<int> { 3, 5, 1 };
+        QTest::newRow("from the fifth back to the first enabled") << QList<int> { 2, 5 } << 5
+                                                                  << QList<int> { 2, 5, 2 };
+        QTest::newRow("only one enabled") << QList<int> { 4 } << 4 << QList<int> { 4, 4, 4 };
+    }
+    void dpiPreviewFollowsTheEnabledLevels()
+    {
+        QFETCH(QList<int>, enabledLevels);
+        QFETCH(int, usingLevel);
+        QFETCH(QList<int>, levelsAfterPresses);
+        const int mouse = plugMouse(1);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        mouseLightDealMain *engine = page.m_mouseLightDealMain;
+        engine->setManualPacing(true);
+        page.updateHidDeviceList(records({ mouse }));
+        QCOMPARE(currentPath(page), pathOf(mouse));
+        DDeviceKeyboardLink *link = page.m_currentLink;
+        QVERIFY(link);
+
+        const std::string path = profilePathOf(mouse).toStdString();
+        std::list<dpiInfoData> levels;
+        xml.readDpiItems(path, "1", levels);
+        QVERIFY(levels.size() >= 5);
+        for (dpiInfoData level : levels) {
+            if (level.index > 5)
+                continue; // the sniper level
+            level.selectStatus = enabledLevels.contains(level.index) ? 1 : 0;
+            level.dpiColorR = level.index * 40;
+            level.dpiColorG = 0;
+            level.dpiColorB = 0;
+            QVERIFY(xml.updateDpiItem(path, "1", level.index, level));
+        }
+        QVERIFY(xml.saveDpiUsingIndex(path, "1", usingLevel));
+
+        // The light tab with the ring in the DPI mode.
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(engine->m_dpiIndex, usingLevel - 1);
+        engine->m_tickersWanted = true;
+        engine->m_aroundMode = 7;
+        link->m_mouseLightType = 7;
+        QVERIFY(flushed(link, mouse));
+        hidsim::clearWritten(mouse);
+
+        QList<int> sent;
+        for (int level : levelsAfterPresses) {
+            buttons(mouse, Dpi);
+            buttons(mouse, 0);
+            sent << level - 1;
+            QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), sent, 5000);
+            QCoreApplication::processEvents();
+            QCOMPARE(xml.getDpiUsingIndex(path, "1"), level);
+            QCOMPARE(engine->m_dpiIndex, level - 1);
+            QCOMPARE(engine->m_dpiColors.value(engine->m_dpiIndex), QColor(level * 40, 0, 0));
+        }
+    }
+
     // Clicks of a device in the background drive no light preview: only the
     // link of the device on the page keeps the engines.
     void lightEnginesStayWithTheDeviceOnThePage()
