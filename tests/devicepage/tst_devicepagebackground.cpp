@@ -3,6 +3,8 @@
 // comes or loses its keyboard leave the current device, its lighting and its
 // profile as they were; a mouse loaded after a wireless keyboard shows no
 // battery.
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -11,6 +13,8 @@
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "ui_DDevicePage.h"
@@ -377,6 +381,93 @@ private slots:
             QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(behind, 0x04), 6, 13),
                 QByteArray::fromHex("0000040000000000"));
         }
+    }
+
+    // A keyboard in the background reports the custom slot it shows (0x09)
+    // or a light setting (0x07) while the page's light tab holds an edit not
+    // yet confirmed with OK: the report stays with that keyboard (its link,
+    // its file); the page keeps its scheme, its colours and its edit.
+    void lightReportsOfABackgroundKeyboard_data()
+    {
+        QTest::addColumn<bool>("slotReport");
+        QTest::newRow("custom slot") << true;
+        QTest::newRow("light setting") << false;
+    }
+    void lightReportsOfABackgroundKeyboard()
+    {
+        QFETCH(bool, slotReport);
+        // The page takes light settings that a keyboard reports only for
+        // models that keep them: two of those for the light setting.
+        const auto plugOwnSerial = [](const char *model, int number) {
+            hidsim::DeviceSpec spec = hidsim::model(model);
+            spec.serial = QStringLiteral("0C45A21C%1").arg(number, 24, 10, QLatin1Char('0')).toStdString();
+            return hidsim::plug(spec);
+        };
+        const int kb = slotReport ? hidsim::plug(hidsim::model("KBD101RGB")) : plugOwnSerial("KBD155BTRGB", 1);
+        const int other = slotReport ? hidsim::plug(hidsim::model("KBD100RGB")) : plugOwnSerial("KBD155BTRGB", 2);
+        // The keyboard on the page reports no light of its own meanwhile.
+        hidsim::Faults quiet;
+        quiet.replyDelayMs[0x07] = -1;
+        quiet.replyDelayMs[0x08] = -1;
+        hidsim::setFaults(kb, quiet);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.m_lightDealMain->setManualPacing(true);
+        page.updateHidDeviceList(records({ kb, other }));
+        // Both keyboards have been shown once (and have their files).
+        page.onHomePageDeviceItemClicked(pathOf(other));
+        page.onHomePageDeviceItemClicked(pathOf(kb));
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(kb));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(other));
+        QVERIFY(link && link != page.m_currentLink);
+        const std::string ownFile = profilePathOf(kb).toStdString();
+        const std::string otherFile = profilePathOf(other).toStdString();
+        page.onCurIndexChangedMainPage(1);
+
+        if (slotReport) {
+            page.ui->toolButton_CustomLed->click();
+            DCustomLightListItem *selected = page.m_selectedCustomLightItem;
+            QVERIFY(selected);
+            QCOMPARE(selected->m_usingFlagIndex, 0);
+            // A key coloured, not yet stored with OK.
+            keyboardButCustom *a = page.m_keyboardPage->m_keyButtonMap.value(4);
+            QVERIFY(a);
+            a->setCustomLightColor(QColor(255, 0, 0, 180));
+
+            hidsim::Report report = hidsim::makeReport(0x09);
+            report[2] = 1;
+            hidsim::injectInput(other, report);
+            QTRY_COMPARE_WITH_TIMEOUT(link->m_customLightIndex, 1, 5000);
+            QCoreApplication::processEvents();
+            QCOMPARE(page.m_selectedCustomLightItem, selected);
+            QVERIFY(selected->m_selected);
+            QCOMPARE(a->customLightColor(), QColor(255, 0, 0, 180));
+            QCOMPARE(page.m_currentLink->m_customLightIndex, 0);
+        } else {
+            page.ui->toolButton_Breath->click();
+            const colorInfoData edit = page.m_colorWheelTool->m_colorInfoData;
+            QVERIFY(page.m_isLightChangeUnsaved);
+            const int ownMode = xml.getLightUsingIndex(ownFile, "1", 0);
+            QVERIFY(edit.ledType != ownMode);
+
+            // The keyboard reports a mode that neither the file nor the edit has.
+            hidsim::Report report = hidsim::makeReport(0x07);
+            report[5] = 12;
+            const uint8_t setting[12] = { 5, 3, 2, 10, 20, 30, 0, 0, 0, 0, 0, 0 };
+            std::memcpy(&report[6], setting, sizeof setting);
+            QVERIFY(edit.ledType != 5 && ownMode != 5);
+            hidsim::injectInput(other, report);
+            QTRY_COMPARE_WITH_TIMEOUT(xml.getLightUsingIndex(otherFile, "1", 0), 5, 5000);
+            colorInfoData stored {};
+            QVERIFY(xml.readLightItem(otherFile, "1", 0, 5, stored));
+            QCOMPARE(stored.ledModeR, 10);
+            QCoreApplication::processEvents();
+            QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledType, edit.ledType);
+            QVERIFY(page.m_isLightChangeUnsaved);
+            QCOMPARE(xml.getLightUsingIndex(ownFile, "1", 0), ownMode);
+        }
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(kb));
     }
 
     // The current device is the second of the list when a bare receiver
