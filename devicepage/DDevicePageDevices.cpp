@@ -283,10 +283,18 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, SIGNAL(sigWaitForDataReturn_0x0d(QString, QString)), this,
             SLOT(onWaitForDataReturn_0x0d(QString, QString)));
         connect(link, SIGNAL(sigSleepTimeSetSuccessful()), this, SLOT(onSleepTimeSetSuccessful()));
+        // A device's light reports are in its own file and link already; the
+        // page shows them only for the device it shows.
         connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
-            &DDevicePage::onLightConfigHaveChanged_HidSend);
+            [this, link](int hidType, int ledType) {
+                if (link == m_currentLink)
+                    onLightConfigHaveChanged_HidSend(hidType, ledType);
+            });
         connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
-            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+            [this, link](int hidType, int ledType, int usingCustomIndex) {
+                if (link == m_currentLink)
+                    onCustomLight_ConfigHaveChanged_HidSend0x09(hidType, ledType, usingCustomIndex);
+            });
         connect(link, SIGNAL(sigRecvedLcdScreenBack_Response01(int, int)), this,
             SLOT(onRecvedLcdScreenBack_Response01(int, int)));
         connect(link, &DDeviceKeyboardLink::sigLightModeListsReceived, this,

@@ -396,6 +396,10 @@ bool DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
 void DDevicePage::loadKeyboardProfile(int profileIndex)
 {
     m_profileIndex = profileIndex;
+    // The key view's bubbles tell the functions of the profile loaded,
+    // whichever way it came (a row, the keyboard's switch key, a reset).
+    if (m_keyboardPage)
+        m_keyboardPage->m_profileIndex = profileIndex;
     if (!profileFileExists() || !m_xmlInterface)
         return;
     const std::string path = profilePath();

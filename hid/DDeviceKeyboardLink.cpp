@@ -233,7 +233,19 @@ void DDeviceKeyboardLink::setXml(xmlInterface *xml, const char *profilePath)
             std::strncpy(m_profilePath, profilePath, PathBufferSize - 1);
     }
     m_profileFileName = QDir::cleanPath(QFile::decodeName(QByteArray(m_profilePath)));
+    // The device works on the profile its file has current from the moment
+    // it has the file, shown on the page or not.
+    takeProfileIndexOfFile();
     reloadKeyCache();
+}
+
+void DDeviceKeyboardLink::takeProfileIndexOfFile()
+{
+    if (!hasProfile())
+        return;
+    const int index = m_xml->getProfileIndex(profilePath());
+    if (index > 0)
+        m_currentProfileIndex = index;
 }
 
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
@@ -262,6 +274,9 @@ void DDeviceKeyboardLink::onStoreFileWritten(const QString &path)
 {
     if (m_closing || !hasProfile() || QDir::cleanPath(path) != m_profileFileName)
         return;
+    // Whoever switched the file's current profile (the page, this device's
+    // switch key, another link to the same file), the device follows it.
+    takeProfileIndexOfFile();
     // At once, so that a key pressed after the write finds the new items.
     reloadKeyCache();
 }

@@ -40,6 +40,8 @@ public:
     explicit DDeviceKeyboardLink(int linkIndex, QObject *parent = nullptr);
     ~DDeviceKeyboardLink() override;
 
+    // The device's profile file. The link works on the profile the file has
+    // current, from now on and after every later write of the file.
     void setXml(xmlInterface *xml, const char *profilePath);
     void setCurrentProfileIndex(int index);
     // 0 app mode: the program performs the keys' functions; 1 on-board mode:
@@ -164,6 +166,8 @@ private slots:
 
 private:
     void reloadKeyCache();
+    // The current profile the link's file names becomes the link's.
+    void takeProfileIndexOfFile();
     QString m_profileFileName; // m_profilePath decoded and cleaned
     int m_mode = 0;
     // The key path and its thread; the link touches the key path only

@@ -3,6 +3,8 @@
 // comes or loses its keyboard leave the current device, its lighting and its
 // profile as they were; a mouse loaded after a wireless keyboard shows no
 // battery.
+#include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -11,12 +13,15 @@
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <cstring>
@@ -263,6 +268,206 @@ private slots:
         QVERIFY(flushed(page.m_currentLink, kb));
         for (uint8_t command : { 0x07, 0x08, 0x09, 0x41, 0x42, 0x46 })
             QCOMPARE(hidsim::written(kb, command).size(), size_t(0));
+    }
+
+    // A device whose file has profile 2 current from an earlier run works on
+    // profile 2 from the moment it opens, in the background, whether it was
+    // listed at start or plugged later: a keyboard plays profile 2's remap, a
+    // mouse's DPI key sends profile 2's table and stores profile 2's level.
+    // When the file's current profile changes, the device follows.
+    void backgroundDeviceWorksOnItsFilesCurrentProfile_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::addColumn<bool>("pluggedLater");
+        QTest::newRow("keyboard listed at start") << false << false;
+        QTest::newRow("keyboard plugged later") << false << true;
+        QTest::newRow("mouse listed at start") << true << false;
+        QTest::newRow("mouse plugged later") << true << true;
+    }
+    void backgroundDeviceWorksOnItsFilesCurrentProfile()
+    {
+        QFETCH(bool, mouse);
+        QFETCH(bool, pluggedLater);
+        const auto plugOwnSerial = [](const char *model, int number) {
+            hidsim::DeviceSpec spec = hidsim::model(model);
+            spec.serial = QStringLiteral("0C45A21C%1").arg(number, 24, 10, QLatin1Char('0')).toStdString();
+            return hidsim::plug(spec);
+        };
+        const char *model = mouse ? "MSD001" : "KBD100RGB";
+        const int shown = plugOwnSerial(model, 1);
+        const int behind = plugOwnSerial(model, 2);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+
+        // The file of the device in the background, from an earlier run.
+        const QString file = profilePathOf(behind);
+        const std::string path = file.toStdString();
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(LinkTestSupport::createProfileFile(xml, file, 2, mouse ? 1 : 0));
+        if (mouse) {
+            // Two enabled levels in each profile, the first active.
+            for (int profile : { 1, 2 }) {
+                const QByteArray key = QByteArray::number(profile);
+                for (int index : { 1, 2 }) {
+                    dpiInfoData item {};
+                    item.index = index;
+                    item.selectStatus = 1;
+                    item.dpiX = item.dpiY = profile == 1 ? 800 * index : 1000 * index;
+                    item.dpiColorB = 255;
+                    QVERIFY(xml.addDpiItem(path, key.constData(), item));
+                }
+                QVERIFY(xml.setDpiUsingIndex(path, key.constData(), 1));
+            }
+        } else {
+            LinkTestSupport::setKeyItem(xml, file, 2, 4, 0, "5"); // A plays B
+        }
+        QVERIFY(xml.setProfileIndex(path, 2));
+
+        if (pluggedLater) {
+            page.updateHidDeviceList(records({ shown }));
+            page.updateHidDeviceList(records({ shown, behind }));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        } else {
+            page.updateHidDeviceList(records({ shown, behind }));
+        }
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(shown));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(behind));
+        QVERIFY(link && link != page.m_currentLink);
+        QCOMPARE(QString::fromLocal8Bit(link->m_profilePath), file);
+        QVERIFY(flushed(link, behind));
+        hidsim::clearWritten(behind);
+
+        if (mouse) {
+            hidsim::injectBytes(behind, LinkTestSupport::mouseReport(32));
+            hidsim::injectBytes(behind, LinkTestSupport::mouseReport(0));
+            QVERIFY(LinkTestSupport::waitWritten(behind, 0x41, 1));
+            // Profile 2's levels (1000 and 2000 DPI), the second active.
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(behind, 0x41), 6, 19),
+                QByteArray::fromHex("01"
+                                    "0116160000ff"
+                                    "012e2e0000ff"
+                                    "01"));
+            QCOMPARE(xml.getDpiUsingIndex(path, "2"), 2);
+            QCOMPARE(xml.getDpiUsingIndex(path, "1"), 1);
+        } else {
+            hidsim::injectBytes(behind, LinkTestSupport::keyReport(0, { 4 }));
+            QVERIFY(LinkTestSupport::waitWritten(behind, 0x04, 1));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(behind, 0x04), 6, 13),
+                QByteArray::fromHex("0000050000000000"));
+            hidsim::injectBytes(behind, LinkTestSupport::keyReport(0, {}));
+            QVERIFY(LinkTestSupport::waitWritten(behind, 0x04, 2));
+        }
+        QCOMPARE(xml.getProfileIndex(path), 2);
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(shown));
+
+        // Profile 1 made current in the file: the device takes it.
+        QVERIFY(xml.setProfileIndex(path, 1));
+        QCOMPARE(link->m_currentProfileIndex, 1);
+        if (mouse) {
+            hidsim::injectBytes(behind, LinkTestSupport::mouseReport(32));
+            hidsim::injectBytes(behind, LinkTestSupport::mouseReport(0));
+            QVERIFY(LinkTestSupport::waitWritten(behind, 0x41, 2));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(behind, 0x41), 6, 19),
+                QByteArray::fromHex("01"
+                                    "0112120000ff"
+                                    "0124240000ff"
+                                    "01"));
+            QCOMPARE(xml.getDpiUsingIndex(path, "1"), 2);
+            QCOMPARE(xml.getDpiUsingIndex(path, "2"), 2);
+        } else {
+            hidsim::injectBytes(behind, LinkTestSupport::keyReport(0, { 4 }));
+            QVERIFY(LinkTestSupport::waitWritten(behind, 0x04, 3));
+            QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(behind, 0x04), 6, 13),
+                QByteArray::fromHex("0000040000000000"));
+        }
+    }
+
+    // A keyboard in the background reports the custom slot it shows (0x09)
+    // or a light setting (0x07) while the page's light tab holds an edit not
+    // yet confirmed with OK: the report stays with that keyboard (its link,
+    // its file); the page keeps its scheme, its colours and its edit.
+    void lightReportsOfABackgroundKeyboard_data()
+    {
+        QTest::addColumn<bool>("slotReport");
+        QTest::newRow("custom slot") << true;
+        QTest::newRow("light setting") << false;
+    }
+    void lightReportsOfABackgroundKeyboard()
+    {
+        QFETCH(bool, slotReport);
+        // The page takes light settings that a keyboard reports only for
+        // models that keep them: two of those for the light setting.
+        const auto plugOwnSerial = [](const char *model, int number) {
+            hidsim::DeviceSpec spec = hidsim::model(model);
+            spec.serial = QStringLiteral("0C45A21C%1").arg(number, 24, 10, QLatin1Char('0')).toStdString();
+            return hidsim::plug(spec);
+        };
+        const int kb = slotReport ? hidsim::plug(hidsim::model("KBD101RGB")) : plugOwnSerial("KBD155BTRGB", 1);
+        const int other = slotReport ? hidsim::plug(hidsim::model("KBD100RGB")) : plugOwnSerial("KBD155BTRGB", 2);
+        // The keyboard on the page reports no light of its own meanwhile.
+        hidsim::Faults quiet;
+        quiet.replyDelayMs[0x07] = -1;
+        quiet.replyDelayMs[0x08] = -1;
+        hidsim::setFaults(kb, quiet);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.m_lightDealMain->setManualPacing(true);
+        page.updateHidDeviceList(records({ kb, other }));
+        // Both keyboards have been shown once (and have their files).
+        page.onHomePageDeviceItemClicked(pathOf(other));
+        page.onHomePageDeviceItemClicked(pathOf(kb));
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(kb));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(other));
+        QVERIFY(link && link != page.m_currentLink);
+        const std::string ownFile = profilePathOf(kb).toStdString();
+        const std::string otherFile = profilePathOf(other).toStdString();
+        page.onCurIndexChangedMainPage(1);
+
+        if (slotReport) {
+            page.ui->toolButton_CustomLed->click();
+            DCustomLightListItem *selected = page.m_selectedCustomLightItem;
+            QVERIFY(selected);
+            QCOMPARE(selected->m_usingFlagIndex, 0);
+            // A key coloured, not yet stored with OK.
+            keyboardButCustom *a = page.m_keyboardPage->m_keyButtonMap.value(4);
+            QVERIFY(a);
+            a->setCustomLightColor(QColor(255, 0, 0, 180));
+
+            hidsim::Report report = hidsim::makeReport(0x09);
+            report[2] = 1;
+            hidsim::injectInput(other, report);
+            QTRY_COMPARE_WITH_TIMEOUT(link->m_customLightIndex, 1, 5000);
+            QCoreApplication::processEvents();
+            QCOMPARE(page.m_selectedCustomLightItem, selected);
+            QVERIFY(selected->m_selected);
+            QCOMPARE(a->customLightColor(), QColor(255, 0, 0, 180));
+            QCOMPARE(page.m_currentLink->m_customLightIndex, 0);
+        } else {
+            page.ui->toolButton_Breath->click();
+            const colorInfoData edit = page.m_colorWheelTool->m_colorInfoData;
+            QVERIFY(page.m_isLightChangeUnsaved);
+            const int ownMode = xml.getLightUsingIndex(ownFile, "1", 0);
+            QVERIFY(edit.ledType != ownMode);
+
+            // The keyboard reports a mode that neither the file nor the edit has.
+            hidsim::Report report = hidsim::makeReport(0x07);
+            report[5] = 12;
+            const uint8_t setting[12] = { 5, 3, 2, 10, 20, 30, 0, 0, 0, 0, 0, 0 };
+            std::memcpy(&report[6], setting, sizeof setting);
+            QVERIFY(edit.ledType != 5 && ownMode != 5);
+            hidsim::injectInput(other, report);
+            QTRY_COMPARE_WITH_TIMEOUT(xml.getLightUsingIndex(otherFile, "1", 0), 5, 5000);
+            colorInfoData stored {};
+            QVERIFY(xml.readLightItem(otherFile, "1", 0, 5, stored));
+            QCOMPARE(stored.ledModeR, 10);
+            QCoreApplication::processEvents();
+            QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledType, edit.ledType);
+            QVERIFY(page.m_isLightChangeUnsaved);
+            QCOMPARE(xml.getLightUsingIndex(ownFile, "1", 0), ownMode);
+        }
+        QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(kb));
     }
 
     // The current device is the second of the list when a bare receiver

@@ -1,6 +1,7 @@
 // PC profiles of the device page over a simulated keyboard and mouse: the
 // list, add, delete, rename, switch (by a row and by the device), reset,
 // export and import, and what the profile file holds afterwards.
+#include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
@@ -10,12 +11,16 @@
 #include "LinkTestSupport.h"
 #include "ProfileInfo.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardKeyTool.h"
+#include "keyboardPage.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -129,6 +134,22 @@ QByteArray printedByName(const QByteArray &file, const char *name, const char *i
             return printed(*e, index);
     }
     return QByteArray();
+}
+
+// The three lines of the bubble the key view shows while the pointer is on
+// the key.
+QString bubbleText(keyboardPage &view, keyboardButCustom *key)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(key, &enter);
+    const keyboardKeyTool *tool = view.m_toolTipWidget ? view.m_toolTipWidget->findChild<keyboardKeyTool *>() : nullptr;
+    const QString text = tool
+        ? QStringList { tool->m_keyLabel->text(), tool->m_functionTypeLabel->text(), tool->m_functionLabel->text() }
+              .join(" / ")
+        : QString("no bubble");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(key, &leave);
+    return text;
 }
 
 QByteArray contentOf(const QString &path)
@@ -318,6 +339,35 @@ private slots:
         kb.page().ui->textEdit_profileName->setPlainText("Game");
         kb.page().on_pushButton_OK_clicked();
         QCOMPARE(names(kb.xml(), kb.path), (QStringList { "1=Profile1", "2=Game" }));
+    }
+
+    // The key view's hover bubble tells what the current profile gives the
+    // key, after a switch by a profile row and by the keyboard's own switch
+    // key alike.
+    void keyBubbleFollowsTheSwitch_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a profile row") << false;
+        QTest::newRow("the keyboard's switch key") << true;
+    }
+    void keyBubbleFollowsTheSwitch()
+    {
+        QFETCH(bool, byKey);
+        Device kb("KBD100RGB", 2);
+        LinkTestSupport::setKeyItem(kb.xml(), kb.path, 2, 4, 0, "5"); // profile 2: A plays B
+        kb.openPanel();
+        keyboardPage *view = kb.page().m_keyboardPage;
+        QVERIFY(view);
+        keyboardButCustom *a = view->m_keyButtonMap.value(4);
+        QVERIFY(a);
+        QCOMPARE(bubbleText(*view, a), QString("A / Default / A"));
+        if (byKey)
+            emit kb.page().m_currentLink->sigCustomEventChangProfile(2);
+        else
+            QMetaObject::invokeMethod(
+                kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile 2"));
+        QCOMPARE(kb.page().m_profileIndex, 2);
+        QCOMPARE(bubbleText(*view, a), QString("A / Remap key / B"));
     }
 
     void rename_data()
