@@ -16,6 +16,8 @@
 #include "profileListItem.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMouseLightPage.h"
+#include "DMouseLightPage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
@@ -49,6 +51,8 @@ enum Action {
     LightModeClickStored,
     LightZoneChange,
     LightOnOff,
+    LightTabEntered,
+    MouseLightZoneChange,
 };
 
 // Saves of every file of the user's configuration and of the macro file.
@@ -158,6 +162,9 @@ private slots:
         QTest::newRow("light mode click, stored item") << "KBD101RGB" << int(LightModeClickStored) << profile;
         QTest::newRow("light zone change") << "KBD101RGB" << int(LightZoneChange) << profile;
         QTest::newRow("light on/off") << "KBD101RGB" << int(LightOnOff) << profile;
+        QTest::newRow("light tab entered") << "KBD101RGB" << int(LightTabEntered) << profile;
+        QTest::newRow("mouse light tab entered") << "MSD001" << int(LightTabEntered) << profile;
+        QTest::newRow("mouse light zone change") << "MSD001" << int(MouseLightZoneChange) << profile;
     }
     void oneSavePerFileAndAction()
     {
@@ -255,6 +262,10 @@ private slots:
             page.onCurIndexChangedMainPage(1);
             QVERIFY(page.m_isLightTabOpen);
             break;
+        case MouseLightZoneChange:
+            page.onCurIndexChangedMainPage(1);
+            QCOMPARE(page.m_stopPageIndexp, 1);
+            break;
         default:
             break;
         }
@@ -350,6 +361,14 @@ private slots:
         case LightOnOff:
             page.ui->pushButton_LightOnOff->click();
             QCOMPARE(lastNotice(page), QString("Close light successful"));
+            break;
+        case LightTabEntered:
+            page.onCurIndexChangedMainPage(1);
+            QCOMPARE(page.m_stopPageIndexp, 1);
+            break;
+        case MouseLightZoneChange:
+            page.m_mouseLightPage->ui->toolButton_ScrollType->click();
+            QCOMPARE(page.m_colorWheelTool->m_ledSelMode, 1);
             break;
         }
         disconnect(&xml, &xmlInterface::sigFileWritten, this, nullptr);
