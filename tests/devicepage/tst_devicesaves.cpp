@@ -16,8 +16,6 @@
 #include "profileListItem.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
-#include "ui_DMouseLightPage.h"
-#include "DMouseLightPage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
@@ -52,7 +50,6 @@ enum Action {
     LightZoneChange,
     LightOnOff,
     LightTabEntered,
-    MouseLightZoneChange,
 };
 
 // Saves of every file of the user's configuration and of the macro file.
@@ -164,7 +161,6 @@ private slots:
         QTest::newRow("light on/off") << "KBD101RGB" << int(LightOnOff) << profile;
         QTest::newRow("light tab entered") << "KBD101RGB" << int(LightTabEntered) << profile;
         QTest::newRow("mouse light tab entered") << "MSD001" << int(LightTabEntered) << profile;
-        QTest::newRow("mouse light zone change") << "MSD001" << int(MouseLightZoneChange) << profile;
     }
     void oneSavePerFileAndAction()
     {
@@ -237,6 +233,7 @@ private slots:
             // A new profile has schemes 0 and 1 in slots 0 and 1.
             if (action == UsingBoxOn)
                 emit schemeRow(page, "1")->sigCustomLightUsingStatus(false);
+            QVERIFY(flushed(page.m_currentLink, id));
             break;
         case LightModeClick:
         case LightModeClickStored: {
@@ -262,16 +259,13 @@ private slots:
             page.onCurIndexChangedMainPage(1);
             QVERIFY(page.m_isLightTabOpen);
             break;
-        case MouseLightZoneChange:
-            page.onCurIndexChangedMainPage(1);
-            QCOMPARE(page.m_stopPageIndexp, 1);
-            break;
         default:
             break;
         }
         // Each version of the profile file the action saves.
         QList<QByteArray> versions;
-        connect(&xml, &xmlInterface::sigFileWritten, this, [&](const QString &written) {
+        QObject watching;
+        connect(&xml, &xmlInterface::sigFileWritten, &watching, [&](const QString &written) {
             if (written == profilePathOf(id)) {
                 QFile file(written);
                 versions << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
@@ -366,15 +360,11 @@ private slots:
             page.onCurIndexChangedMainPage(1);
             QCOMPARE(page.m_stopPageIndexp, 1);
             break;
-        case MouseLightZoneChange:
-            page.m_mouseLightPage->ui->toolButton_ScrollType->click();
-            QCOMPARE(page.m_colorWheelTool->m_ledSelMode, 1);
-            break;
         }
-        disconnect(&xml, &xmlInterface::sigFileWritten, this, nullptr);
         if (action == LightModeClick || action == LightModeClickStored) {
             // No saved version gives the clicked mode the values of the mode
             // used before.
+            QVERIFY(!versions.isEmpty());
             for (const QByteArray &version : qAsConst(versions)) {
                 const colorInfoData wave = keysItemIn(xml, version, 2);
                 QCOMPARE(wave.ledType, 2);

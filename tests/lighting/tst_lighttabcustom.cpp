@@ -334,6 +334,7 @@ private slots:
         const bool wasUsing = row->ui->checkBox->isChecked();
         const QStringList before = state();
         const QByteArray file = bytes();
+        QVERIFY(flushed(page.m_currentLink, m_id));
         hidsim::clearWritten(m_id);
         {
             FileSizeLimit refused(16);
