@@ -620,9 +620,13 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             setLightOnOffPicture();
             const int zones[3] = { 1, 2, 0 };
             const int usingIndexes[3] = { m_mouseScrollUsingIndex, m_mouseLogoUsingIndex, m_mouseRingUsingIndex };
-            for (int i = 0; i < 3; ++i) {
-                m_colorWheelTool->setLedSelMode(zones[i], usingIndexes[i], m_ledOpenOrClose);
-                handMouseZoneToEngine(zones[i]);
+            {
+                // The three zones the panel loads are one save of the profile file.
+                xmlInterface::Batch batch;
+                for (int i = 0; i < 3; ++i) {
+                    m_colorWheelTool->setLedSelMode(zones[i], usingIndexes[i], m_ledOpenOrClose);
+                    handMouseZoneToEngine(zones[i]);
+                }
             }
             if (m_mouseLightPage)
                 m_mouseLightPage->loadLinkStatus();

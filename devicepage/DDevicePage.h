@@ -377,7 +377,15 @@ public:
     void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
     void funCustomLightItemChanged(int usingCustomIndex);
     void showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared);
+    // Saves, in one save, the scheme of row in the given slot (-1: none), the
+    // scheme released giving up its slot (when there is one) and the panel's
+    // setting; shows the failure when the file did not take them.
+    bool storeCustomLightSlots(DCustomLightListItem *released, DCustomLightListItem *row, int slot);
+    // The keys' colours to the slot and the panel's setting after them, then
+    // the setting saved.
     void sendCustomLightData(int slot);
+    // The same reports, without the save.
+    void sendCustomLightReports(int slot);
     void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
     void stackKeyView(int ledType);
     void paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot);

@@ -221,6 +221,8 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
     qDebug() << "------------------------------------ *** onCurIndexChanged_LedSelect *** "
                 "-------------------------------------------";
     m_colorWheelTool->m_sideLedSelected = selIndex != 0;
+    // The zones the panel loads on the way are one save of the profile file.
+    xmlInterface::Batch batch;
     const bool haveRow = m_oldDeviceItem != nullptr;
     if (haveRow)
         m_lightDealMain->m_deviceName = m_oldDeviceItem->m_hidName;
@@ -294,6 +296,8 @@ void DDevicePage::onCurIndexChanged_Led(int selIndex)
 
 void DDevicePage::keyBoardLedType(int ledType)
 {
+    // The mode's item and what the scheme list puts right are one save.
+    xmlInterface::Batch batch;
     m_colorWheelTool->setLedType(ledType, m_ledOpenOrClose);
     const int kind = m_currentHidInfo.hidType;
     if (kind == 1) {
@@ -1029,19 +1033,14 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         item->setSelected(item == row);
     m_selectedCustomLightItem = row;
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
-    const std::string path = profilePath();
-    const QByteArray key = profileKey();
-    const QByteArray index = row->m_customIndex.toLatin1();
-    // The slot given up by one scheme and taken by another are one save; the
-    // scheme goes to the device once it is saved.
-    xmlInterface::Batch batch;
 
     if (!isUsing) {
         qDebug() << "------------------------ *** isUsing == false *** ------------------------";
         const int oldSlot = row->m_usingFlagIndex;
-        m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "UnUsing", -1);
-        if (!batch.commit())
-            qWarning() << "The custom light scheme's slot could not be saved";
+        if (!storeCustomLightSlots(nullptr, row, -1)) {
+            row->setUsingChecked(true);
+            return;
+        }
         row->setUsingChecked(false);
         row->m_usingFlagIndex = -1;
         row->m_isUsing = QStringLiteral("UnUsing");
@@ -1063,18 +1062,13 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
             holder1 = item;
     }
     int slot = -1;
+    DCustomLightListItem *released = nullptr;
     if (count == 0) {
         slot = 0;
     } else if (count == 1) {
         slot = !holder0 ? 0 : (!holder1 ? 1 : -1);
     } else if (count == 2) {
-        if (holder1) {
-            m_xmlInterface->setCustomLedUsing(
-                path, key.constData(), holder1->m_customIndex.toLatin1().constData(), "UnUsing", -1);
-            holder1->setUsingChecked(false);
-            holder1->m_isUsing = QStringLiteral("UnUsing");
-            holder1->m_usingFlagIndex = -1;
-        }
+        released = holder1;
         slot = 1;
     }
     if (slot < 0) {
@@ -1083,22 +1077,60 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         row->setUsingChecked(false);
         return;
     }
-    m_xmlInterface->setCustomLedUsing(path, key.constData(), index.constData(), "Using", slot);
-    if (!batch.commit())
-        qWarning() << "The custom light scheme's slot could not be saved";
+    if (!storeCustomLightSlots(released, row, slot)) {
+        row->setUsingChecked(false);
+        return;
+    }
+    if (released) {
+        released->setUsingChecked(false);
+        released->m_isUsing = QStringLiteral("UnUsing");
+        released->m_usingFlagIndex = -1;
+    }
     row->setUsingChecked(true);
     row->m_usingFlagIndex = slot;
     row->m_isUsing = QStringLiteral("Using");
     showCustomSchemeAndSend(row->m_customIndex, slot, false);
 }
 
+bool DDevicePage::storeCustomLightSlots(DCustomLightListItem *released, DCustomLightListItem *row, int slot)
+{
+    const std::string path = profilePath();
+    const QByteArray key = profileKey();
+    // The slot given up by one scheme, the slot taken (or given up) by the
+    // other and the panel's setting that goes out with the scheme are one
+    // save; the scheme goes to the device only once it is saved.
+    xmlInterface::Batch batch;
+    bool stored = true;
+    if (released) {
+        stored = m_xmlInterface->setCustomLedUsing(
+            path, key.constData(), released->m_customIndex.toLatin1().constData(), "UnUsing", -1);
+    }
+    stored = m_xmlInterface->setCustomLedUsing(path, key.constData(), row->m_customIndex.toLatin1().constData(),
+                 slot < 0 ? "UnUsing" : "Using", slot)
+        && stored;
+    stored = m_colorWheelTool->saveLightConfig() && stored;
+    stored = batch.commit() && stored;
+    if (!stored) {
+        qWarning() << "The custom light scheme's slot could not be saved:" << QString::fromLocal8Bit(path.c_str());
+        showNotice(tr("Set light effect failed"));
+    }
+    return stored;
+}
+
 void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared)
 {
     paintCustomScheme(cleared ? QString() : schemeIndex, 128, false);
-    sendCustomLightData(slot);
+    sendCustomLightReports(slot);
 }
 
 void DDevicePage::sendCustomLightData(int slot)
+{
+    sendCustomLightReports(slot);
+    if (!m_colorWheelTool->saveLightConfig())
+        m_lightStoreFailed = true;
+}
+
+void DDevicePage::sendCustomLightReports(int slot)
 {
     QList<uint8_t> bytes;
     int packet = 0;
@@ -1125,8 +1157,6 @@ void DDevicePage::sendCustomLightData(int slot)
     const colorInfoData d = m_colorWheelTool->m_colorInfoData;
     qDebug() << "--------------------------------------- ************ colorData info [colorData.ledType]:" << d.ledType;
     send0x07Cmd(d);
-    if (!m_colorWheelTool->saveLightConfig())
-        m_lightStoreFailed = true;
     m_keyboardLightUsingIndex = d.ledType;
 }
 

@@ -233,6 +233,9 @@ void ColorWheelTool::setLedSelMode(int ledSelMode, int ledType, int ledOpenOrClo
     if (!zoneExists(ledSelMode))
         return;
 
+    // Loading a zone commits its item again, control by control: the file
+    // takes only the item as loaded, in one save.
+    xmlInterface::Batch batch;
     m_commitEnabled = false;
     int speedMax = 0, brightnessMax = 0;
     zoneMaxima(ledSelMode, speedMax, brightnessMax);
@@ -250,6 +253,10 @@ void ColorWheelTool::setLedType(int ledType, int ledOpenOrClose)
     m_workInfo.ledType = ledType;
     m_ledOpenOrClose = ledOpenOrClose;
     m_beforeOrAfterColor = 0;
+    // A new mode's default item and the commits of its load are one save; the
+    // load passes through states (the previous mode's values under the new
+    // mode) that never reach the file.
+    xmlInterface::Batch batch;
     if (m_xml) {
         const QByteArray key = profileKey();
         if (!m_xml->lightItemExists(m_profilePath, key.constData(), m_ledSelMode, ledType))

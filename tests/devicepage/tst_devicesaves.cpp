@@ -14,12 +14,14 @@
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "profileListItem.h"
+#include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -40,6 +42,14 @@ enum Action {
     OnboardKeyFunctionOk,
     OnboardFn1Key,
     OnboardDownload,
+    UsingBoxOn,
+    UsingBoxOff,
+    UsingBoxTakesSlot1,
+    LightModeClick,
+    LightModeClickStored,
+    LightZoneChange,
+    LightOnOff,
+    LightTabEntered,
 };
 
 // Saves of every file of the user's configuration and of the macro file.
@@ -77,6 +87,29 @@ void clickProfile(DDevicePage &page, int index)
         }
     }
     QFAIL("no row for the profile");
+}
+
+DCustomLightListItem *schemeRow(DDevicePage &page, const QString &index)
+{
+    for (DCustomLightListItem *row : page.m_customLightItemList)
+        if (row->m_customIndex == index)
+            return row;
+    return nullptr;
+}
+
+// The light item of a mode in the keys zone of profile 1, as one saved
+// version of the profile file holds it.
+colorInfoData keysItemIn(xmlInterface &xml, const QByteArray &content, int ledType)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("version.xml");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    file.close();
+    colorInfoData item {};
+    xml.readLightItem(QFile::encodeName(path).toStdString(), "1", 0, ledType, item);
+    return item;
 }
 
 } // namespace
@@ -118,6 +151,16 @@ private slots:
         QTest::newRow("on-board FN1 key")
             << "KBD100RGB" << int(OnboardFn1Key) << QStringList { "layer0", "layer1", "layer2" };
         QTest::newRow("on-board download") << "KBD100RGB" << int(OnboardDownload) << QStringList();
+        QTest::newRow("custom scheme's Using box ticked") << "KBD101RGB" << int(UsingBoxOn) << profile;
+        QTest::newRow("custom scheme's Using box cleared") << "KBD101RGB" << int(UsingBoxOff) << profile;
+        QTest::newRow("Using box ticked, slot 1 given up by another scheme")
+            << "KBD101RGB" << int(UsingBoxTakesSlot1) << profile;
+        QTest::newRow("light mode click, new item") << "KBD101RGB" << int(LightModeClick) << profile;
+        QTest::newRow("light mode click, stored item") << "KBD101RGB" << int(LightModeClickStored) << profile;
+        QTest::newRow("light zone change") << "KBD101RGB" << int(LightZoneChange) << profile;
+        QTest::newRow("light on/off") << "KBD101RGB" << int(LightOnOff) << profile;
+        QTest::newRow("light tab entered") << "KBD101RGB" << int(LightTabEntered) << profile;
+        QTest::newRow("mouse light tab entered") << "MSD001" << int(LightTabEntered) << profile;
     }
     void oneSavePerFileAndAction()
     {
@@ -180,9 +223,54 @@ private slots:
         case OnboardDownload:
             QVERIFY(xml.replaceKeyItem(page.onboardLayerPath(0), "1", "4", "A", "0", "1", "1", "5"));
             break;
+        case UsingBoxOn:
+        case UsingBoxOff:
+        case UsingBoxTakesSlot1:
+            page.onCurIndexChangedMainPage(1);
+            page.ui->toolButton_CustomLed->click();
+            QVERIFY(page.m_isLightTabOpen);
+            QVERIFY(schemeRow(page, "2"));
+            // A new profile has schemes 0 and 1 in slots 0 and 1.
+            if (action == UsingBoxOn)
+                emit schemeRow(page, "1")->sigCustomLightUsingStatus(false);
+            QVERIFY(flushed(page.m_currentLink, id));
+            break;
+        case LightModeClick:
+        case LightModeClickStored: {
+            // The mode in use has values of its own, which the clicked mode's
+            // item must never take.
+            colorInfoData previous = ColorWheelTool::defaultLightItem(0, 0, 1);
+            previous.ledBrightness = 1;
+            previous.ledSpeed = 1;
+            previous.ledModeR = 1;
+            previous.ledModeG = 2;
+            previous.ledModeB = 3;
+            QVERIFY(xml.addLightItem(path, "1", previous));
+            QVERIFY(xml.setLightUsingIndex(path, "1", 0, 1));
+            if (action == LightModeClickStored)
+                QVERIFY(xml.addLightItem(path, "1", ColorWheelTool::defaultLightItem(0, 0, 2)));
+            page.onCurIndexChangedMainPage(1);
+            QVERIFY(page.m_isLightTabOpen);
+            QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledModeB, 3);
+            break;
+        }
+        case LightZoneChange:
+        case LightOnOff:
+            page.onCurIndexChangedMainPage(1);
+            QVERIFY(page.m_isLightTabOpen);
+            break;
         default:
             break;
         }
+        // Each version of the profile file the action saves.
+        QList<QByteArray> versions;
+        QObject watching;
+        connect(&xml, &xmlInterface::sigFileWritten, &watching, [&](const QString &written) {
+            if (written == profilePathOf(id)) {
+                QFile file(written);
+                versions << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            }
+        });
         const QMap<QString, int> before = saveCounts(page);
 
         switch (action) {
@@ -244,6 +332,45 @@ private slots:
             page.on_toolButton_OnboardDownload_clicked();
             QCOMPARE(lastNotice(page), QString("Download config successful"));
             break;
+        case UsingBoxOn:
+        case UsingBoxOff:
+        case UsingBoxTakesSlot1: {
+            DCustomLightListItem *row = schemeRow(page, action == UsingBoxOff ? "0" : "2");
+            hidsim::clearWritten(id);
+            row->ui->checkBox->click();
+            QCOMPARE(row->ui->checkBox->isChecked(), action != UsingBoxOff);
+            QCOMPARE(row->m_isUsing, QString(action == UsingBoxOff ? "UnUsing" : "Using"));
+            QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x09).size()), 8, 5000);
+            break;
+        }
+        case LightModeClick:
+        case LightModeClickStored:
+            page.ui->toolButton_Wave->click();
+            QCOMPARE(page.m_colorWheelTool->m_colorInfoData.ledType, 2);
+            break;
+        case LightZoneChange:
+            page.ui->pushButton_SideLed->click();
+            QCOMPARE(page.m_colorWheelTool->m_ledSelMode, 1);
+            break;
+        case LightOnOff:
+            page.ui->pushButton_LightOnOff->click();
+            QCOMPARE(lastNotice(page), QString("Close light successful"));
+            break;
+        case LightTabEntered:
+            page.onCurIndexChangedMainPage(1);
+            QCOMPARE(page.m_stopPageIndexp, 1);
+            break;
+        }
+        if (action == LightModeClick || action == LightModeClickStored) {
+            // No saved version gives the clicked mode the values of the mode
+            // used before.
+            QVERIFY(!versions.isEmpty());
+            for (const QByteArray &version : qAsConst(versions)) {
+                const colorInfoData wave = keysItemIn(xml, version, 2);
+                QCOMPARE(wave.ledType, 2);
+                QCOMPARE(QList<int>({ wave.ledModeR, wave.ledModeG, wave.ledModeB, wave.ledBrightness }),
+                    QList<int>({ 255, 0, 0, 3 }));
+            }
         }
 
         const QMap<QString, int> after = saveCounts(page);

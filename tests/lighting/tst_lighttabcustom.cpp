@@ -8,12 +8,14 @@
 #include "DCustomLightListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "FileSizeLimit.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "tst_lighttab_support.h"
+#include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -284,6 +286,73 @@ private slots:
 
         emit rowOf(page, "2")->sigCustomLightUsingStatus(true);
         QCOMPARE(heldSlots(), (QMap<QString, int> { { "0", 0 }, { "2", 1 } }));
+    }
+
+    // A "Using" box whose save the profile file refuses: the box, the rows
+    // and the file stay as they were, the failure is shown and nothing goes
+    // to the keyboard. Once the file can be written the same click works.
+    void usingBoxWhoseSaveIsRefused_data()
+    {
+        QTest::addColumn<QString>("scheme"); // the row whose box is clicked
+        QTest::addColumn<QStringList>("released"); // schemes that give up their slot first
+        QTest::addColumn<int>("slotByte"); // where the click then sends
+        QTest::newRow("tick, slot 1 free") << "2" << QStringList { "1" } << 1;
+        QTest::newRow("tick, slot 1 given up by another scheme") << "2" << QStringList {} << 1;
+        QTest::newRow("clear") << "0" << QStringList {} << 0;
+    }
+    void usingBoxWhoseSaveIsRefused()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QStringList, released);
+        QFETCH(int, slotByte);
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        for (const QString &other : released)
+            QVERIFY(xml.setCustomLedUsing(m_path, "1", other.toLatin1().constData(), "UnUsing", -1));
+        page.updateCustomLightList();
+        // Each row as it shows and the schemes as the store serves them.
+        auto state = [&] {
+            QStringList out;
+            for (DCustomLightListItem *row : page.m_customLightItemList)
+                out << QString("row %1: %2 %3 %4")
+                           .arg(row->m_customIndex, row->m_isUsing)
+                           .arg(row->m_usingFlagIndex)
+                           .arg(row->ui->checkBox->isChecked());
+            std::list<CustomLedInfo> schemes;
+            xml.readCustomLedList(m_path, "1", schemes);
+            for (const CustomLedInfo &s : schemes)
+                out << QString("scheme %1: %2 %3").arg(s.index, s.isUsing).arg(s.usingFlagIndex);
+            return out;
+        };
+        auto bytes = [&] {
+            QFile f(QString::fromStdString(m_path));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        DCustomLightListItem *row = rowOf(page, scheme);
+        QVERIFY(row);
+        const bool wasUsing = row->ui->checkBox->isChecked();
+        const QStringList before = state();
+        const QByteArray file = bytes();
+        QVERIFY(flushed(page.m_currentLink, m_id));
+        hidsim::clearWritten(m_id);
+        {
+            FileSizeLimit refused(16);
+            row->ui->checkBox->click();
+        }
+        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QCOMPARE(state(), before);
+        QCOMPARE(bytes(), file);
+        QVERIFY(flushed(page.m_currentLink, m_id));
+        QCOMPARE(int(hidsim::written(m_id, 0x09).size()), 0);
+        QCOMPARE(int(hidsim::written(m_id, 0x07).size()), 0);
+
+        hidsim::clearWritten(m_id);
+        row->ui->checkBox->click();
+        QCOMPARE(row->ui->checkBox->isChecked(), !wasUsing);
+        QCOMPARE(row->m_usingFlagIndex, wasUsing ? -1 : slotByte);
+        checkCustomSend(m_id, slotByte);
+        QVERIFY(state() != before);
     }
 
     // A scheme not in use that names slot 0 ahead of the scheme in slot 1 is
