@@ -1,7 +1,9 @@
 # The program code the fuzz targets reach: the readers of outside input and
 # what they call. Only these are built with the fuzzing instrumentation.
 set(TAVRIN_FUZZ_CODE
-  app/DDataManager app/DEventWait app/LogCollectClass app/xmlInterface app/XmlDepthGuard
+  app/DDataManager app/DEventWait app/LogCollectClass app/xmlInterface app/xmlInterfaceEntries
+  app/xmlInterfaceLight app/xmlInterfaceMacros app/xmlInterfaceProfiles app/xmlInterfaceShippedLists
+  app/XmlDepthGuard
   hid/DDeviceHidCmdSend hid/DDeviceKeyboardLink hid/DDeviceKeyPath hid/HidLibrary hid/HidPlatform hid/MainHidInterFace
   hid/getHidListThread hid/playMacroThread hid/DProfileKeyCache
   keys/keyboardButCustom keys/keyboardKeyTool keys/keyboardPage
