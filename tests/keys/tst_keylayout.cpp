@@ -3,12 +3,15 @@
 // and files that must be refused.
 
 #include "DDataManager.h"
+#include "DOnboardPage.h"
+#include "customLightDefaults.h"
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "sideLightButtonCustom.h"
 
 #include <QtTest>
 
+#include <QProcess>
 #include <QXmlStreamReader>
 
 namespace {
@@ -75,6 +78,27 @@ QList<LayoutModel> keyboardModels()
             break;
     }
     return models;
+}
+
+// Keys of the two filled schemes of a default custom-light file as
+// "usage@row,column".
+QStringList schemeCells(const QString &fileName)
+{
+    QStringList cells;
+    QFile file(QStringLiteral(":/images/configDir/") + fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return cells;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("item"))
+            continue;
+        const auto a = reader.attributes();
+        cells << QStringLiteral("%1@%2,%3")
+                     .arg(a.value(QLatin1String("keyCode")).toInt())
+                     .arg(a.value(QLatin1String("indexX")).toInt())
+                     .arg(a.value(QLatin1String("indexY")).toInt());
+    }
+    return cells;
 }
 
 int keyCount(const keyboardPage &page)
@@ -156,6 +180,104 @@ private slots:
                 wrong << QStringLiteral("%1: %2 keys, list says %3").arg(m.name).arg(count).arg(m.keyNum);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    void schemeKeysInTheirCells_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("onboard");
+        QTest::addColumn<QString>("schemes");
+        const QList<LayoutModel> models = keyboardModels();
+        QVERIFY(models.size() >= 6);
+        for (const LayoutModel &m : models) {
+            const QString schemes = customLightDefaults::defaultFileName(m.keyNum, m.name);
+            QTest::newRow(qPrintable(m.name)) << m.name << false << schemes;
+            if (QFile::exists(QStringLiteral(":/images/configDir/onboardDeviceConfig/KeyInfo_%1.config").arg(m.name)))
+                QTest::newRow(qPrintable(m.name + QStringLiteral(" on-board"))) << m.name << true << schemes;
+        }
+    }
+
+    // Key lights, custom colours and on-board layers address a key by its
+    // grid cell, so every key of the default schemes the model starts with
+    // (letters, WASD and the arrows) sits in the layout's cell of the same
+    // place: a key one cell off lights or programs its neighbour.
+    void schemeKeysInTheirCells()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, onboard);
+        QFETCH(QString, schemes);
+        QList<int> grid;
+        keyboardPage page;
+        DOnboardPage view;
+        if (onboard) {
+            view.loadModelLayout(model);
+            grid = view.keyDecList();
+        } else {
+            page.setKeyboardName(model);
+            for (keyboardButCustom *key : page.m_keyGrid)
+                grid << (key && key->m_keyWidth > 0 ? key->m_keyDec : 0);
+        }
+        QCOMPARE(grid.size(), keyboardPage::GridRows * keyboardPage::GridColumns);
+        const QStringList cells = schemeCells(schemes);
+        QVERIFY(cells.size() >= 38);
+        QStringList wrong;
+        for (const QString &cell : cells) {
+            const int usage = cell.section(QLatin1Char('@'), 0, 0).toInt();
+            const int row = cell.section(QLatin1Char('@'), 1).section(QLatin1Char(','), 0, 0).toInt();
+            const int column = cell.section(QLatin1Char(','), 1).toInt();
+            const int found = grid.value(row * keyboardPage::GridColumns + column);
+            if (found != usage)
+                wrong << QStringLiteral("%1 holds %2").arg(cell).arg(found);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(schemes + QStringLiteral(": ") + wrong.join(QStringLiteral("; "))));
+    }
+
+    // The layouts and their on-board copies are written by the generators of
+    // tools/keylayoutgen and tools/onboardgen: what is kept in images/ is what
+    // they write now, so a change to a generator's tables cannot be left
+    // without its files, nor a file changed by hand.
+    void generatedFilesAreCurrent()
+    {
+        const QString source = QStringLiteral(TAVRIN_SOURCE_DIR);
+        const QString kept = source + QStringLiteral("/images/configDir");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath(QStringLiteral("images/configDir"));
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QFile::copy(kept + QStringLiteral("/hidList.xml"), out + QStringLiteral("/hidList.xml")));
+        for (const char *tool : { "keylayoutgen/keylayoutgen.py", "onboardgen/onboardgen.py" }) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QStringLiteral("python3"), { source + QStringLiteral("/tools/") + QLatin1String(tool), out });
+            QVERIFY2(run.waitForFinished(120000), tool);
+            QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, tool);
+        }
+        const QString onboard = QStringLiteral("/onboardDeviceConfig");
+        QStringList names;
+        for (const QString &name : QDir(out).entryList({ QStringLiteral("KeyInfo_*.config") }, QDir::Files))
+            names << name;
+        for (const QString &name : QDir(out + onboard).entryList(QDir::Files))
+            names << onboard.mid(1) + QLatin1Char('/') + name;
+        QVERIFY(names.size() >= 8);
+        // The on-board folder holds only what the generator writes (the
+        // macro editor's own key table beside the layouts is not generated).
+        QStringList keptOnboard;
+        for (const QString &name : QDir(kept + onboard).entryList(QDir::Files))
+            keptOnboard << onboard.mid(1) + QLatin1Char('/') + name;
+        QCOMPARE(keptOnboard, names.filter(onboard.mid(1) + QLatin1Char('/')));
+        QStringList differ;
+        for (const QString &name : names) {
+            QFile made(out + QLatin1Char('/') + name);
+            QFile file(kept + QLatin1Char('/') + name);
+            if (!made.open(QIODevice::ReadOnly) || !file.open(QIODevice::ReadOnly) || made.readAll() != file.readAll())
+                differ << name;
+        }
+        QFile madeList(dir.filePath(QStringLiteral("images/onboard.qrc")));
+        QFile keptList(source + QStringLiteral("/images/onboard.qrc"));
+        if (!madeList.open(QIODevice::ReadOnly) || !keptList.open(QIODevice::ReadOnly)
+            || madeList.readAll() != keptList.readAll())
+            differ << QStringLiteral("onboard.qrc");
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
     }
 
     void parsing_data()

@@ -128,6 +128,43 @@ private slots:
         QCOMPARE(q->customLightColor(), QColor(0, 0, 0, 128));
     }
 
+    // The two default schemes light the keys they name on the keyboard (its
+    // cells are the schemes' cells) and leave their neighbours dark.
+    void defaultSchemesLightTheirKeys_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QList<int>>("lit");
+        QTest::addColumn<QList<int>>("dark");
+        // A, Z, backslash, quote, slash; Enter, right Shift, PgUp, PgDn, the right Alt.
+        QTest::newRow("Alphabets") << "0" << QColor(0, 0, 255, 180) << QList<int> { 4, 29, 49, 52, 56, 20, 19 }
+                                   << QList<int> { 40, 229, 75, 78, 230, 57, 225 };
+        // W, A, S, D and the arrows; F, the right Ctrl and End.
+        QTest::newRow("WASD+Arrows") << "1" << QColor(255, 0, 0, 180) << QList<int> { 26, 4, 22, 7, 82, 80, 81, 79 }
+                                     << QList<int> { 9, 228, 77, 20, 8 };
+    }
+    void defaultSchemesLightTheirKeys()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QColor, colour);
+        QFETCH(QList<int>, lit);
+        QFETCH(QList<int>, dark);
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        DCustomLightListItem *row = rowOf(page, scheme);
+        QVERIFY(row);
+        emit row->sigCustomLightItemMouseClicked(scheme, row->m_customName);
+        QCOMPARE(page.m_selectedCustomLightItem, row);
+        for (int usage : lit) {
+            keyboardButCustom *key = keyByUsage(page, usage);
+            QVERIFY2(key && key->customLightColor() == colour, qPrintable(QString::number(usage)));
+        }
+        for (int usage : dark) {
+            keyboardButCustom *key = keyByUsage(page, usage);
+            QVERIFY2(key && key->customLightColor() == QColor(0, 0, 0, 128), qPrintable(QString::number(usage)));
+        }
+    }
+
     void okStoresTheKeysAndSendsThem()
     {
         DDevicePage &page = openCustom();

@@ -3,17 +3,42 @@
 
 Key positions follow the keyboard drawings of tools/picgen (same key units,
 case rim and fitting into an 816 x 258 canvas), scaled to the size the device
-list gives each model. Run from the repository root:
+list gives each model.
+
+The place of a key in its row is its cell in the keyboard's 6 x 22 key grid,
+through which the key lights are addressed (and the on-board layers sent), so
+it must be the cell the keyboard itself gives the key. The letter block and
+the arrows are where the built-in custom-light schemes put them
+(customLightDefaultConfig*.xml): Q at column 1, A and Z at 2, the backslash at
+14, the arrows by model. Every other key takes the column under its left edge
+(one key unit is one column, halves rounded down), so that a key stands in
+the column of the key above it; the keys right of the main block (the
+navigation column and the arrows) are moved by the form's CLUSTER_SHIFT where
+the schemes put the arrows further right. Gaps fill the cells without a key.
+Run from the repository root:
 
     python3 tools/keylayoutgen/keylayoutgen.py images/configDir
 """
 import json
+import math
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 CANVAS_W, CANVAS_H = 816, 258
 COLUMNS = 22
+
+# Keys whose grid column is not the one under their left edge: the backslash
+# stands at column 14 on every model, leaving 13 of its row a gap.
+COLUMN_OF = {'\\': 14}
+
+# Keys right of the main block; CLUSTER_SHIFT moves them as a group.
+RIGHT_CLUSTER = {'Ins', 'Home', 'PgUp', 'Del', 'End', 'PgDn', 'Up', 'Left', 'Down', 'Right'}
+
+# Columns the right-hand keys are moved by, per form: the 82-key boards have
+# their arrows one column further right than the 84- and 68-key boards
+# (Up at column 15, not 14).
+CLUSTER_SHIFT = {'compact75': 1}
 
 # HID usage, virtual-key code and label of every key by a short name.
 KEYS = {
@@ -130,18 +155,31 @@ def place(form, canvas_w, size_w, size_h):
     sx, sy = size_w / CANVAS_W, size_h / CANVAS_H
     out = []
     for r in rows:
-        items = []
-        for x, y, w, h, name in sorted(r, key=lambda k: k[0]):
+        items = [{'PosX': -1, 'PosY': -1, 'Width': 0, 'Height': 0, 'Dec': 0, 'qtDec': -1, 'Character': '-'}
+                 for _ in range(COLUMNS)]
+        taken = {}
+        for x, y, w, h, name in r:
             dec, vk, label = KEYS[name]
+            column = grid_column(form, name, x)
+            assert 0 <= column < COLUMNS, (form, name, column)
+            assert column not in taken, (form, name, taken.get(column))
+            taken[column] = name
             px0, py0 = (left + x * unit + gap) * sx, (top + y * unit + gap) * sy
             px1, py1 = (left + (x + w) * unit - gap) * sx, (top + (y + h) * unit - gap) * sy
-            items.append({'PosX': round(px0), 'PosY': round(py0), 'Width': round(px1) - round(px0),
-                          'Height': round(py1) - round(py0), 'Dec': dec, 'qtDec': vk, 'Character': label})
-        assert len(items) <= COLUMNS
-        items += [{'PosX': -1, 'PosY': -1, 'Width': 0, 'Height': 0, 'Dec': 0, 'qtDec': -1, 'Character': '-'}
-                  for _ in range(COLUMNS - len(items))]
+            items[column] = {'PosX': round(px0), 'PosY': round(py0), 'Width': round(px1) - round(px0),
+                             'Height': round(py1) - round(py0), 'Dec': dec, 'qtDec': vk, 'Character': label}
         out.append(items)
     return out
+
+
+def grid_column(form, name, x):
+    """The key's column in the key grid; x is its left edge in key units."""
+    if name in COLUMN_OF:
+        return COLUMN_OF[name]
+    column = math.ceil(x - 0.5)
+    if name in RIGHT_CLUSTER:
+        column += CLUSTER_SHIFT.get(form, 0)
+    return column
 
 
 MODELS = {
