@@ -16,6 +16,7 @@
 #include "MainHidInterFace.h"
 #include "customLightDefaults.h"
 #include "hidReportFrame.h"
+#include "customLightKeyCells.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
@@ -872,15 +873,15 @@ void DDevicePage::paintCustomScheme(const QString &schemeIndex, int alpha, bool 
         m_xmlInterface->readCustomLedKeysByFlag(profilePath(), profileKey().constData(), index.constData(), items);
     else
         m_xmlInterface->readCustomLedKeys(profilePath(), profileKey().constData(), index.constData(), items);
-    for (const CustomLedKeyItem &item : items) {
-        // Stored positions come from a file: only slots of the grid are painted.
-        if (item.indexX < 0 || item.indexX >= keyboardPage::GridRows || item.indexY < 0
-            || item.indexY >= keyboardPage::GridColumns)
-            continue;
-        keyboardButCustom *key = m_keyboardPage->m_keyGrid[item.indexX * keyboardPage::GridColumns + item.indexY];
-        if (key)
-            key->setCustomLightColor(QColor(qBound(0, int(item.colorR), 255), qBound(0, int(item.colorG), 255),
-                qBound(0, int(item.colorB), 255), alpha));
+    // A scheme painted on an earlier layout is shown on the keys it names.
+    const customLightKeyCells::Placement placed
+        = customLightKeyCells::place(items, customLightKeyCells::gridOf(*m_keyboardPage));
+    for (int cell = 0; cell < customLightKeyCells::Cells; ++cell) {
+        const CustomLedKeyItem *item = placed[size_t(cell)];
+        keyboardButCustom *key = m_keyboardPage->m_keyGrid[cell];
+        if (item && key)
+            key->setCustomLightColor(QColor(qBound(0, int(item->colorR), 255), qBound(0, int(item->colorG), 255),
+                qBound(0, int(item->colorB), 255), alpha));
     }
 }
 

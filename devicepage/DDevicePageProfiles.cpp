@@ -42,6 +42,7 @@
 #include "ProfileInfo.h"
 #include "customLightDefaults.h"
 #include "hidReportFrame.h"
+#include "customLightKeyCells.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
 #include "keyboardPage.h"
@@ -656,14 +657,17 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
             std::vector<uint8_t> rgb(size_t(keyboardPage::GridRows * keyboardPage::GridColumns * 3), 0);
             std::list<CustomLedKeyItem> items;
             m_xmlInterface->readCustomLedKeys(path, key.constData(), QByteArray::number(scheme).constData(), items);
-            for (const CustomLedKeyItem &item : items) {
-                if (item.indexX < 0 || item.indexX >= keyboardPage::GridRows || item.indexY < 0
-                    || item.indexY >= keyboardPage::GridColumns)
-                    continue;
-                const size_t at = size_t(item.indexX * keyboardPage::GridColumns + item.indexY) * 3;
-                rgb[at] = uint8_t(item.colorR);
-                rgb[at + 1] = uint8_t(item.colorG);
-                rgb[at + 2] = uint8_t(item.colorB);
+            // The keys go to their cells on this device's own layout (a
+            // scheme painted on an earlier layout holds other cells).
+            const customLightKeyCells::Placement placed
+                = customLightKeyCells::place(items, customLightKeyCells::gridOfModel(nameOf(link->m_hidInfo)));
+            for (int cell = 0; cell < customLightKeyCells::Cells; ++cell) {
+                if (const CustomLedKeyItem *item = placed[size_t(cell)]) {
+                    const size_t at = size_t(cell) * 3;
+                    rgb[at] = uint8_t(item->colorR);
+                    rgb[at + 1] = uint8_t(item->colorG);
+                    rgb[at + 2] = uint8_t(item->colorB);
+                }
             }
             for (const hidReportFrame &packet : DSettingsReportBuilder::customLightPackets(slot, rgb))
                 send(packet);

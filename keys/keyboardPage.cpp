@@ -103,12 +103,20 @@ void keyboardPage::setKeyboardName(const QString &name)
 
 void keyboardPage::loadKeyboardInfo(const QString &name)
 {
+    QByteArray text;
+    if (readLayoutText(name, text))
+        parseKeyboardInfo(text.constData());
+}
+
+bool keyboardPage::readLayoutText(const QString &name, QByteArray &text)
+{
+    text.clear();
     // The model name becomes part of a file name: refuse anything that could
     // leave the layout folder.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name.contains(QLatin1String(".."))) {
         qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
-        return;
+        return false;
     }
     const QString fileName = QStringLiteral("KeyInfo_") + name + QStringLiteral(".config");
     QString path;
@@ -120,19 +128,20 @@ void keyboardPage::loadKeyboardInfo(const QString &name)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
-        return;
+        return false;
     }
     if (file.size() > MaxLayoutFileSize) {
         qDebug() << "loadKeyboardInfo: layout file too large:" << path;
-        return;
+        return false;
     }
-    QByteArray text = file.read(MaxLayoutFileSize + 1);
+    text = file.read(MaxLayoutFileSize + 1);
     file.close();
     if (text.size() > MaxLayoutFileSize) {
         qDebug() << "loadKeyboardInfo: layout file too large:" << path;
-        return;
+        text.clear();
+        return false;
     }
-    parseKeyboardInfo(text.constData());
+    return true;
 }
 
 QString keyboardPage::labelFromCharacter(const QByteArray &raw)

@@ -38,6 +38,9 @@ public:
 
     void setKeyboardName(const QString &name);
     void loadKeyboardInfo(const QString &name);
+    // The text of a model's key-layout file; false (and no text) when there
+    // is none or it cannot be read.
+    static bool readLayoutText(const QString &name, QByteArray &text);
     // Builds the view from the text of a key-layout file; false when it does not parse.
     bool parseKeyboardInfo(const char *text);
 

@@ -202,7 +202,7 @@ private slots:
             QVERIFY(xml.addCustomLed(file, "2", "0", "Letters", "UnUsing", -1));
             QVERIFY(xml.addCustomLed(file, "2", "1", "Mine", "Using", 1));
             CustomLedKeyItem item {};
-            std::strcpy(item.keyCode, "4");
+            std::strcpy(item.keyCode, "31"); // the key in that cell
             item.indexX = 1;
             item.indexY = 2;
             item.colorR = 200;
@@ -268,6 +268,79 @@ private slots:
         QVERIFY(flushed(page.m_currentLink, kb));
         for (uint8_t command : { 0x07, 0x08, 0x09, 0x41, 0x42, 0x46 })
             QCOMPARE(hidsim::written(kb, command).size(), size_t(0));
+    }
+
+    // The scheme a background keyboard takes with a profile switch reaches
+    // the keys it names on that keyboard's layout: one painted on an earlier
+    // layout (the letter block and more one cell off) too; a usage that is not
+    // a number or not on the keyboard keeps its stored cell.
+    void backgroundCustomSchemeReachesTheKeysItNames_data()
+    {
+        QTest::addColumn<QStringList>("items"); // usage, row, column, red, green, blue
+        QTest::addColumn<QStringList>("lit"); // row, column, red, green, blue
+        // A, backslash and Up where the earlier layouts had them.
+        QTest::newRow("cells of the earlier layout")
+            << QStringList { "4,3,1,255,0,0", "49,2,13,0,255,0", "82,4,12,0,0,255" }
+            << QStringList { "3,2,255,0,0", "2,14,0,255,0", "4,14,0,0,255" };
+        QTest::newRow("cells of the keyboard")
+            << QStringList { "4,3,2,255,0,0", "49,2,14,0,255,0", "82,4,14,0,0,255" }
+            << QStringList { "3,2,255,0,0", "2,14,0,255,0", "4,14,0,0,255" };
+        QTest::newRow("usage unknown or not a number")
+            << QStringList { "x,3,1,255,0,0", "250,2,13,0,255,0", ",4,12,0,0,255" }
+            << QStringList { "3,1,255,0,0", "2,13,0,255,0", "4,12,0,0,255" };
+    }
+    void backgroundCustomSchemeReachesTheKeysItNames()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, lit);
+        const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int second = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.updateHidDeviceList(records({ kb, second }));
+        page.onHomePageDeviceItemClicked(pathOf(second));
+        page.onHomePageDeviceItemClicked(pathOf(kb));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(second));
+        QVERIFY(link);
+        const std::string file = profilePathOf(second).toStdString();
+        QVERIFY(xml.addProfile(file, "2", "Profile2", "", "", 0));
+        colorInfoData light {};
+        light.ledType = 10;
+        light.ledBrightness = 4;
+        QVERIFY(xml.addLightItem(file, "2", light));
+        QVERIFY(xml.setLightUsingIndex(file, "2", 0, 10));
+        QVERIFY(xml.addCustomLed(file, "2", "0", "Mine", "Using", 0));
+        std::list<CustomLedKeyItem> stored;
+        for (const QString &text : items) {
+            const QStringList f = text.split(',');
+            CustomLedKeyItem item {};
+            std::snprintf(item.keyCode, sizeof item.keyCode, "%s", f[0].toLatin1().constData());
+            item.indexX = f[1].toInt();
+            item.indexY = f[2].toInt();
+            item.colorR = f[3].toInt();
+            item.colorG = f[4].toInt();
+            item.colorB = f[5].toInt();
+            stored.push_back(item);
+        }
+        QVERIFY(xml.addCustomLedKeys(file, "2", "0", stored));
+        hidsim::clearWritten(second);
+
+        emit link->sigCustomEventChangProfile(2);
+        QVERIFY(LinkTestSupport::waitWritten(second, 0x07, 1));
+        QCOMPARE(hidsim::written(second, 0x09).size(), size_t(8));
+        const hidsim::DeviceSpec spec = hidsim::spec(second);
+        const auto kept = spec.data.find("customLight0");
+        QVERIFY(kept != spec.data.end());
+        std::vector<uint8_t> expected(132 * 3, 0);
+        for (const QString &text : lit) {
+            const QStringList f = text.split(',');
+            const size_t at = size_t(f[0].toInt() * 22 + f[1].toInt()) * 3;
+            for (int c = 0; c < 3; ++c)
+                expected[at + size_t(c)] = uint8_t(f[2 + c].toInt());
+        }
+        QCOMPARE(kept->second, expected);
     }
 
     // A device whose file has profile 2 current from an earlier run works on

@@ -165,6 +165,77 @@ private slots:
         }
     }
 
+    // A scheme stores each key with its cell and its usage. One painted on an
+    // earlier layout (the letter block and more one cell off) lights the keys
+    // it names; a usage that is not a number or not on the keyboard keeps its
+    // stored cell. Reading it does not write the file.
+    void schemeCellsFollowTheKeysTheyName_data()
+    {
+        QTest::addColumn<QStringList>("items"); // usage, row, column, red, green, blue
+        QTest::addColumn<QStringList>("lit"); // usage, red, green, blue
+        QTest::addColumn<QList<int>>("dark");
+        // A, backslash and Up where the earlier layouts had them: a gap, a
+        // gap and the right Shift now.
+        QTest::newRow("cells of the earlier layout")
+            << QStringList { "4,3,1,255,0,0", "49,2,13,0,255,0", "82,4,12,0,0,255" }
+            << QStringList { "4,255,0,0", "49,0,255,0", "82,0,0,255" } << QList<int> { 229, 57, 48, 22 };
+        QTest::newRow("cells of the keyboard")
+            << QStringList { "4,3,2,255,0,0", "49,2,14,0,255,0", "82,4,14,0,0,255" }
+            << QStringList { "4,255,0,0", "49,0,255,0", "82,0,0,255" } << QList<int> { 229, 57, 48, 22 };
+        QTest::newRow("usage unknown or not a number")
+            << QStringList { "x,3,2,255,0,0", "250,2,14,0,255,0", ",4,12,0,0,255" }
+            << QStringList { "4,255,0,0", "49,0,255,0", "229,0,0,255" } << QList<int> { 82, 57, 22 };
+        // The key at its own cell wins; of two moved to one key the first.
+        QTest::newRow("one key named twice")
+            << QStringList { "4,3,1,255,0,0", "4,3,2,0,0,255", "49,2,13,0,255,0", "49,3,1,255,255,0" }
+            << QStringList { "4,0,0,255", "49,0,255,0" } << QList<int> { 57, 48, 22 };
+    }
+    void schemeCellsFollowTheKeysTheyName()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, lit);
+        QFETCH(QList<int>, dark);
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        std::list<CustomLedKeyItem> stored;
+        for (const QString &text : items) {
+            const QStringList f = text.split(',');
+            CustomLedKeyItem item {};
+            std::snprintf(item.keyCode, sizeof item.keyCode, "%s", f[0].toLatin1().constData());
+            item.indexX = f[1].toInt();
+            item.indexY = f[2].toInt();
+            item.colorR = f[3].toInt();
+            item.colorG = f[4].toInt();
+            item.colorB = f[5].toInt();
+            item.transparentNum = 128;
+            stored.push_back(item);
+        }
+        QVERIFY(m_fixture->xml->addCustomLedKeys(m_path, "1", "2", stored));
+        QFile file(QString::fromStdString(m_path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        DCustomLightListItem *row = rowOf(page, "2");
+        QVERIFY(row);
+        emit row->sigCustomLightItemMouseClicked("2", row->m_customName);
+        QCOMPARE(page.m_selectedCustomLightItem, row);
+        for (const QString &text : lit) {
+            const QStringList f = text.split(',');
+            keyboardButCustom *key = keyByUsage(page, f[0].toInt());
+            QVERIFY2(key, qPrintable(f[0]));
+            const QColor colour = key->customLightColor();
+            QVERIFY2(colour.red() == f[1].toInt() && colour.green() == f[2].toInt() && colour.blue() == f[3].toInt(),
+                qPrintable(f[0] + ": " + colour.name()));
+        }
+        for (int usage : dark) {
+            keyboardButCustom *key = keyByUsage(page, usage);
+            QVERIFY2(key && key->customLightColor() == QColor(0, 0, 0, 128), qPrintable(QString::number(usage)));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void okStoresTheKeysAndSendsThem()
     {
         DDevicePage &page = openCustom();
