@@ -59,9 +59,7 @@ private slots:
     void init()
     {
         hidsim::reset();
-        QDir config(DDataManager::instance()->m_userConfigPath);
-        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(config.filePath(entry)).removeRecursively();
+        clearDeviceFolders();
     }
 
     void firstList_data()

@@ -10,6 +10,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "LightTestSupport.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
@@ -53,9 +54,7 @@ private slots:
     void init()
     {
         hidsim::reset();
-        QDir config(DDataManager::instance()->m_userConfigPath);
-        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(config.filePath(entry)).removeRecursively();
+        clearDeviceFolders();
     }
 
     // The current keyboard streams its light; another device goes.
@@ -312,18 +311,7 @@ private slots:
         QVERIFY(xml.addLightItem(file, "2", light));
         QVERIFY(xml.setLightUsingIndex(file, "2", 0, 10));
         QVERIFY(xml.addCustomLed(file, "2", "0", "Mine", "Using", 0));
-        std::list<CustomLedKeyItem> stored;
-        for (const QString &text : items) {
-            const QStringList f = text.split(',');
-            CustomLedKeyItem item {};
-            std::snprintf(item.keyCode, sizeof item.keyCode, "%s", f[0].toLatin1().constData());
-            item.indexX = f[1].toInt();
-            item.indexY = f[2].toInt();
-            item.colorR = f[3].toInt();
-            item.colorG = f[4].toInt();
-            item.colorB = f[5].toInt();
-            stored.push_back(item);
-        }
+        const std::list<CustomLedKeyItem> stored = LightTestSupport::schemeKeys(items);
         QVERIFY(xml.addCustomLedKeys(file, "2", "0", stored));
         hidsim::clearWritten(second);
 

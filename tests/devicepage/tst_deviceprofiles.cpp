@@ -170,9 +170,7 @@ private slots:
     {
         hidsim::reset();
         // Every test starts without profile files.
-        QDir config(DDataManager::instance()->m_userConfigPath);
-        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(config.filePath(entry)).removeRecursively();
+        clearDeviceFolders();
     }
 
     void addUpToTenProfiles()

@@ -9,6 +9,7 @@
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
 #include "FileSizeLimit.h"
+#include "LightTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
@@ -197,19 +198,7 @@ private slots:
         QFETCH(QList<int>, dark);
         DDevicePage &page = openCustom();
         QVERIFY(m_id);
-        std::list<CustomLedKeyItem> stored;
-        for (const QString &text : items) {
-            const QStringList f = text.split(',');
-            CustomLedKeyItem item {};
-            std::snprintf(item.keyCode, sizeof item.keyCode, "%s", f[0].toLatin1().constData());
-            item.indexX = f[1].toInt();
-            item.indexY = f[2].toInt();
-            item.colorR = f[3].toInt();
-            item.colorG = f[4].toInt();
-            item.colorB = f[5].toInt();
-            item.transparentNum = 128;
-            stored.push_back(item);
-        }
+        const std::list<CustomLedKeyItem> stored = LightTestSupport::schemeKeys(items);
         QVERIFY(m_fixture->xml->addCustomLedKeys(m_path, "1", "2", stored));
         QFile file(QString::fromStdString(m_path));
         QVERIFY(file.open(QIODevice::ReadOnly));

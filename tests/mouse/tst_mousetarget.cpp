@@ -76,9 +76,7 @@ private slots:
     void init()
     {
         hidsim::reset();
-        QDir config(DDataManager::instance()->m_userConfigPath);
-        for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(config.filePath(entry)).removeRecursively();
+        clearDeviceFolders();
     }
 
     // The mouse's DPI key twice, then its sniper key held and let go. Levels

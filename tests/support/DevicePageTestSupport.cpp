@@ -8,6 +8,7 @@
 #include "xmlInterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryFile>
@@ -16,6 +17,13 @@
 #include <list>
 
 namespace DevicePageTestSupport {
+
+void clearDeviceFolders()
+{
+    QDir config(DDataManager::instance()->m_userConfigPath);
+    for (const QString &entry : config.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(config.filePath(entry)).removeRecursively();
+}
 
 void installDeviceModels()
 {

@@ -19,6 +19,10 @@ namespace DevicePageTestSupport {
 // window does at start.
 void installDeviceModels();
 
+// Removes every device's folder of profile and on-board files, so that each
+// test starts with devices the program has never seen.
+void clearDeviceFolders();
+
 // A device page with its own XML store and macro file, as the main window
 // builds it.
 struct Page

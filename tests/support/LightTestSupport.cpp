@@ -5,6 +5,8 @@
 #include "mouseLightButtonCustom.h"
 #include "sideLightButtonCustom.h"
 
+#include <cstdio>
+
 namespace LightTestSupport {
 
 colorInfoData config(
@@ -85,6 +87,24 @@ MouseLeds makeMouseLeds(int count, int validCount)
 QString rgba(const QColor &c)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+std::list<CustomLedKeyItem> schemeKeys(const QStringList &rows)
+{
+    std::list<CustomLedKeyItem> keys;
+    for (const QString &text : rows) {
+        const QStringList f = text.split(',');
+        CustomLedKeyItem item {};
+        std::snprintf(item.keyCode, sizeof item.keyCode, "%s", f.value(0).toLatin1().constData());
+        item.indexX = f.value(1).toInt();
+        item.indexY = f.value(2).toInt();
+        item.colorR = f.value(3).toInt();
+        item.colorG = f.value(4).toInt();
+        item.colorB = f.value(5).toInt();
+        item.transparentNum = 128;
+        keys.push_back(item);
+    }
+    return keys;
 }
 
 } // namespace LightTestSupport

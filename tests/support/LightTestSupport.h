@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CustomLedKeyItem.h"
 #include "colorInfoData.h"
 
 #include <QColor>
 #include <QList>
+#include <QStringList>
 
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -45,6 +48,10 @@ struct MouseLeds
     QList<mouseLightButtonCustom *> list() const;
 };
 MouseLeds makeMouseLeds(int count = 18, int validCount = 8);
+
+// Keys of a custom-light scheme as a file stores them, one row each:
+// "usage,row,column,red,green,blue" (the usage is kept as written).
+std::list<CustomLedKeyItem> schemeKeys(const QStringList &rows);
 
 // RGB of a colour as text, for readable comparisons ("200,100,50,180").
 QString rgba(const QColor &c);
