@@ -122,10 +122,11 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
     // which two serials could share. A folder of that name is taken over
     // (renamed, so that no second device takes it too) by the first device
     // that has none under the new name. A name that is itself a serial number
-    // a device keeps could be that device's folder: it stays where it is.
+    // a device keeps could be that device's folder: it stays where it is. A
+    // keyboard keeps 32 characters, what a receiver reports may be shorter.
     const QString earlier = DDeviceKeyboardLink::pathSafeSerialNumber(serialNumber);
     QDir models(modelFolder);
-    if (earlier != folder && !DDeviceKeyboardLink::isValidSerialNumber(earlier) && !models.exists(folder)
+    if (earlier != folder && earlier.size() > DDeviceKeyboardLink::SerialNumberLength && !models.exists(folder)
         && QFileInfo(models.filePath(earlier)).isDir() && !models.rename(earlier, folder)) {
         qWarning() << "The profile folder" << models.filePath(earlier) << "could not be renamed to" << folder;
         folder = earlier;
@@ -896,9 +897,19 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
             link->m_hidInterface->updateInvalid24G_HidName(strHidName);
     }
     emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+    // The keyboard plays the remaps, macros and switch keys of its own file
+    // from the moment its name is known, whether the page shows it or not.
+    // The page's device got its file as it was loaded.
+    const auto giveItsProfile = [this, strCurrentHidPath] {
+        DDeviceKeyboardLink *identified = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
+        if (identified && identified != m_currentLink)
+            giveLinkItsProfile(identified, m_hidInfoMap.value(strCurrentHidPath));
+    };
     DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath, nullptr);
-    if (!row || !row->isHidden())
+    if (!row || !row->isHidden()) {
+        giveItsProfile();
         return;
+    }
     row->setDeviceInfo(record.vid, record.pid, strCurrentHidPath, QString::fromUtf8(record.manufacturer),
         productOf(record), strHidName, record.hidType, QString::fromUtf8(record.chipName));
     row->show();
@@ -909,6 +920,7 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         m_oldDeviceItem = nullptr;
         onHomePageDeviceItemClicked(strCurrentHidPath);
     }
+    giveItsProfile();
     republishList();
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 }

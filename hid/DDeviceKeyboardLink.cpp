@@ -349,7 +349,7 @@ void DDeviceKeyboardLink::onOpenHidSuccessful()
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo) { qDebug().noquote() << errorInfo; }
 
-bool DDeviceKeyboardLink::isValidSerialNumber(const QString &sn) { return sn.size() == 32; }
+bool DDeviceKeyboardLink::isValidSerialNumber(const QString &sn) { return sn.size() == SerialNumberLength; }
 
 QString DDeviceKeyboardLink::pathSafeSerialNumber(const QString &sn)
 {
@@ -380,13 +380,14 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
         return;
 
     const char *text = reinterpret_cast<const char *>(data + hidReportFrame::PayloadOffset);
-    const QString sn = QString::fromLatin1(text, static_cast<int>(strnlen(text, 32)));
+    const QString sn = QString::fromLatin1(text, static_cast<int>(strnlen(text, SerialNumberLength)));
 
     if (strHidName == QLatin1String("Dongle")) {
-        // A receiver keeps what it reports and is never given a serial
-        // number; only characters that could not stand in a file name are
-        // spelled out as hexadecimal digits.
-        m_strSN = pathSafeSerialNumber(sn);
+        // A receiver keeps what it reports, whatever its length and
+        // characters, and is never given a serial number. Its keyboard's
+        // profile folder is named after it as any device's is
+        // (DDevicePage::profileFilePathFor).
+        m_strSN = sn;
         m_hidInterface->m_strSN = m_strSN;
         if (m_hidInfo.hidType == 0)
             m_cmdSend->inquireLightMode();

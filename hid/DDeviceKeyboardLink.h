@@ -71,10 +71,12 @@ public:
     // ran (for tests and benchmarks that look at its state).
     void callKeyPath(const std::function<void(DDeviceKeyPath &)> &fn);
 
+    // The longest serial number a device reports.
+    static constexpr int SerialNumberLength = 32;
     // A serial number a keyboard or mouse keeps: 32 characters, whichever.
     static bool isValidSerialNumber(const QString &sn);
-    // A serial number as it may stand in a path: letters and digits kept,
-    // every other character written as two hexadecimal digits.
+    // How earlier versions named a device's profile folder: letters and
+    // digits kept, every other character written as two hexadecimal digits.
     static QString pathSafeSerialNumber(const QString &sn);
     // The device name of an identity text: its second-to-last comma field.
     static QString nameFromIdentityText(const QString &text);

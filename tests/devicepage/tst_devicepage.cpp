@@ -357,6 +357,104 @@ private slots:
             QVERIFY2(QFile::exists(model.filePath(folder + "/tavrinProFile.xml")), qPrintable(folder));
     }
 
+    // Keyboards behind receivers have their folders named as every device's.
+    // Two whose serial numbers an earlier version gave one folder get one
+    // each; that version's folder goes to the first keyboard with none under
+    // its own name, unless it is named as another serial number's own; a
+    // cabled keyboard plugged later does not take a receiver keyboard's folder.
+    void receiverKeyboardsGetAFolderEach_data()
+    {
+        QTest::addColumn<QString>("firstSerial");
+        QTest::addColumn<QString>("secondSerial");
+        QTest::addColumn<bool>("secondCabled");
+        QTest::addColumn<QString>("earlier"); // folder there beforehand, its file on profile 3; empty: none
+        QTest::addColumn<QString>("firstFolder");
+        QTest::addColumn<QString>("secondFolder");
+        QTest::addColumn<int>("firstProfile"); // profile each keyboard works on
+        QTest::addColumn<int>("secondProfile");
+        const QString p = "0416B23C000000000000000000000";
+        QTest::newRow("two receivers, no folder yet")
+            << p + " 20" << p + "20 " << false << "" << p + "_2020" << p + "20_20" << 1 << 1;
+        QTest::newRow("two receivers, a folder an earlier version named")
+            << p + " 20" << p + "20 " << false << p + "2020" << p + "_2020" << p + "20_20" << 3 << 1;
+        QTest::newRow("a receiver, then a cabled keyboard")
+            << p + " 20" << p + "20 " << true << p + "2020" << p + "_2020" << p + "20_20" << 3 << 1;
+        QTest::newRow("a short serial spelled out as another's") << "../a b"
+                                                                 << "2E2E2Fa20b" << false << "2E2E2Fa20b"
+                                                                 << "_2E_2E_2Fa_20b"
+                                                                 << "2E2E2Fa20b" << 1 << 3;
+    }
+    void receiverKeyboardsGetAFolderEach()
+    {
+        QFETCH(QString, firstSerial);
+        QFETCH(QString, secondSerial);
+        QFETCH(bool, secondCabled);
+        QFETCH(QString, earlier);
+        QFETCH(QString, firstFolder);
+        QFETCH(QString, secondFolder);
+        QFETCH(int, firstProfile);
+        QFETCH(int, secondProfile);
+        const QString model = "KBD155BTRGB";
+        const QDir config(DDataManager::instance()->m_userConfigPath);
+        const QDir models(config.filePath(model));
+        if (!earlier.isEmpty()) {
+            xmlInterface xml;
+            const QString file = models.filePath(earlier + "/tavrinProFile.xml");
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QVERIFY(LinkTestSupport::createProfileFile(xml, file, 3, 0));
+            QVERIFY(xml.setProfileIndex(file.toStdString(), 3));
+        }
+        const auto plugReceiver = [](const QString &serial) {
+            hidsim::DeviceSpec spec = hidsim::model("Dongle");
+            spec.serial = serial.toStdString();
+            return hidsim::plug(spec);
+        };
+        const auto keyboardArrives = [](int receiverId) {
+            hidsim::updateSpec(receiverId, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        };
+        const int first = plugReceiver(firstSerial);
+        const int second = secondCabled ? 0 : plugReceiver(secondSerial);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records(secondCabled ? QList<int> { first } : QList<int> { first, second }));
+        const auto shown = [&page] { return QString::fromLatin1(page.m_currentHidInfo.hidPath); };
+
+        keyboardArrives(first);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::fromStdString(hidsim::path(first)), 10000);
+        int secondId = second;
+        if (secondCabled) {
+            hidsim::DeviceSpec cabled = hidsim::model(model.toStdString());
+            cabled.serial = secondSerial.toStdString();
+            secondId = hidsim::plug(cabled);
+            QVERIFY(!page.updateHidDeviceList(records({ first, secondId })));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        } else {
+            keyboardArrives(second);
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), QString::fromStdString(hidsim::path(second)), 10000);
+        }
+        const DDeviceKeyboardLink *firstLink = page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(first)));
+        const DDeviceKeyboardLink *secondLink
+            = page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(secondId)));
+        QVERIFY(firstLink && secondLink);
+        QCOMPARE(firstLink->m_strSN, firstSerial);
+        QCOMPARE(secondLink->m_strSN, secondSerial);
+        QCOMPARE(QString::fromLocal8Bit(firstLink->m_profilePath), models.filePath(firstFolder + "/tavrinProFile.xml"));
+        QCOMPARE(
+            QString::fromLocal8Bit(secondLink->m_profilePath), models.filePath(secondFolder + "/tavrinProFile.xml"));
+        QCOMPARE(firstLink->m_currentProfileIndex, firstProfile);
+        QCOMPARE(secondLink->m_currentProfileIndex, secondProfile);
+
+        // Nothing outside the model's folder; there, a folder for each
+        // keyboard the page has shown and nothing else.
+        QCOMPARE(config.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList(model));
+        QStringList folders { firstFolder };
+        if (!secondCabled)
+            folders << secondFolder;
+        folders.sort();
+        QCOMPARE(models.entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+    }
+
     void rowPressSwitchesAndPutsEveryLinkInAppMode()
     {
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));

@@ -690,6 +690,78 @@ private slots:
         QCOMPARE(hidsim::written(kb, 0x08).size(), size_t(0));
     }
 
+    // A keyboard that arrives behind its receiver plays the remaps of its
+    // own file at once, whether the page moves to it or stays with the mouse
+    // for a light choice not saved yet. An identity answer naming another
+    // model while its row is listed gives it that model's file.
+    void receiverKeyboardPlaysItsOwnProfile_data()
+    {
+        QTest::addColumn<QString>("arrival");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("woken behind its receiver, light choice unsaved") << "woken" << true;
+        QTest::newRow("receiver plugged with it, light choice unsaved") << "plugged" << true;
+        QTest::newRow("named again, light choice unsaved") << "named again" << true;
+        QTest::newRow("woken behind its receiver, nothing unsaved") << "woken" << false;
+    }
+    void receiverKeyboardPlaysItsOwnProfile()
+    {
+        QFETCH(QString, arrival);
+        QFETCH(bool, unsaved);
+        const bool pluggedLater = arrival == "plugged";
+        const QString model = arrival == "named again" ? "KBD104BTRGB" : "KBD155BTRGB";
+        hidsim::DeviceSpec receiver = hidsim::model("Dongle");
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        int dongle = pluggedLater ? 0 : hidsim::plug(receiver);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        page.m_dongleInquiryPauseMs = 20;
+
+        // The keyboard's file from an earlier run: A plays B.
+        const QString file = DDataManager::instance()->m_userConfigPath + "/" + model + "/"
+            + QString::fromStdString(receiver.serial) + "/tavrinProFile.xml";
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(LinkTestSupport::createProfileFile(xml, file, 1, 0));
+        LinkTestSupport::setKeyItem(xml, file, 1, 4, 0, "5");
+
+        page.updateHidDeviceList(records(pluggedLater ? QList<int> { mouse } : QList<int> { mouse, dongle }));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        page.onCurIndexChangedMainPage(1);
+        if (unsaved) {
+            page.ui->toolButton_Breath->click();
+            QVERIFY(page.m_isLightChangeUnsaved);
+        }
+        if (pluggedLater) {
+            receiver.behindModel = "KBD155BTRGB";
+            dongle = hidsim::plug(receiver);
+            QVERIFY(!page.updateHidDeviceList(records({ mouse, dongle })));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        } else {
+            hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        }
+        const QString path = pathOf(dongle);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(path)->isHidden(), 10000);
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(path);
+        QVERIFY(link);
+        if (arrival == "named again") {
+            const std::string identity = hidsim::model("KBD104BTRGB").identity;
+            hidsim::injectBytes(dongle, LinkTestSupport::report(0x0D, { identity.begin(), identity.end() }));
+            QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(link->m_hidInfo.hidName), model, 10000);
+        }
+        QCOMPARE(currentName(page), unsaved ? QString("MSD001") : model);
+        QCOMPARE(page.m_currentLink == link, !unsaved);
+
+        QVERIFY(flushed(link, dongle));
+        hidsim::clearWritten(dongle);
+        hidsim::injectBytes(dongle, LinkTestSupport::keyReport(0, { 4 }));
+        QVERIFY(LinkTestSupport::waitWritten(dongle, 0x04, 1));
+        QCOMPARE(LinkTestSupport::bytes(LinkTestSupport::lastWritten(dongle, 0x04), 6, 13),
+            QByteArray::fromHex("0000050000000000"));
+        hidsim::injectBytes(dongle, LinkTestSupport::keyReport(0, {}));
+        QVERIFY(LinkTestSupport::waitWritten(dongle, 0x04, 2));
+        QCOMPARE(QString::fromLocal8Bit(link->m_profilePath), file);
+    }
+
     void mouseAfterAWirelessKeyboardShowsNoBattery()
     {
         const int kb = hidsim::plug(hidsim::model("KBD155BTRGB"));

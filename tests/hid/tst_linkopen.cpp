@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(QString::fromStdString(hidsim::spec(id).serial), link->m_strSN);
     }
 
-    // A receiver keeps its serial number and is never written to; characters
-    // that cannot stand in a file name are spelled out.
+    // A receiver keeps its serial number as it reports it, whatever its
+    // characters, and is never written to.
     void receiverSerialNumber_data()
     {
         QTest::addColumn<QString>("deviceSerial");
@@ -182,8 +182,8 @@ private slots:
                                     << "1234";
         QTest::newRow("empty kept") << ""
                                     << "";
-        QTest::newRow("path characters spelled out") << "../a b"
-                                                     << "2E2E2Fa20b";
+        QTest::newRow("path characters kept") << "../a b"
+                                              << "../a b";
     }
 
     void receiverSerialNumber()
