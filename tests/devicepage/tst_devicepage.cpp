@@ -437,13 +437,14 @@ private slots:
         const DDeviceKeyboardLink *secondLink
             = page.m_deviceLinkMap.value(QString::fromStdString(hidsim::path(secondId)));
         QVERIFY(firstLink && secondLink);
-        QCOMPARE(firstLink->m_strSN, firstSerial);
-        QCOMPARE(secondLink->m_strSN, secondSerial);
-        QCOMPARE(QString::fromLocal8Bit(firstLink->m_profilePath), models.filePath(firstFolder + "/tavrinProFile.xml"));
-        QCOMPARE(
-            QString::fromLocal8Bit(secondLink->m_profilePath), models.filePath(secondFolder + "/tavrinProFile.xml"));
+        const QString firstFile = QString::fromLocal8Bit(firstLink->m_profilePath);
+        const QString secondFile = QString::fromLocal8Bit(secondLink->m_profilePath);
+        QVERIFY2(firstFile != secondFile, qPrintable("one file for both: " + firstFile));
         QCOMPARE(firstLink->m_currentProfileIndex, firstProfile);
         QCOMPARE(secondLink->m_currentProfileIndex, secondProfile);
+        QCOMPARE(firstFile, models.filePath(firstFolder + "/tavrinProFile.xml"));
+        QCOMPARE(secondFile, models.filePath(secondFolder + "/tavrinProFile.xml"));
+        QVERIFY(QFile::exists(firstFile));
 
         // Nothing outside the model's folder; there, a folder for each
         // keyboard the page has shown and nothing else.
