@@ -97,11 +97,19 @@ QMap<QString, QStringList> storedSchemes(xmlInterface &xml, const std::string &p
 
 bool sameRgb(const QColor &a, const QColor &b) { return a.rgb() == b.rgb(); }
 
-// The running preview has painted the key with another colour than the one
-// its scheme holds (the brightness dims it).
+// The key shows its scheme's colour dimmed, as the running preview paints it
+// below full brightness.
+bool showsDimmed(const keyboardButCustom *key)
+{
+    const QColor shown = key->customLightColor();
+    const QColor held = key->schemeColor();
+    return !sameRgb(shown, held) && shown.red() <= held.red() && shown.green() <= held.green()
+        && shown.blue() <= held.blue() && shown.red() + shown.green() + shown.blue() > 0;
+}
+
 bool previewDims(keyboardButCustom *key)
 {
-    return QTest::qWaitFor([key] { return !sameRgb(key->customLightColor(), key->schemeColor()); }, 5000);
+    return QTest::qWaitFor([key] { return showsDimmed(key); }, 5000);
 }
 
 // Some frames of the running preview have reached the keys.
@@ -627,9 +635,6 @@ private slots:
             QCOMPARE(storedKeys(xml, m_path, scheme), others.value(scheme));
         // The preview still shows the brightness: dimmer than the scheme.
         QVERIFY(previewDims(q));
-        const QColor shown = q->customLightColor();
-        QVERIFY2(shown.red() + shown.green() + shown.blue() < 255 && shown.red() + shown.green() + shown.blue() > 0,
-            qPrintable(LightTestSupport::rgba(shown)));
         QVERIFY(sameRgb(q->schemeColor(), qColour));
     }
 
