@@ -16,10 +16,10 @@
 #include "keyboardButCustom.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
-#include "updateLightMainThreadUI.h"
 #include "tst_lighttab_support.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
+#include "updateLightMainThreadUI.h"
 #include "xmlInterface.h"
 
 #include <QtTest>
@@ -139,8 +139,8 @@ class tst_LightTabCustom : public QObject
         m_path = profilePathOf(m_id).toStdString();
         if (!m_id)
             return page;
-        m_answers = std::make_unique<QSignalSpy>(
-            page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        m_answers
+            = std::make_unique<QSignalSpy>(page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
         // A wireless keyboard reports the light of both zones once it is
         // opened: the reports are taken before the tab opens.
         if (page.m_hidDeviceType == 3 && !QTest::qWaitFor([this] { return m_answers->count() >= 2; }, 5000))
@@ -158,12 +158,13 @@ class tst_LightTabCustom : public QObject
         page.m_colorWheelTool->on_pushButton_OK_clicked();
         if (!flushed(page.m_currentLink, m_id) || lastNotice(page) != "Set light effect successfully")
             return false;
-        return page.m_hidDeviceType != 3 || QTest::qWaitFor([&] {
+        const auto customAnswered = [&] {
             for (int i = answered; i < m_answers->count(); ++i)
                 if (m_answers->at(i).value(0).toInt() == 0 && m_answers->at(i).value(1).toInt() == 10)
                     return true;
             return false;
-        }, 5000);
+        };
+        return page.m_hidDeviceType != 3 || QTest::qWaitFor(customAnswered, 5000);
     }
 
     // Selects the key and picks a colour on the panel, as a click and the
@@ -686,7 +687,8 @@ private slots:
         DCustomLightListItem *shown = rowOf(page, shownAfter);
         QCOMPARE(page.m_selectedCustomLightItem, shown);
         QVERIFY(sameRgb(q->schemeColor(), shownAfter == "1" ? QColor(255, 0, 0) : QColor(0, 0, 255)));
-        QVERIFY(previewTicks(page));
+        // The preview shows that scheme too, dimmed.
+        QVERIFY(previewDims(q));
         QVERIFY(pressOk(page));
         QCOMPARE(storedSchemes(xml, m_path), before);
     }
@@ -732,8 +734,12 @@ private slots:
                 for (int i = 6; i < 6 + r[5]; ++i)
                     QCOMPARE(int(r[size_t(i)]), 0);
         }
-        if (previewRuns)
+        if (previewRuns) {
+            // The preview shows the clicked scheme too: Q, a letter, is dark.
             QVERIFY(previewTicks(page));
+            QVERIFY2(sameRgb(q->customLightColor(), QColor(0, 0, 0)),
+                qPrintable(LightTestSupport::rgba(q->customLightColor())));
+        }
         QVERIFY(pressOk(page));
         QCOMPARE(storedSchemes(xml, m_path), before);
         // The scheme in slot 1 now, or the one without a slot in slot 2.
