@@ -384,11 +384,13 @@ public:
     // The keys' colours to the slot and the panel's setting after them, then
     // the setting saved.
     void sendCustomLightData(int slot);
-    // The same reports, without the save.
-    void sendCustomLightReports(int slot);
+    // The same reports, without the save; dark sends every key black.
+    void sendCustomLightReports(int slot, bool dark = false);
     void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
     void stackKeyView(int ledType);
     void paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot);
+    // Selects the row and shows its stored scheme on the keys and in the preview.
+    void showCustomLightRow(DCustomLightListItem *row);
     void loadEngineFromKeyView();
     void forgetLightEngineKeys();
     void switchLightEngines(int previousKind, int newKind);

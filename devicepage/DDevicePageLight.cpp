@@ -463,7 +463,9 @@ void DDevicePage::onSendSetKeyboardColorData()
         keyboardButCustom *button = m_keyboardPage->m_keyGrid[slot];
         if (!button)
             continue;
-        const QColor colour = button->customLightColor();
+        // What the user painted, never the preview's frame (dimmed for the
+        // brightness) that the key shows.
+        const QColor colour = button->schemeColor();
         if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0)
             continue;
         if (button->m_keyDec < 0 && button->m_keyDec != -10)
@@ -567,9 +569,11 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSe
     if (kind != 0)
         return;
     if (ledSelMode == 0 && m_keyboardLightModeId == kCustomButton) {
+        // The panel's colour paints the selected keys when the user edits
+        // it; the panel loading its item (a zone switch) paints nothing.
         if (live)
             m_lightDealMain->updateKeyboardLightConfig(d);
-        else if (m_keyboardPage)
+        else if (m_keyboardPage && !m_colorWheelTool->m_loadingItem)
             m_keyboardPage->setSelectedKeysColor(d.ledModeR, d.ledModeG, d.ledModeB);
         return;
     }
@@ -817,6 +821,9 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     qDebug() << "------------------------------------- hidType" << hidType << " ledType:" << ledType;
     if (m_hidDeviceType != 3 || m_currentHidInfo.hidType != 0 || !m_isLightTabOpen)
         return;
+    // The keyboard answers each setting sent to it, a custom scheme's too: the
+    // scheme shown stays the one shown when the list is read again.
+    const QString shownScheme = m_selectedCustomLightItem ? m_selectedCustomLightItem->m_customIndex : QString();
     const bool sideModes = m_currentLink && !m_currentLink->m_sideLightTypeList.isEmpty();
     if (sideModes) {
         ui->pushButton_SideLed->setChecked(hidType != 0);
@@ -824,6 +831,15 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
         onCurIndexChanged_LedSelect(hidType);
     } else {
         onCurIndexChanged_LedSelect(0);
+    }
+    if (shownScheme.isEmpty() || m_keyboardLightModeId != kCustomButton || !m_selectedCustomLightItem
+        || m_selectedCustomLightItem->m_customIndex == shownScheme)
+        return;
+    for (DCustomLightListItem *row : qAsConst(m_customLightItemList)) {
+        if (row->m_customIndex == shownScheme) {
+            showCustomLightRow(row);
+            break;
+        }
     }
 }
 
@@ -864,7 +880,7 @@ void DDevicePage::paintCustomScheme(const QString &schemeIndex, int alpha, bool 
         return;
     for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
         if (key)
-            key->setCustomLightColor(QColor(0, 0, 0, 128));
+            key->setSchemeColor(QColor(0, 0, 0, 128));
     if (!m_xmlInterface || schemeIndex.isEmpty())
         return;
     std::list<CustomLedKeyItem> items;
@@ -880,7 +896,7 @@ void DDevicePage::paintCustomScheme(const QString &schemeIndex, int alpha, bool 
         const CustomLedKeyItem *item = placed[size_t(cell)];
         keyboardButCustom *key = m_keyboardPage->m_keyGrid[cell];
         if (item && key)
-            key->setCustomLightColor(QColor(qBound(0, int(item->colorR), 255), qBound(0, int(item->colorG), 255),
+            key->setSchemeColor(QColor(qBound(0, int(item->colorR), 255), qBound(0, int(item->colorG), 255),
                 qBound(0, int(item->colorB), 255), alpha));
     }
 }
@@ -897,7 +913,7 @@ void DDevicePage::updateCustomLightList()
     if (m_keyboardPage) {
         for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
             if (key)
-                key->setCustomLightColor(QColor(0, 0, 0, 128));
+                key->setSchemeColor(QColor(0, 0, 0, 128));
     }
     int inUse = 0;
     while (ui->verticalLayout_39->count() > 1) {
@@ -979,8 +995,13 @@ void DDevicePage::repairCustomLightSlots(std::list<CustomLedInfo> &schemes)
 
 void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName)
 {
+    Q_UNUSED(strCustomLightIndex)
     Q_UNUSED(strCustomLightName)
-    auto *row = qobject_cast<DCustomLightListItem *>(sender());
+    showCustomLightRow(qobject_cast<DCustomLightListItem *>(sender()));
+}
+
+void DDevicePage::showCustomLightRow(DCustomLightListItem *row)
+{
     if (!row || row == m_selectedCustomLightItem)
         return;
     if (m_keyboardPage)
@@ -989,7 +1010,7 @@ void DDevicePage::onCustomLightItemMouseClicked(QString strCustomLightIndex, QSt
     for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
         item->setSelected(item == row);
     m_selectedCustomLightItem = row;
-    paintCustomScheme(strCustomLightIndex, 180, false);
+    paintCustomScheme(row->m_customIndex, 180, false);
     loadEngineFromKeyView();
 }
 
@@ -1030,10 +1051,14 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     if (!row || !m_xmlInterface)
         return;
-    for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
-        item->setSelected(item == row);
-    m_selectedCustomLightItem = row;
-    m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    // The row is selected only once its slot is saved: a refused save leaves
+    // the scheme shown, and the keys, as they were.
+    const auto selectRow = [this, row] {
+        for (DCustomLightListItem *item : qAsConst(m_customLightItemList))
+            item->setSelected(item == row);
+        m_selectedCustomLightItem = row;
+        m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
+    };
 
     if (!isUsing) {
         qDebug() << "------------------------ *** isUsing == false *** ------------------------";
@@ -1042,6 +1067,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
             row->setUsingChecked(true);
             return;
         }
+        selectRow();
         row->setUsingChecked(false);
         row->m_usingFlagIndex = -1;
         row->m_isUsing = QStringLiteral("UnUsing");
@@ -1082,6 +1108,7 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
         row->setUsingChecked(false);
         return;
     }
+    selectRow();
     if (released) {
         released->setUsingChecked(false);
         released->m_isUsing = QStringLiteral("UnUsing");
@@ -1120,8 +1147,11 @@ bool DDevicePage::storeCustomLightSlots(DCustomLightListItem *released, DCustomL
 
 void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared)
 {
-    paintCustomScheme(cleared ? QString() : schemeIndex, 128, false);
-    sendCustomLightReports(slot);
+    // The keys and the preview show the scheme as it is stored; a slot given
+    // up gets a dark frame, which no scheme takes.
+    paintCustomScheme(schemeIndex, 128, false);
+    loadEngineFromKeyView();
+    sendCustomLightReports(slot, cleared);
 }
 
 void DDevicePage::sendCustomLightData(int slot)
@@ -1131,7 +1161,7 @@ void DDevicePage::sendCustomLightData(int slot)
         m_lightStoreFailed = true;
 }
 
-void DDevicePage::sendCustomLightReports(int slot)
+void DDevicePage::sendCustomLightReports(int slot, bool dark)
 {
     QList<uint8_t> bytes;
     int packet = 0;
@@ -1139,7 +1169,7 @@ void DDevicePage::sendCustomLightReports(int slot)
         for (int column = 0; column < keyboardPage::GridColumns; ++column) {
             const int index = row * keyboardPage::GridColumns + column;
             keyboardButCustom *key = m_keyboardPage ? m_keyboardPage->m_keyGrid[index] : nullptr;
-            const QColor colour = key ? key->customLightColor() : QColor(0, 0, 0);
+            const QColor colour = key && !dark ? key->schemeColor() : QColor(0, 0, 0);
             bytes << uint8_t(colour.red()) << uint8_t(colour.green()) << uint8_t(colour.blue());
             const int n = index + 1;
             if (n % 18 == 0) {

@@ -106,6 +106,12 @@ void keyboardButCustom::setCustomLightColor(const QColor &color)
         update();
 }
 
+void keyboardButCustom::setSchemeColor(const QColor &color)
+{
+    m_schemeColor = color;
+    setCustomLightColor(color);
+}
+
 void keyboardButCustom::enterEvent(QEvent *event)
 {
     m_isHover = true;

@@ -42,6 +42,10 @@ public:
     void setCustomizedBorderColor(const QColor &color);
     // The key's light colour; repaints at once only while m_isLightRepaint is set.
     void setCustomLightColor(const QColor &color);
+    // The key's colour in the custom-light scheme shown (what the scheme
+    // holds or the user painted); also shown until the preview paints over
+    // it. The preview's frames never change it.
+    void setSchemeColor(const QColor &color);
 
     bool m_isHover = false;
     int m_keyWidth = 34;
@@ -75,6 +79,7 @@ public:
     QColor m_customizedFillColor { 255, 49, 53, 50 };
     QColor m_customizedBorderColor { 255, 49, 53 };
     QColor m_customLightColor { 0, 0, 0, 0 };
+    QColor m_schemeColor { 0, 0, 0, 0 };
     // The light colour of the last paint (invalid when it showed the function).
     QColor m_paintedLightColor;
     QColor m_markColor { 255, 49, 53 };
@@ -96,6 +101,7 @@ public:
     void setKeyCell(int row, int column) { setRowColumn(row, column); }
     void setEnterKeyNotch(int x, int y) { setEnterNotch(x, y); }
     QColor customLightColor() const { return m_customLightColor; }
+    QColor schemeColor() const { return m_schemeColor; }
     bool keyAssignMode() const { return m_isKeyAssignMode; }
     bool isHovered() const { return m_isHover; }
 

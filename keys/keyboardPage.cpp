@@ -464,7 +464,7 @@ void keyboardPage::setSelectedKeysColor(int red, int green, int blue)
 {
     const QColor color(qBound(0, red, 255), qBound(0, green, 255), qBound(0, blue, 255), 180);
     for (keyboardButCustom *key : qAsConst(m_selectedKeys))
-        key->setCustomLightColor(color);
+        key->setSchemeColor(color);
     if (!m_selectedKeys.isEmpty())
         emit sigUpdateCustomLight();
 }

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <list>
@@ -284,6 +285,7 @@ void ColorWheelTool::emitZoneSelectSignal(int zone, int ledType)
 
 void ColorWheelTool::loadLightItem(int zone)
 {
+    const QScopedValueRollback<bool> loading(m_loadingItem, true);
     colorInfoData item {};
     const QByteArray key = profileKey();
     const bool found = m_xml && m_xml->readLightItem(m_profilePath, key.constData(), zone, m_workInfo.ledType, item);

@@ -110,6 +110,9 @@ public:
     int m_lastRgbValue = 0;
     bool m_sideLedSelected = false;
     bool m_commitEnabled = false;
+    // Set while an item is loaded into the controls: what they commit then is
+    // the stored item, not an edit.
+    bool m_loadingItem = false;
     QString m_themeCheckedColor;
 
     SVColorArea *m_svColorArea = nullptr;

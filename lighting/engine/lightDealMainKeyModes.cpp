@@ -301,7 +301,7 @@ void lightDealMain::loadCustomColorsFromKeys()
 {
     for (int slot = 0; slot < KeySlots; ++slot) {
         lightCell &cell = m_keyCells[slot / Cols][slot % Cols];
-        const QColor c = m_keyButtons[slot] ? m_keyButtons[slot]->customLightColor() : QColor(0, 0, 0);
+        const QColor c = m_keyButtons[slot] ? m_keyButtons[slot]->schemeColor() : QColor(0, 0, 0);
         setColour(cell, c);
         cell.level = 255;
         cell.phase = 0;
@@ -316,7 +316,7 @@ void lightDealMain::loadCustomColorsFromList(const QList<keyboardButCustom *> &k
         if (!key || key->m_row < 0 || key->m_row >= Rows || key->m_col < 0 || key->m_col >= Cols)
             continue;
         lightCell &cell = m_keyCells[key->m_row][key->m_col];
-        setColour(cell, key->customLightColor());
+        setColour(cell, key->schemeColor());
         cell.level = 255;
         cell.phase = 0;
         cell.stage = 0;

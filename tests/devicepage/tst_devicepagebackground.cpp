@@ -494,7 +494,7 @@ private slots:
             // A key coloured, not yet stored with OK.
             keyboardButCustom *a = page.m_keyboardPage->m_keyButtonMap.value(4);
             QVERIFY(a);
-            a->setCustomLightColor(QColor(255, 0, 0, 180));
+            a->setSchemeColor(QColor(255, 0, 0, 180));
 
             hidsim::Report report = hidsim::makeReport(0x09);
             report[2] = 1;
@@ -504,6 +504,7 @@ private slots:
             QCOMPARE(page.m_selectedCustomLightItem, selected);
             QVERIFY(selected->m_selected);
             QCOMPARE(a->customLightColor(), QColor(255, 0, 0, 180));
+            QCOMPARE(a->schemeColor(), QColor(255, 0, 0, 180));
             QCOMPARE(page.m_currentLink->m_customLightIndex, 0);
         } else {
             page.ui->toolButton_Breath->click();

@@ -71,7 +71,7 @@ void colourEveryKey(DDevicePage &page)
 {
     for (keyboardButCustom *key : page.m_keyboardPage->m_keyGrid) {
         if (key)
-            key->setCustomLightColor(QColor(10, 200, 30, 180));
+            key->setSchemeColor(QColor(10, 200, 30, 180));
     }
 }
 

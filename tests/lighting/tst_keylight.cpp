@@ -219,8 +219,8 @@ private slots:
     // Custom: the keys keep their own colours; a black key shows nothing.
     void customKeepsTheKeys()
     {
-        m_grid.keys[0]->setCustomLightColor(QColor(10, 20, 30));
-        m_grid.keys[5]->setCustomLightColor(QColor(0, 0, 0));
+        m_grid.keys[0]->setSchemeColor(QColor(10, 20, 30));
+        m_grid.keys[5]->setSchemeColor(QColor(0, 0, 0));
         e().setKeyboardLightConfig(config(10));
         QCOMPARE(m_grid.keys[0]->customLightColor(), QColor(10, 20, 30));
         QCOMPARE(e().m_keyMode, 10);
@@ -229,12 +229,31 @@ private slots:
         QCOMPARE(out(0, 5).alpha(), 0);
 
         // Selected keys reload only their own cells.
-        m_grid.keys[0]->setCustomLightColor(QColor(1, 2, 3));
-        m_grid.keys[1]->setCustomLightColor(QColor(4, 5, 6));
+        m_grid.keys[0]->setSchemeColor(QColor(1, 2, 3));
+        m_grid.keys[1]->setSchemeColor(QColor(4, 5, 6));
         e().loadCustomColorsFromList({ m_grid.keys[1].get() });
         ticks(1);
         QCOMPARE(rgba(out(0, 0)), QStringLiteral("10,20,30,180"));
         QCOMPARE(rgba(out(0, 1)), QStringLiteral("4,5,6,180"));
+    }
+
+    // The keys' scheme colours load Custom, not the frame the preview last
+    // painted on them (dimmed for the brightness), however often it reloads.
+    void customLoadsTheSchemeNotThePreview()
+    {
+        m_grid.keys[0]->setSchemeColor(QColor(0, 0, 255, 180));
+        m_grid.keys[0]->setCustomLightColor(QColor(0, 0, 152, 180));
+        m_grid.keys[1]->setSchemeColor(QColor(255, 0, 0, 180));
+        m_grid.keys[1]->setCustomLightColor(QColor(168, 0, 0, 180));
+        for (int load = 0; load < 3; ++load) {
+            e().setKeyboardLightConfig(config(10));
+            e().loadCustomColorsFromList({ m_grid.keys[1].get() });
+            ticks(1);
+            QCOMPARE(rgba(out(0, 0)), QStringLiteral("0,0,255,180"));
+            QCOMPARE(rgba(out(0, 1)), QStringLiteral("255,0,0,180"));
+            e().onDviceUpdateAllKeyColorUI();
+            QCOMPARE(m_grid.keys[0]->schemeColor(), QColor(0, 0, 255, 180));
+        }
     }
 
     void otherModesRepaintTheKeys()

@@ -119,7 +119,7 @@ private slots:
         if (button == "toolButton_CustomLed") {
             keyboardButCustom *key = firstKey(page);
             QVERIFY(key);
-            key->setCustomLightColor(QColor(255, 0, 0, 180));
+            key->setSchemeColor(QColor(255, 0, 0, 180));
         }
         const int ledType = page.m_colorWheelTool->m_colorInfoData.ledType;
         const std::string file = profilePathOf(id).toStdString();

@@ -34,13 +34,16 @@ inline void resetSimulator()
         QDir(config.filePath(entry)).removeRecursively();
 }
 
-// Plugs one device of the model and makes it the page's current device; the
-// engines are paced by hand so that no tick repaints the keys during a test.
-inline int openDevice(DDevicePage &page, const QString &model)
+// How the engines tick in a test: paced by hand, so that no tick repaints the
+// keys, or at their own pace, with the preview painting the keys as it runs.
+enum class Pacing { Manual, Own };
+
+// Plugs one device of the model and makes it the page's current device.
+inline int openDevice(DDevicePage &page, const QString &model, Pacing pacing = Pacing::Manual)
 {
     const int id = hidsim::plug(hidsim::model(model.toStdString()));
-    page.m_lightDealMain->setManualPacing(true);
-    page.m_mouseLightDealMain->setManualPacing(true);
+    page.m_lightDealMain->setManualPacing(pacing == Pacing::Manual);
+    page.m_mouseLightDealMain->setManualPacing(pacing == Pacing::Manual);
     page.updateHidDeviceList(DevicePageTestSupport::records({ id }));
     if (!page.m_currentInterface || !page.m_currentInterface->isOpen())
         return 0;

@@ -6,6 +6,7 @@
 #include "CustomButton.h"
 #include "CustomLedInfo.h"
 #include "DCustomLightListItem.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
 #include "FileSizeLimit.h"
@@ -18,6 +19,7 @@
 #include "tst_lighttab_support.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
+#include "updateLightMainThreadUI.h"
 #include "xmlInterface.h"
 
 #include <QtTest>
@@ -65,6 +67,58 @@ void checkCustomSend(int id, int slotByte)
     QCOMPARE(int(hidsim::written(id, 0x07).front().bytes[6]), 10);
 }
 
+// The keys a scheme stores, one line each: usage, cell, colour and alpha
+// (the key's label is left out: OK writes the key view's own).
+QStringList storedKeys(xmlInterface &xml, const std::string &path, const char *scheme)
+{
+    std::list<CustomLedKeyItem> items;
+    xml.readCustomLedKeys(path, "1", scheme, items);
+    QStringList out;
+    for (const CustomLedKeyItem &i : items)
+        out << QString("%1 %2,%3 %4,%5,%6 %7")
+                   .arg(QString::fromUtf8(i.keyCode))
+                   .arg(i.indexX)
+                   .arg(i.indexY)
+                   .arg(i.colorR)
+                   .arg(i.colorG)
+                   .arg(i.colorB)
+                   .arg(i.transparentNum);
+    return out;
+}
+
+// Every scheme of the first profile, by index.
+QMap<QString, QStringList> storedSchemes(xmlInterface &xml, const std::string &path)
+{
+    QMap<QString, QStringList> out;
+    for (const char *scheme : { "0", "1", "2", "3", "4" })
+        out.insert(scheme, storedKeys(xml, path, scheme));
+    return out;
+}
+
+bool sameRgb(const QColor &a, const QColor &b) { return a.rgb() == b.rgb(); }
+
+// The key shows its scheme's colour dimmed, as the running preview paints it
+// below full brightness.
+bool showsDimmed(const keyboardButCustom *key)
+{
+    const QColor shown = key->customLightColor();
+    const QColor held = key->schemeColor();
+    return !sameRgb(shown, held) && shown.red() <= held.red() && shown.green() <= held.green()
+        && shown.blue() <= held.blue() && shown.red() + shown.green() + shown.blue() > 0;
+}
+
+bool previewDims(keyboardButCustom *key)
+{
+    return QTest::qWaitFor([key] { return showsDimmed(key); }, 5000);
+}
+
+// Some frames of the running preview have reached the keys.
+bool previewTicks(DDevicePage &page)
+{
+    QSignalSpy frames(page.m_lightDealMain->m_uiTicker, SIGNAL(sigDviceUpdateAllKeyColorUI()));
+    return QTest::qWaitFor([&frames] { return frames.count() >= 3; }, 5000);
+}
+
 } // namespace
 
 class tst_LightTabCustom : public QObject
@@ -74,23 +128,71 @@ class tst_LightTabCustom : public QObject
     std::unique_ptr<Page> m_fixture;
     int m_id = 0;
     std::string m_path;
+    std::unique_ptr<QSignalSpy> m_answers;
 
     // A keyboard on the light tab in Custom, the scheme list built.
-    DDevicePage &openCustom()
+    DDevicePage &openCustom(const QString &model = "KBD101RGB", Pacing pacing = Pacing::Manual)
     {
         m_fixture = std::make_unique<Page>();
         DDevicePage &page = *m_fixture->page;
-        m_id = openDevice(page, "KBD101RGB");
+        m_id = openDevice(page, model, pacing);
         m_path = profilePathOf(m_id).toStdString();
+        if (!m_id)
+            return page;
+        m_answers
+            = std::make_unique<QSignalSpy>(page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        // A wireless keyboard reports the light of both zones once it is
+        // opened: the reports are taken before the tab opens.
+        if (page.m_hidDeviceType == 3 && !QTest::qWaitFor([this] { return m_answers->count() >= 2; }, 5000))
+            qWarning("the keyboard did not report its light");
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_CustomLed->click();
         return page;
     }
 
+    // OK on the panel: true once every report went out with success and, on
+    // a wireless keyboard, the page took the keyboard's answer to the setting.
+    bool pressOk(DDevicePage &page)
+    {
+        const int answered = m_answers->count();
+        page.m_colorWheelTool->on_pushButton_OK_clicked();
+        if (!flushed(page.m_currentLink, m_id) || lastNotice(page) != "Set light effect successfully")
+            return false;
+        const auto customAnswered = [&] {
+            for (int i = answered; i < m_answers->count(); ++i)
+                if (m_answers->at(i).value(0).toInt() == 0 && m_answers->at(i).value(1).toInt() == 10)
+                    return true;
+            return false;
+        };
+        return page.m_hidDeviceType != 3 || QTest::qWaitFor(customAnswered, 5000);
+    }
+
+    // Selects the key and picks a colour on the panel, as a click and the
+    // wheel do.
+    static void paintKey(DDevicePage &page, keyboardButCustom *key, const QColor &colour)
+    {
+        key->click();
+        QVERIFY(page.m_keyboardPage->m_selectedKeys.contains(key));
+        page.m_colorWheelTool->onColorItemSelcSignal(colour);
+        QVERIFY(sameRgb(key->schemeColor(), colour));
+    }
+
+    // The colours of the keyboard's slot at the key's cell.
+    QColor slotColour(int slot, const keyboardButCustom *key) const
+    {
+        const std::vector<uint8_t> colours = customSlotColours(m_id, slot);
+        const size_t at = size_t(key->m_row * 22 + key->m_col) * 3;
+        return colours.size() < at + 3 ? QColor() : QColor(colours[at], colours[at + 1], colours[at + 2]);
+    }
+
 private slots:
     void initTestCase() { installDeviceModels(); }
     void init() { resetSimulator(); }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_answers.reset();
+        m_fixture.reset();
+    }
 
     void newProfileSchemesAndTheList()
     {
@@ -235,9 +337,9 @@ private slots:
         keyboardButCustom *quote = keyByUsage(page, 52);
         keyboardButCustom *b = keyByUsage(page, 5);
         QVERIFY(a && quote && b);
-        a->setCustomLightColor(QColor(255, 0, 0, 180));
-        quote->setCustomLightColor(QColor(0, 255, 0, 180));
-        b->setCustomLightColor(QColor(0, 0, 0, 180)); // black: no item
+        a->setSchemeColor(QColor(255, 0, 0, 180));
+        quote->setSchemeColor(QColor(0, 255, 0, 180));
+        b->setSchemeColor(QColor(0, 0, 0, 180)); // black: no item
         const int aSlot = a->m_row * 22 + a->m_col;
         hidsim::clearWritten(m_id);
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
@@ -488,6 +590,236 @@ private slots:
         hidsim::clearWritten(m_id);
         page.onSendSetKeyboardColorData();
         checkCustomSend(m_id, 2);
+    }
+
+    // OK stores and sends the colours the scheme holds, however often it is
+    // pressed and whatever the running preview shows on the keys (the
+    // brightness dims them there). A wireless keyboard answers each setting,
+    // and the page reads the scheme list again.
+    void okKeepsTheColoursWhileThePreviewRuns_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("paintQ"); // Q painted red before the first OK
+        QTest::newRow("wired, untouched") << "KBD101RGB" << false;
+        QTest::newRow("wired, Q painted") << "KBD101RGB" << true;
+        QTest::newRow("wireless, untouched") << "KBD104BTRGB" << false;
+        QTest::newRow("wireless, Q painted") << "KBD104BTRGB" << true;
+    }
+    void okKeepsTheColoursWhileThePreviewRuns()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, paintQ);
+        DDevicePage &page = openCustom(model, Pacing::Own);
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        keyboardButCustom *q = keyByUsage(page, 20);
+        keyboardButCustom *a = keyByUsage(page, 4);
+        QVERIFY(q && a);
+        const QColor qColour = paintQ ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        if (paintQ)
+            paintKey(page, q, qColour);
+        QStringList expected = storedKeys(xml, m_path, "0");
+        QCOMPARE(expected.size(), 34);
+        if (paintQ)
+            expected.replaceInStrings(QRegularExpression("^20 (.*) 0,0,255 128$"), "20 \\1 255,0,0 128");
+        const QMap<QString, QStringList> others = storedSchemes(xml, m_path);
+
+        for (int press = 0; press < 4; ++press) {
+            QVERIFY2(previewDims(q), qPrintable(QString("press %1").arg(press)));
+            QVERIFY2(pressOk(page), qPrintable(QString("press %1").arg(press)));
+            QCOMPARE(storedKeys(xml, m_path, "0"), expected);
+            QCOMPARE(slotColour(0, q), qColour);
+            QCOMPARE(slotColour(0, a), QColor(0, 0, 255));
+            QCOMPARE(page.m_selectedCustomLightItem, rowOf(page, "0"));
+        }
+        for (const char *scheme : { "1", "2", "3", "4" })
+            QCOMPARE(storedKeys(xml, m_path, scheme), others.value(scheme));
+        // The preview still shows the brightness: dimmer than the scheme.
+        QVERIFY(previewDims(q));
+        QVERIFY(sameRgb(q->schemeColor(), qColour));
+    }
+
+    // A key painted in one scheme stays in it: the device's answer to OK,
+    // leaving for the home page and coming back, or opening the tab again,
+    // show each scheme as stored, and a later OK leaves the others as they
+    // were, byte for byte.
+    void paintedKeyStaysInItsScheme_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("reopenTab"); // the light tab opened again on coming back
+        QTest::addColumn<QString>("shownAfter"); // the scheme shown then
+        QTest::newRow("wireless, back to the tab") << "KBD104BTRGB" << false << "1";
+        QTest::newRow("wireless, tab opened again") << "KBD104BTRGB" << true << "0";
+        QTest::newRow("wired, tab opened again") << "KBD101RGB" << true << "0";
+    }
+    void paintedKeyStaysInItsScheme()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, reopenTab);
+        QFETCH(QString, shownAfter);
+        DDevicePage &page = openCustom(model, Pacing::Own);
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        DCustomLightListItem *wasd = rowOf(page, "1");
+        emit wasd->sigCustomLightItemMouseClicked("1", wasd->m_customName);
+        QCOMPARE(page.m_selectedCustomLightItem, wasd);
+        keyboardButCustom *q = keyByUsage(page, 20);
+        keyboardButCustom *w = keyByUsage(page, 26);
+        QVERIFY(q && w);
+        paintKey(page, q, QColor(255, 0, 0));
+        QMap<QString, QStringList> before = storedSchemes(xml, m_path);
+        QVERIFY(previewDims(w));
+        QVERIFY(pressOk(page));
+        QStringList wasdKeys = storedKeys(xml, m_path, "1");
+        QCOMPARE(wasdKeys.size(), before.value("1").size() + 1);
+        QCOMPARE(wasdKeys.filter(QRegularExpression("^20 .* 255,0,0 128$")).size(), 1);
+        before.insert("1", wasdKeys);
+        QCOMPARE(page.m_selectedCustomLightItem, rowOf(page, "1"));
+
+        // Home, then the device's card again.
+        page.setLightPreviewShown(false);
+        page.onHomePageDeviceItemClicked(QString::fromStdString(hidsim::path(m_id)));
+        page.setLightPreviewShown(true);
+        if (reopenTab) {
+            page.onCurIndexChangedMainPage(0);
+            page.onCurIndexChangedMainPage(1);
+        }
+        DCustomLightListItem *shown = rowOf(page, shownAfter);
+        QCOMPARE(page.m_selectedCustomLightItem, shown);
+        QVERIFY(sameRgb(q->schemeColor(), shownAfter == "1" ? QColor(255, 0, 0) : QColor(0, 0, 255)));
+        // The preview shows that scheme too, dimmed.
+        QVERIFY(previewDims(q));
+        QVERIFY(pressOk(page));
+        QCOMPARE(storedSchemes(xml, m_path), before);
+    }
+
+    // A "Using" box ticked or cleared changes which slot a scheme holds and
+    // what the keyboard shows, never what a scheme holds: OK after it stores
+    // every scheme as it was, with the preview running or not. The keys show
+    // the clicked scheme; a slot given up gets a dark frame.
+    void usingBoxLeavesTheSchemesAsStored_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("previewRuns");
+        QTest::newRow("tick the empty scheme, preview running") << "2" << true << true;
+        QTest::newRow("tick the empty scheme") << "2" << true << false;
+        QTest::newRow("clear WASD, preview running") << "1" << false << true;
+        QTest::newRow("clear WASD") << "1" << false << false;
+    }
+    void usingBoxLeavesTheSchemesAsStored()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, tick);
+        QFETCH(bool, previewRuns);
+        DDevicePage &page = openCustom("KBD101RGB", previewRuns ? Pacing::Own : Pacing::Manual);
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        keyboardButCustom *w = keyByUsage(page, 26);
+        keyboardButCustom *q = keyByUsage(page, 20);
+        QVERIFY(w && q);
+        const QMap<QString, QStringList> before = storedSchemes(xml, m_path);
+        DCustomLightListItem *row = rowOf(page, scheme);
+        QCOMPARE(row->ui->checkBox->isChecked(), !tick);
+        hidsim::clearWritten(m_id);
+        row->ui->checkBox->click();
+        QCOMPARE(row->ui->checkBox->isChecked(), tick);
+        checkCustomSend(m_id, 1);
+        QCOMPARE(page.m_selectedCustomLightItem, row);
+        // The keys show the clicked scheme as stored.
+        QVERIFY(sameRgb(w->schemeColor(), scheme == "1" ? QColor(255, 0, 0) : QColor(0, 0, 0)));
+        QVERIFY(sameRgb(q->schemeColor(), QColor(0, 0, 0)));
+        if (!tick) {
+            for (const hidsim::Report &r : customReports(m_id))
+                for (int i = 6; i < 6 + r[5]; ++i)
+                    QCOMPARE(int(r[size_t(i)]), 0);
+        }
+        if (previewRuns) {
+            // The preview shows the clicked scheme too: Q, a letter, is dark.
+            QVERIFY(previewTicks(page));
+            QVERIFY2(sameRgb(q->customLightColor(), QColor(0, 0, 0)),
+                qPrintable(LightTestSupport::rgba(q->customLightColor())));
+        }
+        QVERIFY(pressOk(page));
+        QCOMPARE(storedSchemes(xml, m_path), before);
+        // The scheme in slot 1 now, or the one without a slot in slot 2.
+        QCOMPARE(slotColour(tick ? 1 : 2, w), scheme == "1" ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        QCOMPARE(slotColour(tick ? 1 : 2, q), QColor(0, 0, 0));
+    }
+
+    // The panel reloading its item on a zone round trip (side, then keys)
+    // paints no key: the selected key keeps its colour, and OK stores it.
+    void zoneRoundTripPaintsNoKey()
+    {
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        keyboardButCustom *q = keyByUsage(page, 20);
+        QVERIFY(q);
+        // Custom is the mode in use, its panel holds another colour than the key's.
+        page.m_colorWheelTool->onColorItemSelcSignal(QColor(0, 255, 0));
+        QVERIFY(pressOk(page));
+        q->click();
+        QVERIFY(page.m_keyboardPage->m_selectedKeys.contains(q));
+        const QStringList before = storedKeys(xml, m_path, "0");
+        page.ui->pushButton_SideLed->click();
+        page.ui->pushButton_KeyboardLed->click();
+        QVERIFY(page.ui->toolButton_CustomLed->isSelected());
+        QVERIFY2(sameRgb(q->schemeColor(), QColor(0, 0, 255)), qPrintable(LightTestSupport::rgba(q->schemeColor())));
+        QVERIFY(pressOk(page));
+        QCOMPARE(storedKeys(xml, m_path, "0"), before);
+    }
+
+    // A "Using" box whose save the file refuses leaves the scheme shown as it
+    // was: the row clicked is not selected, and a later OK stores the keys
+    // into the scheme they belong to.
+    void refusedUsingBoxKeepsTheSchemeShown_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("tick the empty scheme") << "2";
+        QTest::newRow("clear WASD") << "1";
+    }
+    void refusedUsingBoxKeepsTheSchemeShown()
+    {
+        QFETCH(QString, scheme);
+        DDevicePage &page = openCustom();
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        DCustomLightListItem *letters = rowOf(page, "0");
+        QCOMPARE(page.m_selectedCustomLightItem, letters);
+        const QMap<QString, QStringList> before = storedSchemes(xml, m_path);
+        DCustomLightListItem *row = rowOf(page, scheme);
+        {
+            FileSizeLimit refused(16);
+            row->ui->checkBox->click();
+        }
+        QCOMPARE(lastNotice(page), QString("Set light effect failed"));
+        QCOMPARE(page.m_selectedCustomLightItem, letters);
+        QVERIFY(letters->m_selected);
+        QVERIFY(!row->m_selected);
+        QVERIFY(sameRgb(keyByUsage(page, 20)->schemeColor(), QColor(0, 0, 255)));
+        QVERIFY(pressOk(page));
+        QCOMPARE(storedSchemes(xml, m_path), before);
+    }
+
+    // The wireless keyboard's answer to OK keeps the scheme shown selected,
+    // with its keys.
+    void wirelessAnswerKeepsTheSchemeShown()
+    {
+        DDevicePage &page = openCustom("KBD104BTRGB");
+        QVERIFY(m_id);
+        DCustomLightListItem *wasd = rowOf(page, "1");
+        emit wasd->sigCustomLightItemMouseClicked("1", wasd->m_customName);
+        const int answers = m_answers->count();
+        QVERIFY(pressOk(page));
+        QVERIFY(m_answers->count() > answers);
+        // The list was read again: its rows are new.
+        wasd = rowOf(page, "1");
+        QCOMPARE(page.m_selectedCustomLightItem, wasd);
+        QVERIFY(wasd->m_selected);
+        QVERIFY(!rowOf(page, "0")->m_selected);
+        QVERIFY(sameRgb(keyByUsage(page, 26)->schemeColor(), QColor(255, 0, 0)));
+        QVERIFY(sameRgb(keyByUsage(page, 20)->schemeColor(), QColor(0, 0, 0)));
     }
 };
 
