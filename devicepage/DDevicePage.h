@@ -381,10 +381,10 @@ public:
     // scheme released giving up its slot (when there is one) and the panel's
     // setting; shows the failure when the file did not take them.
     bool storeCustomLightSlots(DCustomLightListItem *released, DCustomLightListItem *row, int slot);
-    // The keys' colours to the slot and the panel's setting after them, then
-    // the setting saved.
+    // The keys' colours to the slot and the panel's setting after them, as a
+    // load or OK sends them; nothing is saved (OK has saved the setting).
     void sendCustomLightData(int slot);
-    // The same reports, without the save.
+    // The same reports, as the "Using" box sends them.
     void sendCustomLightReports(int slot);
     void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
     void stackKeyView(int ledType);
