@@ -82,8 +82,8 @@ private slots:
 
     // A profile (or a keyboard) that uses Custom and holds a Static item of
     // its own is shown after another one whose Static is green at
-    // brightness 0: its Static item stays as it was, and choosing Static
-    // there shows and sends its own colour.
+    // brightness 0: its items stay as they were, and choosing Static there
+    // shows and sends its own colour.
     void showingAProfileWritesNoLightItem_data()
     {
         QTest::addColumn<bool>("otherKeyboard"); // else another profile of the same keyboard
@@ -126,6 +126,7 @@ private slots:
         QVERIFY(pressOk(page));
         QCOMPARE(xml.getLightUsingIndex(target, shownProfile, 0), 10);
         const QList<int> staticItem = itemFields(xml, target, shownProfile, 0, 0);
+        const QList<int> customItem = itemFields(xml, target, shownProfile, 0, 10);
         QCOMPARE(staticItem.mid(4, 3), (QList<int> { 0, 0, 255 }));
         QCOMPARE(staticItem.at(2), 3);
 
@@ -136,6 +137,7 @@ private slots:
             page.onCurIndexChangedMainPage(0);
         QVERIFY(show(true));
         QCOMPARE(itemFields(xml, target, shownProfile, 0, 0), staticItem);
+        QCOMPARE(itemFields(xml, target, shownProfile, 0, 10), customItem);
 
         const int id = otherKeyboard ? second : first;
         page.onCurIndexChangedMainPage(1);
