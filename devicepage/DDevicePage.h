@@ -381,8 +381,8 @@ public:
     // scheme released giving up its slot (when there is one) and the panel's
     // setting; shows the failure when the file did not take them.
     bool storeCustomLightSlots(DCustomLightListItem *released, DCustomLightListItem *row, int slot);
-    // The keys' colours to the slot and the panel's setting after them, then
-    // the setting saved.
+    // The keys' colours to the slot and the panel's setting after them, as a
+    // load or OK sends them; nothing is saved (OK has saved the setting).
     void sendCustomLightData(int slot);
     // The same reports, without the save; dark sends every key black.
     void sendCustomLightReports(int slot, bool dark = false);

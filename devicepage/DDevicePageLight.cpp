@@ -628,20 +628,37 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     m_ledOpenOrClose = old;
     const int now = old != 0 ? 0 : 1;
 
-    d.ledOpenOrClose = now;
-    hidReportFrame report(m_currentHidInfo.hidType == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
-    report.length = 0x0e;
-    putLightPayload(report.data(), d, false);
-    if (m_currentHidInfo.hidType == 1)
-        report[2] = 0;
+    // The switch's report with the light item in use, on or off.
+    const auto tellDevice = [&](int state) {
+        d.ledOpenOrClose = state;
+        hidReportFrame report(m_currentHidInfo.hidType == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
+        report.length = 0x0e;
+        putLightPayload(report.data(), d, false);
+        if (m_currentHidInfo.hidType == 1)
+            report[2] = 0;
+        return writeConfirmed(m_currentInterface, report.data());
+    };
     // The profile and the switch follow the device: they change only once
     // the report was written to it.
-    if (!writeConfirmed(m_currentInterface, report.data())) {
+    if (!tellDevice(now)) {
         qDebug() << "USB serial port [Write Led] Failed ...";
         showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;
     }
     qDebug() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(d.ledType);
+    // The light item and the profile's switch are one save.
+    xmlInterface::Batch batch;
+    bool saved = m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
+    saved = m_xmlInterface->setLightOpenOrClose(path, key.constData(), now) && saved;
+    saved = batch.commit() && saved;
+    if (!saved) {
+        // The device goes back to what the file still holds, as the page
+        // does not change.
+        if (!tellDevice(old))
+            qWarning() << "The light switch could not be put back on the device";
+        showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
+        return;
+    }
     if (now == 0) {
         ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
         ui->frame_Custom->show();
@@ -650,17 +667,8 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         ui->frame_Custom->hide();
     }
     m_ledOpenOrClose = now;
-    // The light item and the profile's switch are one save.
-    xmlInterface::Batch batch;
-    bool saved = m_xmlInterface->setLightItemOpenOrClose(path, key.constData(), 0, inUse, now);
-    saved = m_xmlInterface->setLightOpenOrClose(path, key.constData(), now) && saved;
-    saved = batch.commit() && saved;
     if (m_currentHidInfo.hidType == 1 && m_mouseLightPage)
         m_mouseLightPage->setLightTypeFrameDisabled(now);
-    if (!saved) {
-        showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
-        return;
-    }
     showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
 }
 
@@ -1156,9 +1164,9 @@ void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cl
 
 void DDevicePage::sendCustomLightData(int slot)
 {
+    // Only the scheme's colours and the setting go out: OK has stored the
+    // setting already, and loading a profile or a device stores nothing.
     sendCustomLightReports(slot);
-    if (!m_colorWheelTool->saveLightConfig())
-        m_lightStoreFailed = true;
 }
 
 void DDevicePage::sendCustomLightReports(int slot, bool dark)

@@ -286,6 +286,8 @@ void ColorWheelTool::emitZoneSelectSignal(int zone, int ledType)
 void ColorWheelTool::loadLightItem(int zone)
 {
     const QScopedValueRollback<bool> loading(m_loadingItem, true);
+    // The knob turned for the item shown before darkens nothing of this one.
+    m_svColorArea->resetRotate();
     colorInfoData item {};
     const QByteArray key = profileKey();
     const bool found = m_xml && m_xml->readLightItem(m_profilePath, key.constData(), zone, m_workInfo.ledType, item);
@@ -607,6 +609,8 @@ void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 {
     qDebug() << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:" << selIndex;
     m_beforeOrAfterColor = selIndex;
+    // The knob turned for the other colour darkens nothing of this one.
+    m_svColorArea->resetRotate();
     int r, g, b;
     if (selIndex != 0) {
         r = m_workInfo.ledBgR;
@@ -816,10 +820,20 @@ void ColorWheelTool::setXmlPath(const char *profilePath, xmlInterface *xml, int 
     ui->lineEdit_B->clearFocus();
     ui->pushButton_beforeColor->setFocus();
     m_basicColorArea->clearCustomColors();
+    m_svColorArea->resetRotate();
     if (!m_xml)
         return;
-    std::list<CustomColorItem> items;
     const QByteArray key = profileKey();
+    // The values the controls edit are the shown profile's from now on (the
+    // item in use of its first zone until a zone is loaded), never those of
+    // the profile or device shown before, which a save would store here.
+    if (!m_profilePath.empty()) {
+        const int inUse = m_xml->getLightUsingIndex(m_profilePath, key.constData(), 0);
+        colorInfoData shown = defaultLightItem(m_deviceKind, 0, inUse);
+        m_xml->readLightItem(m_profilePath, key.constData(), 0, inUse, shown);
+        m_workInfo = shown;
+    }
+    std::list<CustomColorItem> items;
     m_xml->readCustomColors(m_profilePath, key.constData(), items);
     for (const CustomColorItem &item : items)
         m_basicColorArea->addColorItem(item.index, item.colorR, item.colorG, item.colorB);

@@ -28,9 +28,9 @@ class ColorWheelTool;
 //
 // m_colorInfoData is the zone's current setting, which the device page reads
 // to preview, send and restore light; m_workInfo holds the values the controls
-// edit. An edit is committed (signalled and written to an existing item)
-// only while commits are enabled, the zone is shown by the page and the wheel
-// is not held down.
+// edit, always those of the profile shown. An edit is committed (signalled and
+// written to an existing item) only while commits are enabled, the zone is
+// shown by the page and the wheel is not held down.
 class ColorWheelTool : public QWidget
 {
     Q_OBJECT

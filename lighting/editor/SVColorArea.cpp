@@ -63,7 +63,10 @@ void SVColorArea::resetRotate()
 {
     m_valueRotate = 0.0;
     update();
+    reportRotate();
 }
+
+void SVColorArea::reportRotate() { emit sigMoveingStatus(int(m_valueRotate), int(-360.0 * m_valueRotate / 100.0)); }
 
 double SVColorArea::ringValueAt(const QPoint &p) const
 {
@@ -97,8 +100,6 @@ void SVColorArea::paintEvent(QPaintEvent *)
     p.setBrush(knob);
     p.drawEllipse(QRect(QPoint(-10, -78), QPoint(5, -63)));
     p.end();
-
-    emit sigMoveingStatus(int(m_valueRotate), int(angle));
 }
 
 void SVColorArea::mousePressEvent(QMouseEvent *event)
@@ -118,9 +119,10 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
         m_pressInWheel = false;
         m_valueRotate = ringValueAt(pos);
     }
-    // Painted at once, so the owner hears the knob's position before the
-    // release that ends the press.
     repaint();
+    // The owner hears the knob's position before the release that ends the
+    // press.
+    reportRotate();
 }
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)
@@ -129,6 +131,7 @@ void SVColorArea::mouseMoveEvent(QMouseEvent *event)
         return;
     m_valueRotate = ringValueAt(event->localPos().toPoint());
     repaint();
+    reportRotate();
 }
 
 void SVColorArea::mouseReleaseEvent(QMouseEvent *) { emit sigMouseIsPress(false); }

@@ -8,7 +8,8 @@
 // pure hues at the rim) inside a value ring with a knob. A press on the disc
 // picks the colour shown on screen under the pointer; a press or drag on the
 // ring turns the knob, whose position 0 to 100 the owner turns into a darker
-// shade of the colour last picked.
+// shade of the colour last picked. The position is reported as the user
+// turns the knob, and as 0 when it is reset; a paint reports nothing.
 class SVColorArea : public QWidget
 {
     Q_OBJECT
@@ -47,5 +48,6 @@ protected:
 
 private:
     void buildWheelPixmap();
+    void reportRotate();
     void pickColorAt(const QPoint &globalPos);
 };

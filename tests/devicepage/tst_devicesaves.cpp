@@ -75,20 +75,6 @@ void colourEveryKey(DDevicePage &page)
     }
 }
 
-// Opens the profile list and clicks the row of a profile.
-void clickProfile(DDevicePage &page, int index)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page.ui->label_currentProfileName, &press);
-    for (profileListItem *row : page.m_profileItemList) {
-        if (row->m_strProfileIndex == QString::number(index)) {
-            emit row->sigProfileItemMouseClicked(row->m_strProfileIndex, "Profile");
-            return;
-        }
-    }
-    QFAIL("no row for the profile");
-}
-
 DCustomLightListItem *schemeRow(DDevicePage &page, const QString &index)
 {
     for (DCustomLightListItem *row : page.m_customLightItemList)
@@ -215,7 +201,7 @@ private slots:
         case ProfileRename:
         case ProfileDeleteCurrent:
             page.on_pushButton_Add_clicked();
-            clickProfile(page, 2);
+            QVERIFY(clickProfileRow(page, 2));
             QCOMPARE(page.m_profileIndex, 2);
             break;
         case OnboardDownload:
@@ -291,7 +277,7 @@ private slots:
             QVERIFY(page.m_colorWheelTool->applyLightConfig());
             break;
         case ProfileSwitchCustomOpen:
-            clickProfile(page, 2);
+            QVERIFY(clickProfileRow(page, 2));
             QCOMPARE(page.m_profileIndex, 2);
             break;
         case MacroEdited:

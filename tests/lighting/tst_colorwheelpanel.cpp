@@ -635,6 +635,68 @@ private slots:
         QCOMPARE(rgbFields(), QStringLiteral("0,255,0"));
     }
 
+    // The knob goes back to the top whenever another colour or another item
+    // is shown, so that no later paint darkens what now shows.
+    void ringReturnsToTheTopForAnotherColourOrItem_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("shown"); // the RGB fields afterwards, if the change loads them
+        QTest::newRow("bottom colour chosen") << "bottom"
+                                              << "0,0,255";
+        QTest::newRow("mode chosen") << "mode"
+                                     << "255,0,0";
+        QTest::newRow("zone loaded") << "zone"
+                                     << "255,0,0";
+        QTest::newRow("profile shown") << "profile"
+                                       << "";
+    }
+    void ringReturnsToTheTopForAnotherColourOrItem()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, shown);
+        makePanel(0);
+        QVERIFY(m_xml.addLightItem(m_path, "1", item(0, 1, 3, 2, QColor(255, 0, 0), QColor(0, 0, 255), 0)));
+        QVERIFY(m_xml.addLightItem(m_path, "1", item(0, 3, 3, 2, QColor(255, 0, 0), QColor(0, 0, 255), 0)));
+        p().setLedSelMode(0, 1, 0);
+        showPanel();
+        SVColorArea *wheel = p().m_svColorArea;
+        QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(79, 150));
+        QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(79, 150));
+        QCOMPARE(rgbFields(), QStringLiteral("127,0,0"));
+        if (change == "bottom") {
+            QTest::mouseClick(ui().pushButton_afterColor, Qt::LeftButton);
+        } else if (change == "mode") {
+            p().setLedType(3, 0);
+        } else if (change == "zone") {
+            p().setLedSelMode(0, 3, 0);
+        } else {
+            p().setXmlPath(m_path.c_str(), &m_xml, 2);
+        }
+        QCOMPARE(wheel->m_valueRotate, 0.0);
+        wheel->repaint();
+        if (!shown.isEmpty())
+            QCOMPARE(rgbFields(), shown);
+    }
+
+    // Showing another profile gives the panel that profile's values: a save
+    // before its item is loaded stores that item as it is, never the values
+    // of the profile shown before.
+    void showingAProfileTakesItsValues()
+    {
+        makePanel(0);
+        QVERIFY(m_xml.addLightItem(m_path, "1", item(0, 0, 0, 2, QColor(0, 255, 0), QColor(0, 0, 0), 0)));
+        QVERIFY(m_xml.setLightUsingIndex(m_path, "1", 0, 0));
+        QVERIFY(m_xml.addLightItem(m_path, "2", item(0, 0, 3, 2, QColor(0, 0, 255), QColor(0, 0, 0), 0)));
+        QVERIFY(m_xml.setLightUsingIndex(m_path, "2", 0, 0));
+        p().setLedSelMode(0, 0, 0);
+        QCOMPARE(rgbFields(), QStringLiteral("0,255,0"));
+        const QString second = stored(0, 0, "2");
+        p().setXmlPath(m_path.c_str(), &m_xml, 2);
+        QVERIFY(p().saveLightConfig());
+        QCOMPARE(stored(0, 0, "2"), second);
+        QCOMPARE(stored(0, 0, "1"), fields(item(0, 0, 0, 2, QColor(0, 255, 0), QColor(0, 0, 0), 0)));
+    }
+
     void ringDragUpdatesFieldsAndCommitsOnRelease()
     {
         makePanel(0);

@@ -161,6 +161,38 @@ private slots:
         QTRY_COMPARE(moving.last().at(0).toInt(), 0);
     }
 
+    // The knob's position is reported as the user turns it, never by a
+    // paint: whatever repaints a turned ring reports nothing.
+    void paintReportsNoPosition_data()
+    {
+        QTest::addColumn<QString>("repaint");
+        QTest::newRow("repaint") << "repaint";
+        QTest::newRow("theme colour") << "theme";
+        QTest::newRow("hidden and shown") << "hide";
+    }
+    void paintReportsNoPosition()
+    {
+        QFETCH(QString, repaint);
+        FixedPickWheel wheel;
+        wheel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+        QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(80, 150));
+        QTest::mouseRelease(&wheel, Qt::LeftButton, {}, QPoint(80, 150));
+        QCoreApplication::processEvents();
+        QSignalSpy moving(&wheel, &SVColorArea::sigMoveingStatus);
+        if (repaint == "theme") {
+            wheel.setThemeColor(QColor(1, 2, 3));
+        } else if (repaint == "hide") {
+            wheel.hide();
+            wheel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+        }
+        wheel.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(moving.size(), 0);
+        QCOMPARE(int(wheel.m_valueRotate), 50);
+    }
+
     void ringValue_data()
     {
         QTest::addColumn<QPoint>("pos");

@@ -11,6 +11,7 @@
 #include "DDpiConfigListItem.h"
 #include "DevicePageTestSupport.h"
 #include "ProfileInfo.h"
+#include "SVColorArea.h"
 #include "dpiInfoData.h"
 #include "hidsim.h"
 #include "macroEventInfo.h"
@@ -207,6 +208,48 @@ private slots:
         for (const dpiInfoData &l : levels)
             if (l.index == level)
                 QCOMPARE(l.dpiColorB, 127);
+    }
+
+    // Once the value ring has been turned and let go, whatever repaints the
+    // wheel again saves nothing and sends no DPI table.
+    void dpiWheelRepaintWritesAndSendsNothing_data()
+    {
+        QTest::addColumn<bool>("hideAndShow"); // else the wheel alone repaints
+        QTest::newRow("wheel repainted") << false;
+        QTest::newRow("page hidden and shown") << true;
+    }
+    void dpiWheelRepaintWritesAndSendsNothing()
+    {
+        QFETCH(bool, hideAndShow);
+        DmouseConfigView *view = page().m_mouseConfigView;
+        view->loadProfileData();
+        QVERIFY(view->m_currentItem);
+        page().ui->pushButton_MouseDpiConfig->click();
+        page().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page()));
+        SVColorArea *wheel = view->m_svColorArea;
+        QVERIFY(wheel->isVisible());
+        view->onColorItemSelcSignal(QColor(0, 0, 200));
+        // Half way round the ring: 200 becomes 127.
+        QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(79, 150));
+        QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(79, 150));
+        QCOMPARE(view->m_currentItem->m_dpiInfo.dpiColorB, 127);
+        QVERIFY(flushed(page().m_currentLink, m_mouse));
+        hidsim::clearWritten(m_mouse);
+        const int saves = xmlInterface::saveCount(m_profile);
+
+        if (hideAndShow) {
+            page().hide();
+            page().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page()));
+        }
+        wheel->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(flushed(page().m_currentLink, m_mouse));
+        QCOMPARE(int(hidsim::written(m_mouse, 0x41).size()), 0);
+        QCOMPARE(xmlInterface::saveCount(m_profile), saves);
+        QCOMPARE(view->m_currentItem->m_dpiInfo.dpiColorB, 127);
+        page().hide();
     }
 
     void pollingRate_data()

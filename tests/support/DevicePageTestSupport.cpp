@@ -5,12 +5,15 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "hidsim.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryFile>
 
 #include <cstring>
@@ -89,6 +92,19 @@ QString profilePathOf(int deviceId)
 }
 
 QString lastNotice(DDevicePage &page) { return page.m_notice->text(); }
+
+bool clickProfileRow(DDevicePage &page, int index)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.ui->label_currentProfileName, &press);
+    for (profileListItem *row : page.m_profileItemList) {
+        if (row->m_strProfileIndex == QString::number(index)) {
+            emit row->sigProfileItemMouseClicked(row->m_strProfileIndex, "Profile");
+            return true;
+        }
+    }
+    return false;
+}
 
 bool flushed(DDeviceKeyboardLink *link, int deviceId)
 {

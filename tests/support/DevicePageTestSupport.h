@@ -44,6 +44,10 @@ QString profilePathOf(int deviceId);
 // Text of the last toast of the page.
 QString lastNotice(DDevicePage &page);
 
+// Opens the profile list and clicks the row of a profile; false when the
+// list has no row for it.
+bool clickProfileRow(DDevicePage &page, int index);
+
 // Every report queued for the device before this call has been written once
 // a marker report queued now has been (waits at most 5 s).
 bool flushed(DDeviceKeyboardLink *link, int deviceId);
