@@ -384,7 +384,7 @@ public:
     // The keys' colours to the slot and the panel's setting after them, as a
     // load or OK sends them; nothing is saved (OK has saved the setting).
     void sendCustomLightData(int slot);
-    // The same reports, without the save; dark sends every key black.
+    // The same reports; dark sends every key black (a slot given up).
     void sendCustomLightReports(int slot, bool dark = false);
     void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
     void stackKeyView(int ledType);
