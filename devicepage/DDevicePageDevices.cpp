@@ -354,6 +354,7 @@ void DDevicePage::openFirstDevice()
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectRow(first);
 
+    letGoOfShownDevice();
     const hidStructInfo info = m_hidInfoMap.value(first->m_hidPath);
     switchLightEngines(-1, info.hidType);
     deleteDeviceViews(true, true);
@@ -546,7 +547,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     const int goneKind = goneRow ? goneRow->m_hidType : m_currentHidInfo.hidType;
 
     if (goneRow && goneRow == m_oldDeviceItem) {
-        stopLightEnginesOnRemoval();
+        letGoOfShownDevice();
         emit sigUsbHidConnectIsInvalid();
         if (m_selectedKeyButton) {
             m_selectedKeyButton->setKeySelected(false, true);
@@ -675,6 +676,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
 {
     if (isDongle(info))
         return;
+    letGoOfShownDevice();
     if (!m_oldDeviceItem) {
         deleteDeviceViews(true, true);
     } else {
@@ -827,6 +829,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // device; another keyboard of the same model may be.
         const bool wasCurrent = row == m_oldDeviceItem;
         if (wasCurrent) {
+            letGoOfShownDevice();
             stopLightSynchronize();
             if (link)
                 link->stopAllMacro();
