@@ -145,6 +145,14 @@ private slots:
         page.m_dongleInquiryPauseMs = 20;
         page.show();
         page.updateHidDeviceList(records(otherFromStart ? QList<int> { started, other } : QList<int> { started }));
+        if (otherFromStart && !behind) {
+            // The other device has a second profile too, for a stale Delete to find.
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 10000);
+            page.onHomePageDeviceItemClicked(pathOf(other));
+            QCOMPARE(currentName(page), otherName);
+            page.on_pushButton_Add_clicked();
+            page.onHomePageDeviceItemClicked(pathOf(started));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 10000);
         QVERIFY(page.m_currentLink);
         QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
