@@ -98,14 +98,7 @@ using namespace devicePageHelpers;
 
 void DDevicePage::updateProfileList(int reason)
 {
-    while (m_profileListLayout->count() > 1) {
-        QLayoutItem *item = m_profileListLayout->takeAt(0);
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    m_profileItemList.clear();
-    m_currentProfileItem = nullptr;
+    dropProfileRows();
     if (!m_xmlInterface)
         return;
     IndexNameList list;

@@ -145,8 +145,12 @@ void DDevicePage::letGoOfShownDevice()
     ui->label_Mode->clear();
     m_connectionType = 0;
     m_currentDeviceSnInfo.clear();
-    // What is saved from now on is the next device's, once it has loaded.
+    // Its file and profile: what is saved from now on is the next device's,
+    // once it has loaded.
     m_profileFilePath[0] = '\0';
+    m_profileIndex = 1;
+    m_currentProfileIndexText.clear();
+    m_currentProfileName.clear();
 }
 
 void DDevicePage::dropProfileRows()
