@@ -694,8 +694,6 @@ void DDevicePage::createDeviceView(hidStructInfo info)
             }
             m_selectedKeyButton = nullptr;
         }
-        qDeleteAll(m_customLightItemList);
-        m_customLightItemList.clear();
         const int oldKind = m_oldDeviceItem->m_hidType;
         switchLightEngines(oldKind, info.hidType);
         deleteDeviceViews(oldKind == 0, oldKind == 1);

@@ -5,6 +5,7 @@
 #include "ArrowWidget.h"
 #include "BatteryItem.h"
 #include "ColorWheelTool.h"
+#include "DCustomLightListItem.h"
 #include "CustomButton.h"
 #include "DChangProfilePage.h"
 #include "DChangeKeyPage.h"
@@ -98,8 +99,11 @@ void DDevicePage::letGoOfShownDevice()
     m_onboardSelectedKeyDec = -1;
     m_onboardSelectedKeyChar.clear();
 
-    // The light tab's file, selection and unsaved change were the device's.
+    // The light tab's file, scheme rows, selection and unsaved change were
+    // the device's.
     m_colorWheelTool->m_profilePath.clear();
+    qDeleteAll(m_customLightItemList);
+    m_customLightItemList.clear();
     m_selectedCustomLightItem = nullptr;
     m_isLightChangeUnsaved = false;
     m_isLightTabOpen = false;
