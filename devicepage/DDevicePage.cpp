@@ -861,10 +861,16 @@ void DDevicePage::resetMainPageTab()
     ui->pushButton_PerformanceChang->setChecked(false);
 }
 
-void DDevicePage::inquireLcdConfig()
+void DDevicePage::inquireLcdConfig(const MainHidInterFace *hid)
 {
-    if (m_currentLink)
-        m_currentLink->inquireLcdConfig();
+    if (!hid)
+        return;
+    for (DDeviceKeyboardLink *link : qAsConst(m_createdLinks)) {
+        if (link->m_hidInterface == hid) {
+            link->inquireLcdConfig();
+            return;
+        }
+    }
 }
 
 void DDevicePage::onKeyboardAlreadyLoad_Over()

@@ -65,6 +65,7 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class onboardProfileMenuToolWidget;
 class profileListItem;
 class xmlInterface;
 
@@ -87,7 +88,9 @@ public:
     int showTipInfoDia();
     void saveCurrentLightMode();
     void resetMainPageTab();
-    void inquireLcdConfig();
+    // The LCD configuration inquiry to the device of an LCD dialog's
+    // interface; none when that device has gone.
+    void inquireLcdConfig(const MainHidInterFace *hid);
     void openFirstDevice();
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void hidDeviceConnectChanged(bool isInsert, QString hidPath);
@@ -422,6 +425,10 @@ public:
     void dropOnboardView();
     void createOnboardView();
     void showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width, int height);
+    // Connects an item of an on-board menu to its action, which runs only
+    // while the page still shows what the menu was opened for.
+    void connectMenuItem(onboardProfileMenuToolWidget *menu, void (onboardProfileMenuToolWidget::*item)(),
+        std::function<void()> action, const QString &failure);
     void setOnboardPaths();
     bool exportOnboardConfig(const QString &folder);
     bool importOnboardConfig(const QString &file);
@@ -650,6 +657,13 @@ public:
     void setLightPreviewShown(bool shown);
 
 private:
+    // The one place every change of the page's device goes through, before
+    // the next device loads: closes the menus and bubbles opened for the
+    // device, unbinds the key-function editors, drops the profile rows and
+    // the light-tab selection, clears the on-board state, stops the light
+    // engines and stream, and resets the battery state.
+    void letGoOfShownDevice();
+    void dropProfileRows();
     void forgetKeyButtons();
     void deleteDeviceViews(bool keyboardViews, bool mouseViews);
     void buildDeviceViews(const hidStructInfo &info);

@@ -355,6 +355,7 @@ void DDevicePage::openFirstDevice()
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
     selectRow(first);
 
+    letGoOfShownDevice();
     const hidStructInfo info = m_hidInfoMap.value(first->m_hidPath);
     switchLightEngines(-1, info.hidType);
     deleteDeviceViews(true, true);
@@ -547,7 +548,7 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
     const int goneKind = goneRow ? goneRow->m_hidType : m_currentHidInfo.hidType;
 
     if (goneRow && goneRow == m_oldDeviceItem) {
-        stopLightEnginesOnRemoval();
+        letGoOfShownDevice();
         emit sigUsbHidConnectIsInvalid();
         if (m_selectedKeyButton) {
             m_selectedKeyButton->setKeySelected(false, true);
@@ -676,6 +677,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
 {
     if (isDongle(info))
         return;
+    letGoOfShownDevice();
     if (!m_oldDeviceItem) {
         deleteDeviceViews(true, true);
     } else {
@@ -693,8 +695,6 @@ void DDevicePage::createDeviceView(hidStructInfo info)
             }
             m_selectedKeyButton = nullptr;
         }
-        qDeleteAll(m_customLightItemList);
-        m_customLightItemList.clear();
         const int oldKind = m_oldDeviceItem->m_hidType;
         switchLightEngines(oldKind, info.hidType);
         deleteDeviceViews(oldKind == 0, oldKind == 1);
@@ -828,6 +828,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         // device; another keyboard of the same model may be.
         const bool wasCurrent = row == m_oldDeviceItem;
         if (wasCurrent) {
+            letGoOfShownDevice();
             stopLightSynchronize();
             if (link)
                 link->stopAllMacro();

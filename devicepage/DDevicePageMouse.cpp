@@ -170,7 +170,8 @@ QByteArray DDevicePage::mouseMacroEventBytes(const std::list<macroEventInfo> &ev
 
 void DDevicePage::onMouseDpiInfoSet()
 {
-    if (!m_xmlInterface)
+    // The DPI table is a mouse's: no other device on the page gets one.
+    if (!m_xmlInterface || m_currentHidInfo.hidType != 1)
         return;
     const std::string path = profilePath();
     const QByteArray key = profileKey();

@@ -415,7 +415,9 @@ void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
     // files stay as they are, so they keep matching the keyboard.
     unsigned char report[64] = { 0x01, 0x14 };
     report[6] = 1;
-    if (!writeConfirmed(m_currentInterface, report)) {
+    // The wait for the keyboard handles events: the page may move meanwhile,
+    // and then no layer file and no view of another device is touched.
+    if (!writeConfirmed(m_currentInterface, report) || !stillOnPage(ticket)) {
         qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
         showNotice(tr("Restore the factory settings failed"));
         return;

@@ -127,18 +127,36 @@ void DDevicePage::showArrowPopup(ArrowWidget *popup, QWidget *anchor, int width,
     m_arrowMenu->show();
 }
 
+void DDevicePage::connectMenuItem(onboardProfileMenuToolWidget *menu, void (onboardProfileMenuToolWidget::*item)(),
+    std::function<void()> action, const QString &failure)
+{
+    // The menu acts on the configuration it was opened for: once the page
+    // shows another device or configuration, its items write nothing.
+    const DeviceTicket ticket = takeDeviceTicket();
+    connect(menu, item, this, [this, ticket, action, failure] {
+        if (!stillOnPage(ticket)) {
+            onCloseMenuWidow();
+            showNotice(failure);
+            return;
+        }
+        action();
+    });
+}
+
 void DDevicePage::on_pushButton_OnboardMoreOperate_clicked()
 {
     auto *menu = new onboardProfileMenuToolWidget(1, this);
     menu->setMenuType(1);
     menu->setWindowOpacity(1.0);
     connect(menu, SIGNAL(sigCloseMenuWidow()), this, SLOT(onCloseMenuWidow()));
-    connect(menu, SIGNAL(sigProfileCreateNew()), this, SLOT(onProfileCreateNew()));
-    connect(menu, SIGNAL(sigProfileExport()), this, SLOT(onProfileExport()));
-    connect(menu, SIGNAL(sigProfileImport()), this, SLOT(onProfileImport()));
-    connect(menu, SIGNAL(sigProfileDelete()), this, SLOT(onProfileDelete()));
-    connect(menu, SIGNAL(sigProfileRestore()), this, SLOT(onProfileRestore()));
-    connect(menu, SIGNAL(sigProfileModifyName()), this, SLOT(onProfileModifyName()));
+    using Menu = onboardProfileMenuToolWidget;
+    const QString failed = tr("Operate failed");
+    connectMenuItem(menu, &Menu::sigProfileCreateNew, [this] { onProfileCreateNew(); }, failed);
+    connectMenuItem(menu, &Menu::sigProfileExport, [this] { onProfileExport(); }, tr("Export profile failed"));
+    connectMenuItem(menu, &Menu::sigProfileImport, [this] { onProfileImport(); }, tr("Import profile failed"));
+    connectMenuItem(menu, &Menu::sigProfileDelete, [this] { onProfileDelete(); }, failed);
+    connectMenuItem(menu, &Menu::sigProfileRestore, [this] { onProfileRestore(); }, failed);
+    connectMenuItem(menu, &Menu::sigProfileModifyName, [this] { onProfileModifyName(); }, failed);
     auto *popup = new ArrowWidget(0, this);
     popup->setStartPos(93);
     popup->setCenterWidget(menu);
@@ -155,11 +173,13 @@ void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked()
     const int height = m_hidDeviceType == 3 ? 210 : (fewPresets ? 110 : 180);
     menu->setWindowOpacity(1.0);
     connect(menu, SIGNAL(sigCloseMenuWidow()), this, SLOT(onCloseMenuWidow()));
-    connect(menu, SIGNAL(sigConfigQWERTY()), this, SLOT(onConfigQWERTY()));
-    connect(menu, SIGNAL(sigConfigMac()), this, SLOT(onConfigMac()));
-    connect(menu, SIGNAL(sigConfigDvorak()), this, SLOT(onConfigDvorak()));
-    connect(menu, SIGNAL(sigConfigFN()), this, SLOT(onConfigFN()));
-    connect(menu, SIGNAL(sigConfigCleanLayer()), this, SLOT(onConfigCleanLayer()));
+    using Menu = onboardProfileMenuToolWidget;
+    const QString failed = tr("Operate failed");
+    connectMenuItem(menu, &Menu::sigConfigQWERTY, [this] { onConfigQWERTY(); }, failed);
+    connectMenuItem(menu, &Menu::sigConfigMac, [this] { onConfigMac(); }, failed);
+    connectMenuItem(menu, &Menu::sigConfigDvorak, [this] { onConfigDvorak(); }, failed);
+    connectMenuItem(menu, &Menu::sigConfigFN, [this] { onConfigFN(); }, failed);
+    connectMenuItem(menu, &Menu::sigConfigCleanLayer, [this] { onConfigCleanLayer(); }, failed);
     auto *popup = new ArrowWidget(0, this);
     popup->setStartPos(93);
     popup->setCenterWidget(menu);

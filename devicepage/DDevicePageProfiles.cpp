@@ -98,14 +98,7 @@ using namespace devicePageHelpers;
 
 void DDevicePage::updateProfileList(int reason)
 {
-    while (m_profileListLayout->count() > 1) {
-        QLayoutItem *item = m_profileListLayout->takeAt(0);
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    m_profileItemList.clear();
-    m_currentProfileItem = nullptr;
+    dropProfileRows();
     if (!m_xmlInterface)
         return;
     IndexNameList list;
@@ -246,6 +239,12 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
 {
     if (!m_xmlInterface)
         return;
+    // A row of a list the page has dropped (another device's) exports nothing.
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (row && !m_profileItemList.contains(row)) {
+        showNotice(tr("Export profile failed"));
+        return;
+    }
     const DeviceTicket ticket = takeDeviceTicket();
     const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
     if (folder.isEmpty()) {
@@ -283,6 +282,10 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     auto *row = qobject_cast<profileListItem *>(sender());
     if (!row || !m_xmlInterface)
         return;
+    if (!m_profileItemList.contains(row)) {
+        showNotice(tr("Delete profile failed"));
+        return;
+    }
     IndexNameList list;
     m_xmlInterface->readProfileList(profilePath(), list);
     if (list.size() < 2) {

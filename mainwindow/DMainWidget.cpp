@@ -743,7 +743,13 @@ void DMainWidget::onLcdScreenWindowClose()
     m_lcdDialog = nullptr;
 }
 
-void DMainWidget::onInitUiIsOver_LCD() { m_devicePage->inquireLcdConfig(); }
+void DMainWidget::onInitUiIsOver_LCD()
+{
+    // The inquiry goes to the device the dialog was opened for, whichever
+    // device the page shows by now.
+    const auto *dialog = qobject_cast<DLcdScreenAbout *>(sender());
+    m_devicePage->inquireLcdConfig(dialog ? dialog->m_hidInterface.data() : nullptr);
+}
 
 void DMainWidget::onRecvedLcdScreenBack_Response02(QString hidPath, int cmd, int backStatus)
 {

@@ -11,6 +11,7 @@
 
 #include <QLayout>
 #include <QSignalBlocker>
+#include <QSlider>
 
 #include <cstring>
 #include <list>
@@ -44,6 +45,8 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
     connect(ui->horizontalSlider_Y, SIGNAL(valueChanged(int)), this, SLOT(onSetValueY(int)));
     connect(ui->horizontalSlider_X, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
     connect(ui->horizontalSlider_Y, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
+    for (QSlider *slider : { ui->horizontalSlider_X, ui->horizontalSlider_Y })
+        connect(slider, &QSlider::sliderPressed, this, [this] { m_dragDropped = false; });
     changeAppTheme();
 }
 
@@ -206,9 +209,20 @@ void DmouseConfigView::showUsingLevel(int level)
         item->setHasSet(item == row);
 }
 
+void DmouseConfigView::dropDrag()
+{
+    for (QSlider *slider : { ui->horizontalSlider_X, ui->horizontalSlider_Y }) {
+        if (!slider->isSliderDown())
+            continue;
+        m_dragDropped = true;
+        const QSignalBlocker block(slider);
+        slider->setSliderDown(false);
+    }
+}
+
 void DmouseConfigView::onSetValueX(int ValueX)
 {
-    if (!m_currentItem)
+    if (!m_currentItem || m_dragDropped)
         return;
     m_currentItem->setValueXY(ValueX * m_dpiStep);
     m_currentItem->setValueX(ValueX * m_dpiStep);
@@ -216,13 +230,13 @@ void DmouseConfigView::onSetValueX(int ValueX)
 
 void DmouseConfigView::onSetValueY(int ValueY)
 {
-    if (m_currentItem)
+    if (m_currentItem && !m_dragDropped)
         m_currentItem->setValueY(ValueY * m_dpiStep);
 }
 
 void DmouseConfigView::onSliderReleased()
 {
-    if (m_currentItem)
+    if (m_currentItem && !m_dragDropped)
         saveDpiItem(m_currentItem);
 }
 

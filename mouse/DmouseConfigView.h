@@ -35,6 +35,9 @@ public:
     // it: the row is selected and marked; nothing is saved or sent.
     void showUsingLevel(int level);
     void setEnableXYVisible(bool visible);
+    // Ends a slider drag held while the page lets go of the mouse: what the
+    // sliders do until they are pressed again changes and saves nothing.
+    void dropDrag();
     void saveDpiItem(DDpiConfigListItem *item);
     void changeAppTheme();
     void retranslate();
@@ -55,6 +58,7 @@ public:
     QMap<int, DDpiConfigListItem *> m_dpiItemMap;
     DDpiConfigListItem *m_currentItem = nullptr;
     int m_dpiStep = 100;
+    bool m_dragDropped = false;
     int m_xMin = 2;
     int m_xMax = 50;
     int m_yMin = 2;

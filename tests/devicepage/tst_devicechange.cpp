@@ -1,0 +1,414 @@
+// When the page moves to another device, whatever it opened for the device
+// before (key editors, menus, profile rows, a slider drag, light streams)
+// lets go of it: nothing left over can write that device's files or send
+// the new device a report it did not ask for.
+#include "ArrowWidget.h"
+#include "BatteryItem.h"
+#include "DChangProfilePage.h"
+#include "DChangeKeyPage.h"
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DHotKeyPage.h"
+#include "DKeyCombinationPage.h"
+#include "DKeyConfigFunctionPage.h"
+#include "DKeyDisablePage.h"
+#include "DKeyWithAppPage.h"
+#include "DKeyWithTextPage.h"
+#include "DKeyboardLightCustomEventPage.h"
+#include "DMacroCmdPage.h"
+#include "DMouseKeyPage.h"
+#include "DMultimediaPage.h"
+#include "DPerformancePage.h"
+#include "DResetDefaultPage.h"
+#include "DSideLightCustomEventPage.h"
+#include "DevicePageTestSupport.h"
+#include "DmouseConfigView.h"
+#include "MainHidInterFace.h"
+#include "hidsim.h"
+#include "mouseLightDealMain.h"
+#include "onboardProfileMenuToolWidget.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
+#include "ui_DmouseConfigView.h"
+#include "xmlInterface.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSlider>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+enum Change {
+    RowClicked,
+    FirstDeviceOpened,
+    ShownDeviceRemoved,
+    KeyboardBehindReceiver,
+    WirelessKeyboardAsleep,
+    OtherKindArrives,
+};
+
+QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
+
+QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
+
+QMap<QString, QByteArray> userFiles()
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(
+        DDataManager::instance()->m_userConfigPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(file.fileName(), file.readAll());
+    }
+    return files;
+}
+
+// Reports that change a device's settings, profile or memory.
+const QList<uint8_t> kSettingCommands { 0x07, 0x08, 0x09, 0x13, 0x14, 0x17, 0x18, 0x19, 0x41, 0x42, 0x47 };
+
+// The file each key-function editor (and the performance page) would save into.
+QStringList boundFiles(DDevicePage &page)
+{
+    return {
+        QString::fromLocal8Bit(page.m_resetDefaultPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_macroCmdPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_changeKeyPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_mouseKeyPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_keyWithTextPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_keyDisablePage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_multimediaPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_keyCombinationPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_hotKeyPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_changProfilePage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_keyWithAppPage->m_keyFilePath),
+        QString::fromLocal8Bit(page.m_keyConfigFunctionPage->m_layerFilePath),
+        QString::fromLocal8Bit(page.m_keyboardLightCustomEventPage->m_layerFilePath),
+        QString::fromLocal8Bit(page.m_sideLightCustomEventPage->m_layerFilePath),
+        QString::fromLocal8Bit(page.m_performancePage->m_profileFilePath),
+    };
+}
+
+// The notice after a stale action: none, or a failure.
+bool noticeIsNoSuccess(const QString &notice) { return notice == "-" || notice.contains("failed"); }
+
+} // namespace
+
+class tst_DeviceChange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init()
+    {
+        hidsim::reset();
+        clearDeviceFolders();
+    }
+
+    void changeLetsGoOfTheOldDevice_data()
+    {
+        QTest::addColumn<int>("change");
+        // The on-board menu left open: the configuration menu or the layer menu.
+        QTest::addColumn<bool>("layerMenu");
+        QTest::newRow("a click on another row") << int(RowClicked) << false;
+        QTest::newRow("the first device opened anew") << int(FirstDeviceOpened) << true;
+        QTest::newRow("the device on the page removed") << int(ShownDeviceRemoved) << false;
+        QTest::newRow("a keyboard identified behind its receiver") << int(KeyboardBehindReceiver) << true;
+        QTest::newRow("the wireless keyboard on the page asleep") << int(WirelessKeyboardAsleep) << false;
+        QTest::newRow("a device of another kind arriving") << int(OtherKindArrives) << true;
+    }
+    void changeLetsGoOfTheOldDevice()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, layerMenu);
+        const bool asleep = change == WirelessKeyboardAsleep;
+        const bool behind = change == KeyboardBehindReceiver;
+        // The device on the page first, and the one the page moves to.
+        const int started = asleep ? hidsim::plug(hidsim::model("Dongle")) : hidsim::plug(hidsim::model("KBD100RGB"));
+        if (asleep)
+            hidsim::updateSpec(started, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        const char *otherModel = behind ? "Dongle" : change == OtherKindArrives ? "MSD001" : "KBD101RGB";
+        const bool otherFromStart = change == RowClicked || change == ShownDeviceRemoved || asleep || behind;
+        int other = otherFromStart ? hidsim::plug(hidsim::model(otherModel)) : 0;
+        const QString startedName = asleep ? "KBD155BTRGB" : "KBD100RGB";
+        const QString otherName = behind ? "KBD155BTRGB" : otherModel;
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.show();
+        page.updateHidDeviceList(records(otherFromStart ? QList<int> { started, other } : QList<int> { started }));
+        if (otherFromStart && !behind) {
+            // The other device has a second profile too, for a stale Delete to find.
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 10000);
+            page.onHomePageDeviceItemClicked(pathOf(other));
+            QCOMPARE(currentName(page), otherName);
+            page.on_pushButton_Add_clicked();
+            page.onHomePageDeviceItemClicked(pathOf(started));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 10000);
+        QVERIFY(page.m_currentLink);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        const QString startedFolder = QFileInfo(page.m_profileFilePath).path();
+        QVERIFY(QFileInfo(startedFolder).isDir());
+
+        // On the started device: a second profile with its row's "..." menu
+        // open, a remap of A waiting for its OK, then on-board mode with the
+        // Default page bound to A and an on-board menu open.
+        page.on_pushButton_Add_clicked();
+        page.updateProfileList(0);
+        QCOMPARE(page.m_profileItemList.size(), 2);
+        const QPointer<profileListItem> row = page.m_profileItemList.at(1);
+        row->on_pushButton_ProfileOperate_clicked();
+        const QPointer<ArrowWidget> rowMenu = row->m_operateMenu;
+        QVERIFY(rowMenu && rowMenu->isVisible());
+
+        page.onKeyboardClicked(4, "A");
+        page.onCurIndexChanged_Key(2);
+        QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_RemapKey);
+        page.m_changeKeyPage->m_targetKeyDec = 5;
+
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_onboardMode, 1);
+        page.m_onboardLayer = 0;
+        QVERIFY(fixture.xml->replaceKeyItem(page.onboardLayerPath(0), "1", "4", "A", "0", "1", "1", "5"));
+        page.onOnboardKeyboardClicked(4, "A");
+        QVERIFY(QString(page.m_resetDefaultPage->m_keyFilePath).startsWith(startedFolder));
+        if (layerMenu)
+            page.on_pushButton_OnboardConfigMoreOperate_clicked();
+        else
+            page.on_pushButton_OnboardMoreOperate_clicked();
+        const QPointer<ArrowWidget> onboardMenu = page.m_arrowMenu;
+        QVERIFY(onboardMenu && onboardMenu->isVisible());
+        const QPointer<onboardProfileMenuToolWidget> onboardItems
+            = onboardMenu->findChild<onboardProfileMenuToolWidget *>();
+        QVERIFY(onboardItems);
+
+        switch (change) {
+        case RowClicked:
+            emit page.m_deviceItemMap.value(pathOf(other))->sigDeviceItemPressed();
+            break;
+        case FirstDeviceOpened:
+            hidsim::unplug(started);
+            page.updateHidDeviceList({});
+            page.hidDeviceConnectChanged(false, "hidPath");
+            other = hidsim::plug(hidsim::model(otherModel));
+            page.updateHidDeviceList(records({ other }));
+            break;
+        case ShownDeviceRemoved:
+        case WirelessKeyboardAsleep:
+            if (asleep) {
+                hidsim::updateSpec(started, [](hidsim::DeviceSpec &spec) { spec.behindModel.clear(); });
+                page.onDongleStatus(1, pathOf(started), "Dongle");
+            } else {
+                hidsim::unplug(started);
+                page.updateHidDeviceList(records({ other }));
+                page.hidDeviceConnectChanged(false, "hidPath");
+            }
+            break;
+        case KeyboardBehindReceiver:
+            hidsim::updateSpec(other, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+            break;
+        case OtherKindArrives:
+            other = hidsim::plug(hidsim::model(otherModel));
+            page.updateHidDeviceList(records({ started, other }));
+            page.hidDeviceConnectChanged(true, "hidPath");
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), otherName, 10000);
+        QVERIFY(page.m_currentLink);
+        QVERIFY(flushed(page.m_currentLink, other));
+        hidsim::clearWritten(other);
+
+        // No editor keeps the old device's file; no menu of it is on screen.
+        for (const QString &file : boundFiles(page))
+            QVERIFY2(!file.startsWith(startedFolder), qPrintable(file));
+        QVERIFY(!page.m_arrowMenu || !page.m_arrowMenu->isVisible());
+        QVERIFY(!onboardMenu || !onboardMenu->isVisible());
+        QVERIFY(!rowMenu || !rowMenu->isVisible());
+        QVERIFY(page.ui->stackedWidget_Customize->currentWidget() != page.ui->page_RemapKey);
+        QVERIFY(!page.m_profileItemList.contains(row));
+
+        // What is left over writes nothing, sends nothing and claims no success.
+        const QMap<QString, QByteArray> files = userFiles();
+        page.showNotice("-");
+        page.m_changeKeyPage->on_pushButton_OK_clicked();
+        QVERIFY2(noticeIsNoSuccess(lastNotice(page)), qPrintable(lastNotice(page)));
+        page.showNotice("-");
+        page.m_resetDefaultPage->on_pushButton_OK_clicked();
+        QVERIFY2(noticeIsNoSuccess(lastNotice(page)), qPrintable(lastNotice(page)));
+        if (onboardItems) {
+            page.showNotice("-");
+            if (layerMenu)
+                emit onboardItems->sigConfigQWERTY();
+            else
+                emit onboardItems->sigProfileCreateNew();
+            QVERIFY2(noticeIsNoSuccess(lastNotice(page)), qPrintable(lastNotice(page)));
+        }
+        if (row) {
+            page.showNotice("-");
+            row->onProfileDelete();
+            QVERIFY2(noticeIsNoSuccess(lastNotice(page)), qPrintable(lastNotice(page)));
+            page.showNotice("-");
+            row->onProfileExport();
+            QVERIFY2(noticeIsNoSuccess(lastNotice(page)), qPrintable(lastNotice(page)));
+        }
+        QVERIFY(flushed(page.m_currentLink, other));
+        for (uint8_t command : kSettingCommands)
+            QVERIFY2(hidsim::written(other, command).empty(), qPrintable(QString("command %1").arg(command, 0, 16)));
+        const QMap<QString, QByteArray> now = userFiles();
+        QCOMPARE(now.keys(), files.keys());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // A DPI slider held while the page moves to another device sends and
+    // saves nothing when it is let go.
+    void dpiDragHeldAcrossAHotPlug()
+    {
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ mouse }));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        QSlider *slider = page.m_mouseConfigView->ui->horizontalSlider_X;
+        QVERIFY(page.m_mouseConfigView->m_currentItem);
+        slider->setSliderDown(true);
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+
+        const int keyboard = hidsim::plug(hidsim::model("KBD101RGB"));
+        page.updateHidDeviceList(records({ mouse, keyboard }));
+        page.hidDeviceConnectChanged(true, "hidPath");
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        QVERIFY(flushed(page.m_currentLink, keyboard));
+        hidsim::clearWritten(keyboard);
+        const QMap<QString, QByteArray> files = userFiles();
+
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        slider->setSliderDown(false);
+        QVERIFY(flushed(page.m_currentLink, keyboard));
+        QVERIFY(hidsim::written(keyboard, 0x41).empty());
+        QCOMPARE(userFiles(), files);
+    }
+
+    // The mouse's screen sync ends when a keyboard identified behind its
+    // receiver takes the page.
+    void receiverIdentityStopsTheShownMouseStream()
+    {
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        const int dongle = hidsim::plug(hidsim::model("Dongle"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ mouse, dongle }));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        page.ui->checkBox_LightSynchronize->click();
+        QVERIFY(page.m_mouseLightDealMain->sendThreadRunning());
+        QVERIFY(page.m_mouseLightDealMain->m_syncOn);
+
+        hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        QVERIFY(!page.m_mouseLightDealMain->sendThreadRunning());
+        QVERIFY(!page.m_mouseLightDealMain->m_syncOn);
+    }
+
+    // The LCD dialog's first inquiry goes to the device it was opened for,
+    // whichever device the page shows by then; to none when that one went.
+    void lcdInquiryGoesToTheDialogsDevice_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("still on the page") << false << false;
+        QTest::newRow("the page moved to another device") << true << false;
+        QTest::newRow("the device went") << true << true;
+    }
+    void lcdInquiryGoesToTheDialogsDevice()
+    {
+        QFETCH(bool, moved);
+        QFETCH(bool, gone);
+        const int first = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int second = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ first, second }));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        const QPointer<MainHidInterFace> dialogDevice = page.m_currentInterface;
+        QVERIFY(dialogDevice);
+        if (gone) {
+            hidsim::unplug(first);
+            page.updateHidDeviceList(records({ second }));
+            page.hidDeviceConnectChanged(false, "hidPath");
+        } else if (moved) {
+            page.onHomePageDeviceItemClicked(pathOf(second));
+        }
+        QCOMPARE(currentName(page), QString(moved ? "KBD100RGB" : "KBD101RGB"));
+        DDeviceKeyboardLink *secondLink = page.m_deviceLinkMap.value(pathOf(second));
+        QVERIFY(flushed(secondLink, second));
+        const size_t firstBefore = hidsim::written(first, 0x21).size();
+        const size_t secondBefore = hidsim::written(second, 0x21).size();
+
+        page.inquireLcdConfig(dialogDevice.data());
+        QVERIFY(flushed(secondLink, second));
+        if (!gone) {
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::written(first, 0x21).size(), firstBefore + 1, 5000);
+        }
+        // The flush's own inquiry only.
+        QCOMPARE(hidsim::written(second, 0x21).size(), secondBefore + 1);
+    }
+
+    // The battery level, the charging animation and the connection label of
+    // one device are not shown for the next one before its own report.
+    void batteryStateStaysWithItsDevice()
+    {
+        const int first = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int second = hidsim::plug(hidsim::model("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ first, second }));
+        QCOMPARE(currentName(page), QString("KBD101RGB"));
+        page.onSendChargingStatusAndElectricity(1, 40, 1, 0, page.m_currentDeviceSnInfo);
+        QVERIFY(page.m_batteryTimer->isActive());
+        QCOMPARE(page.ui->label_Mode->text(), QString("2.4G"));
+        QCOMPARE(page.m_connectionType, 1);
+
+        page.onHomePageDeviceItemClicked(pathOf(second));
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QVERIFY(!page.m_batteryTimer->isActive());
+        QVERIFY(page.ui->label_State->isHidden());
+        QVERIFY(page.ui->label_Mode->text().isEmpty());
+        QCOMPARE(page.ui->label_ElectricityNum->value(), 0);
+        QCOMPARE(page.m_connectionType, 0);
+    }
+
+    // A light change left unsaved on the last device does not outlive it:
+    // leaving the page asks nothing, and a save writes nothing.
+    void lastDeviceGoneLeavesNothingUnsaved()
+    {
+        const int keyboard = hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ keyboard }));
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_Breath->click();
+        QVERIFY(page.m_isLightChangeUnsaved);
+
+        hidsim::unplug(keyboard);
+        page.updateHidDeviceList({});
+        page.hidDeviceConnectChanged(false, "hidPath");
+        QVERIFY(!page.m_currentLink);
+        QVERIFY(!page.m_isLightChangeUnsaved);
+        const QMap<QString, QByteArray> files = userFiles();
+        page.saveCurrentLightMode();
+        QCOMPARE(userFiles(), files);
+    }
+};
+
+QTEST_MAIN(tst_DeviceChange)
+#include "tst_devicechange.moc"
