@@ -13,14 +13,11 @@
 DesktopSession::DesktopSession(const QStringList &devices)
 {
     QDir().mkpath(dataHome());
-    QFile scenario(m_dir.path() + QStringLiteral("/scenario"));
-    if (scenario.open(QIODevice::WriteOnly | QIODevice::Text))
-        scenario.write(devices.join(QLatin1Char('\n')).toUtf8() + '\n');
-    scenario.close();
+    writeScenario(devices);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-    env.insert(QStringLiteral("TAVRIN_SIM_SCENARIO"), scenario.fileName());
+    env.insert(QStringLiteral("TAVRIN_SIM_SCENARIO"), m_dir.path() + QStringLiteral("/scenario"));
     env.insert(QStringLiteral("TAVRIN_SIM_INSPECT"), m_dir.path() + QStringLiteral("/inspect"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("TAVRIN_SIM_SHOTS"));
@@ -145,6 +142,16 @@ int DesktopSession::device(const QString &model)
     return -1;
 }
 
+bool DesktopSession::writeScenario(const QStringList &devices)
+{
+    // The simulator reads the file again when its time stamp changes.
+    QFile scenario(m_dir.path() + QStringLiteral("/scenario"));
+    return scenario.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)
+        && scenario.write(devices.join(QLatin1Char('\n')).toUtf8() + '\n') > 0;
+}
+
+bool DesktopSession::setDevices(const QStringList &devices) { return writeScenario(devices); }
+
 bool DesktopSession::xdotool(const QStringList &arguments)
 {
     QProcess process;
@@ -173,6 +180,13 @@ bool DesktopSession::rightClick(const QPoint &point)
 {
     return moveTo(point) && xdotool({ QStringLiteral("click"), QStringLiteral("3") });
 }
+
+bool DesktopSession::press(const QPoint &point)
+{
+    return moveTo(point) && xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+}
+
+bool DesktopSession::release() { return xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }); }
 
 bool DesktopSession::pressKey(const QString &keysym) { return xdotool({ QStringLiteral("key"), keysym }); }
 

@@ -41,11 +41,16 @@ public:
     QRect onboardKey(int usage, int timeoutMs = 15000);
     // Id of the first simulated device of a model; -1 when none.
     int device(const QString &model);
+    // Plugs and unplugs simulated devices so that these are the ones present.
+    bool setDevices(const QStringList &devices);
 
     // Real X input.
     static bool moveTo(const QPoint &point);
     static bool click(const QPoint &point);
     static bool rightClick(const QPoint &point);
+    // Presses the left button at a point and keeps it down; release() lets go.
+    static bool press(const QPoint &point);
+    static bool release();
     static bool pressKey(const QString &keysym);
     static bool typeText(const QString &text);
     // Moves in small steps from one point to another, as a hand does.
@@ -58,6 +63,7 @@ public:
     QString textOf(const QString &name);
 
 private:
+    bool writeScenario(const QStringList &devices);
     static bool xdotool(const QStringList &arguments);
 
     QTemporaryDir m_dir;

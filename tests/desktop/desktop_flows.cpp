@@ -487,6 +487,65 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),
             entryOfT().toHex().constData(), 30000);
     }
+
+    // The on-board menu left open on a keyboard when a mouse arrives and
+    // the page moves to it: the menu's window goes with the keyboard, and
+    // the keyboard's on-board files stay as they were.
+    void onboardMenuGoesWithItsDevice()
+    {
+        QVERIFY(launch({ QStringLiteral("KBD100RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD100RGB")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMoreOperate")));
+        const QString menuItem = QStringLiteral("onboardProfileMenuToolWidget/label_CreateNew");
+        QVERIFY(!m_session->widget(menuItem).isEmpty());
+        const QByteArray onboardFiles = filesText(m_session->appData(), QStringLiteral("Onboard*.xml"));
+        QVERIFY(!onboardFiles.isEmpty());
+
+        QVERIFY(m_session->setDevices({ QStringLiteral("KBD100RGB"), QStringLiteral("MSD001") }));
+        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 30000).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(menuItem, 0).isEmpty(), 15000);
+        QCOMPARE(filesText(m_session->appData(), QStringLiteral("Onboard*.xml")), onboardFiles);
+    }
+
+    // A DPI slider of the mouse held down with the real pointer while a
+    // keyboard arrives and the page moves to it: dragging on and letting go
+    // saves nothing in the mouse's file and sends no DPI table to the
+    // keyboard.
+    void dpiDragHeldAcrossAHotPlug()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        const auto slider = [&] { return m_session->ask(QStringLiteral("widget horizontalSlider_X")); };
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 15000);
+        const QJsonObject start = slider();
+        const QPoint handle(start.value("handleX").toInt(), start.value("handleY").toInt());
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        const QByteArray profile = filesText(folder, QStringLiteral("tavrinProFile.xml"));
+        QVERIFY(!profile.isEmpty());
+
+        QVERIFY(DesktopSession::press(handle));
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 15000);
+        const QPoint away = handle + QPoint(start.value("value").toInt() > 25 ? -60 : 60, 0);
+        QVERIFY(DesktopSession::glide(handle, away, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
+
+        QVERIFY(m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") }));
+        const int usageA = 0x04;
+        QVERIFY(!m_session->key(usageA, 30000).isEmpty());
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        const int dpiReports = writtenCount(keyboard, QStringLiteral("41"));
+        QVERIFY(DesktopSession::glide(away, handle, 6));
+        QVERIFY(DesktopSession::release());
+        // Input is handled in order: once a key of the keyboard shows the
+        // pointer's hover, the release before it has been handled.
+        const QRect keyA = m_session->key(usageA);
+        QVERIFY(DesktopSession::moveTo(keyA.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(outlinedKeys().contains(usageA), 15000);
+        QCOMPARE(writtenCount(keyboard, QStringLiteral("41")), dpiReports);
+        QCOMPARE(filesText(folder, QStringLiteral("tavrinProFile.xml")), profile);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopFlows)

@@ -13,7 +13,9 @@
 //   widget <path> [n]       the n-th (0) visible widget of that object name:
 //                           {"found", "x","y","w","h", "text", "checked",
 //                           "enabled", "class"}; a path "a/b" names a widget
-//                           b inside a widget a
+//                           b inside a widget a; a slider adds "handleX",
+//                           "handleY" (its handle's global centre), "value"
+//                           and "down"
 //   textwidget <path> <text>  the visible widget of that path showing the text
 //   homedevice <model>      the home page's card of a device of that model:
 //                           {"found", "x","y","w","h"}
@@ -67,6 +69,9 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -324,6 +329,24 @@ private:
             reply.insert("text", combo->currentText());
         } else if (auto *textEdit = qobject_cast<QTextEdit *>(widget)) {
             reply.insert("text", textEdit->toPlainText());
+        } else if (auto *slider = qobject_cast<QSlider *>(widget)) {
+            // Where the handle is, to press and drag it.
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.orientation = slider->orientation();
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.upsideDown = slider->invertedAppearance();
+            option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+            const QRect handle
+                = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+            const QPoint centre = slider->mapToGlobal(handle.center());
+            reply.insert("handleX", centre.x());
+            reply.insert("handleY", centre.y());
+            reply.insert("value", slider->value());
+            reply.insert("down", slider->isSliderDown());
         }
         return reply;
     }
