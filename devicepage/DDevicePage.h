@@ -145,6 +145,8 @@ public:
     bool createDefaultCustomLight(int profileIndex);
     void updateCustomLightList();
     void stopLightSynchronize();
+    // Empties the light frames queued for the page's device.
+    void dropQueuedLightFrames();
     void applyMouseProfile(int profileIndex);
     void loadMouseDpiColors();
     void showOnboardExplainDia();
@@ -384,11 +386,10 @@ public:
     // scheme released giving up its slot (when there is one) and the panel's
     // setting; shows the failure when the file did not take them.
     bool storeCustomLightSlots(DCustomLightListItem *released, DCustomLightListItem *row, int slot);
-    // The keys' colours to the slot and the panel's setting after them, as a
-    // load or OK sends them; nothing is saved (OK has saved the setting).
-    void sendCustomLightData(int slot);
-    // The same reports; dark sends every key black (a slot given up).
-    void sendCustomLightReports(int slot, bool dark = false);
+    // The scheme's colours to the slot and the panel's setting after them, as
+    // a load, OK or the "Using" box sends them; dark sends every key black (a
+    // slot given up). Nothing is saved (OK has saved the setting).
+    void sendCustomLightData(int slot, bool dark = false);
     void sendCustomLightPacket(int slot, int packetIndex, const QList<uint8_t> &bytes);
     void stackKeyView(int ledType);
     void paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot);

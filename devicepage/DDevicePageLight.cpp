@@ -705,14 +705,19 @@ void DDevicePage::on_checkBox_LightSynchronize_clicked()
         m_lightDealMain->setSendThreadRunning(false);
         m_lightDealMain->setLightSynchronize(false);
     }
-    // Frames of the switched-off stream still waiting must never reach the
-    // device: the queue is emptied under the lock the I/O thread takes.
-    if (m_currentInterface) {
-        QMutexLocker lock(&m_currentInterface->m_lightQueueMutex);
-        for (unsigned char *report : qAsConst(m_currentInterface->m_lightQueue))
-            delete[] report;
-        m_currentInterface->m_lightQueue.clear();
-    }
+    dropQueuedLightFrames();
+}
+
+void DDevicePage::dropQueuedLightFrames()
+{
+    // Frames of a stopped stream still waiting must never reach the device:
+    // the queue is emptied under the lock the I/O thread takes.
+    if (!m_currentInterface)
+        return;
+    QMutexLocker lock(&m_currentInterface->m_lightQueueMutex);
+    for (unsigned char *report : qAsConst(m_currentInterface->m_lightQueue))
+        delete[] report;
+    m_currentInterface->m_lightQueue.clear();
 }
 
 void DDevicePage::stopLightSynchronize()
@@ -1159,18 +1164,13 @@ void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cl
     // up gets a dark frame, which no scheme takes.
     paintCustomScheme(schemeIndex, 128, false);
     loadEngineFromKeyView();
-    sendCustomLightReports(slot, cleared);
+    sendCustomLightData(slot, cleared);
 }
 
-void DDevicePage::sendCustomLightData(int slot)
+void DDevicePage::sendCustomLightData(int slot, bool dark)
 {
     // Only the scheme's colours and the setting go out: OK has stored the
     // setting already, and loading a profile or a device stores nothing.
-    sendCustomLightReports(slot);
-}
-
-void DDevicePage::sendCustomLightReports(int slot, bool dark)
-{
     QList<uint8_t> bytes;
     int packet = 0;
     for (int row = 0; row < keyboardPage::GridRows; ++row) {

@@ -32,7 +32,6 @@
 #include "ui_DDevicePage.h"
 
 #include <QLayout>
-#include <QMutexLocker>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -128,13 +127,9 @@ void DDevicePage::letGoOfShownDevice()
     stopLightEnginesOnRemoval();
     m_lightDealMain->setSendThreadRunning(false);
     m_mouseLightDealMain->setSendThreadRunning(false);
-    if (m_currentInterface) {
+    if (m_currentInterface)
         m_currentInterface->stopLightStream();
-        QMutexLocker lock(&m_currentInterface->m_lightQueueMutex);
-        for (unsigned char *report : qAsConst(m_currentInterface->m_lightQueue))
-            delete[] report;
-        m_currentInterface->m_lightQueue.clear();
-    }
+    dropQueuedLightFrames();
     {
         const QSignalBlocker block(ui->checkBox_LightSynchronize);
         ui->checkBox_LightSynchronize->setChecked(false);
