@@ -694,13 +694,30 @@ bool DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
         return false;
     // One save of the profile file for all the switch stores.
     xmlInterface::Batch batch;
+    const bool mouse = m_currentHidInfo.hidType == 1;
+    // Taken before the load: a keyboard profile in Musical Rhythm passes
+    // through the key tab on its way in.
+    const bool lightTabShown = m_stopPageIndexp == 1
+        && (mouse ? ui->stackedWidget_DeviceChang->currentWidget() == ui->page_MouseLight : m_isLightTabOpen);
     m_xmlInterface->setProfileIndex(profilePath(), changeProfileIndex);
     m_currentLink->setCurrentProfileIndex(changeProfileIndex);
-    if (m_currentHidInfo.hidType == 1)
+    if (mouse)
         applyMouseProfile(changeProfileIndex);
     else
         loadKeyboardProfile(changeProfileIndex);
     m_profileIndex = changeProfileIndex;
+    // The mouse's light page reads and writes the link flags of the new
+    // profile, as after a profile row.
+    if (mouse && m_mouseLightPage)
+        m_mouseLightPage->m_profileIndex = changeProfileIndex;
+    if (lightTabShown) {
+        // The open light tab shows the new profile as entering the tab does
+        // (zones, mode in use, panel, schemes, engine); a mode chosen and not
+        // saved is dropped with the profile it was chosen in.
+        onCurIndexChangedMainPage(1);
+    } else if (mouse && m_mouseLightPage) {
+        m_mouseLightPage->loadLinkStatus();
+    }
     m_currentProfileIndexText = QString::number(changeProfileIndex);
     ProfileInfo info {};
     if (m_xmlInterface->readProfileInfo(profilePath(), m_currentProfileIndexText.toLatin1().constData(), info))

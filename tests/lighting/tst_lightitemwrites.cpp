@@ -1,14 +1,18 @@
 // What a light item of the profile file holds changes only by the user's own
 // choice: loading a profile or a device writes none, the value ring changes
-// only the colour it is turned on, and a light switch whose save is refused
-// leaves the page, the device and the file agreeing.
+// only the colour it is turned on, a light switch whose save is refused
+// leaves the page, the device and the file agreeing, and the open light tab
+// edits the profile the device's own switch key made current.
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
+#include "CustomButton.h"
+#include "DCustomLightListItem.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMouseLightPage.h"
 #include "DevicePageTestSupport.h"
 #include "FileSizeLimit.h"
+#include "LinkTestSupport.h"
 #include "SVColorArea.h"
 #include "SliderToolArea.h"
 #include "hidsim.h"
@@ -17,9 +21,13 @@
 #include "tst_lighttab_support.h"
 #include "ui_ColorWheelTool.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMouseLightPage.h"
 #include "xmlInterface.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QSlider>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -68,6 +76,61 @@ QByteArray lastPayload(int deviceId, uint8_t command)
     if (reports.empty())
         return {};
     return QByteArray(reinterpret_cast<const char *>(reports.back().bytes.data()) + 5, 13);
+}
+
+// Every element of a profile file, by its place: the profile's index, the
+// names on the way (a light item by its mode, a numbered element by its index,
+// others by their order) and its attributes as the file holds them.
+QMap<QString, QString> fileEntries(const QString &path)
+{
+    QMap<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QStringList where;
+    QList<QMap<QString, int>> order { {} };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            where.removeLast();
+            order.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        QString name = xml.name().toString();
+        if (attributes.hasAttribute("ledType"))
+            name += QString("[mode %1]").arg(attributes.value("ledType"));
+        else if (attributes.hasAttribute("index"))
+            name += QString("[%1]").arg(attributes.value("index"));
+        else
+            name += QString("#%1").arg(order.last()[name]++);
+        where << name;
+        order.append(QMap<QString, int>());
+        QStringList values;
+        // A scheme key's label is left out: OK writes the key view's own.
+        for (const QXmlStreamAttribute &a : attributes)
+            if (a.name() != QLatin1String("codeName"))
+                values << QString("%1=%2").arg(a.name(), a.value());
+        entries.insert(where.join('/'), values.join(' '));
+    }
+    return entries;
+}
+
+// The places whose entries differ between two reads of a file.
+QStringList changedEntries(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList keys = before.keys() + after.keys();
+    keys.removeDuplicates();
+    QStringList changed;
+    for (const QString &key : qAsConst(keys)) {
+        if (before.value(key, "(none)") != after.value(key, "(none)"))
+            changed << key;
+    }
+    changed.sort();
+    return changed;
 }
 
 } // namespace
@@ -153,6 +216,171 @@ private slots:
         QCOMPARE(int(sent.at(2)), 3);
         QCOMPARE(sent.mid(4, 3), QByteArray::fromHex("0000ff"));
         QCOMPARE(itemFields(xml, target, shownProfile, 0, 0), staticItem);
+    }
+
+    // The device's own profile-switch key pressed while the light tab is open
+    // (a keyboard key, the mouse's button): the tab then shows the new
+    // profile as entering it does, an edit and OK land in that profile's item
+    // and go out in its report, and every other item of both profiles stays
+    // as it was, with the preview running at its own pace.
+    void deviceSwitchKeyMovesTheLightTab_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("shown"); // what profile 1 shows when the key is pressed
+        QTest::addColumn<int>("mode"); // the mode profile 2 uses in its first zone
+        QTest::addColumn<int>("brightness"); // the edit
+        QTest::addColumn<bool>("linkScroll"); // the scroll wheel tied to the ring before OK
+        QTest::newRow("keyboard, Side zone shown") << "KBD101RGB"
+                                                   << "side" << 1 << 1 << false;
+        QTest::newRow("keyboard, Custom shown, profile 2 uses Wave") << "KBD101RGB"
+                                                                     << "custom" << 2 << 1 << false;
+        QTest::newRow("keyboard, Static shown, profile 2 uses Custom") << "KBD101RGB"
+                                                                       << "static" << 10 << 1 << false;
+        QTest::newRow("mouse, ring brightness") << "MSD001"
+                                                << "ring" << 0 << 0 << false;
+        QTest::newRow("mouse, link scroll") << "MSD001"
+                                            << "ring" << 0 << 0 << true;
+    }
+    void deviceSwitchKeyMovesTheLightTab()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, shown);
+        QFETCH(int, mode);
+        QFETCH(int, brightness);
+        QFETCH(bool, linkScroll);
+        const bool mouse = model.startsWith("MSD");
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        const int id = openDevice(page, model, Pacing::Own);
+        QVERIFY(id);
+        const QString file = profilePathOf(id);
+        const std::string path = file.toStdString();
+        page.on_pushButton_Add_clicked();
+        if (page.m_profileIndex != 1)
+            QVERIFY(clickProfileRow(page, 1));
+        QCOMPARE(page.m_profileIndex, 1);
+        // Profile 2's first zone uses the row's mode, in a colour of its own.
+        const colorInfoData own = fromFields({ mode, 3, 2, 10, 200, 30 });
+        if (xml.lightItemExists(path, "2", 0, mode))
+            QVERIFY(xml.updateLightItem(path, "2", 0, mode, own));
+        else
+            QVERIFY(xml.addLightItem(path, "2", own));
+        QVERIFY(xml.setLightUsingIndex(path, "2", 0, mode));
+        // Profile 1's key A, or the mouse's back button, switches to profile 2.
+        const int switchKey = mouse ? 8 : 4;
+        LinkTestSupport::setKeyItem(xml, file, 1, switchKey, 7, "2");
+
+        page.onCurIndexChangedMainPage(1);
+        if (shown == "side")
+            page.ui->pushButton_SideLed->click();
+        else if (shown == "custom")
+            page.ui->toolButton_CustomLed->click();
+        else if (shown == "static")
+            page.ui->toolButton_Static->click();
+        QCOMPARE(page.m_colorWheelTool->m_profileIndex, 1);
+        QVERIFY(flushed(page.m_currentLink, id));
+        const QMap<QString, QString> before = fileEntries(file);
+        QVERIFY(!before.isEmpty());
+
+        hidsim::injectBytes(id, mouse ? LinkTestSupport::mouseReport(8) : LinkTestSupport::keyReport(0, { 4 }));
+        hidsim::injectBytes(id, mouse ? LinkTestSupport::mouseReport(0) : LinkTestSupport::keyReport(0, {}));
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_profileIndex, 2, 5000);
+        QCOMPARE(xml.getProfileIndex(path), 2);
+
+        // The tab shows profile 2: its first zone, the mode it uses and that
+        // mode's values; the mode chosen in profile 1 and not saved is gone.
+        ColorWheelTool &panel = *page.m_colorWheelTool;
+        QCOMPARE(panel.m_profileIndex, 2);
+        QCOMPARE(panel.m_ledSelMode, 0);
+        QCOMPARE(panel.m_colorInfoData.ledType, mode);
+        QCOMPARE(panel.m_brightnessSlider->m_slider->value(), 3);
+        QVERIFY(!page.m_isLightChangeUnsaved);
+        QCOMPARE(page.m_stopPageIndexp, 1);
+        CustomButton *modeButton = mode == 0 ? page.ui->toolButton_Static
+            : mode == 1                      ? page.ui->toolButton_Breath
+            : mode == 2                      ? page.ui->toolButton_Wave
+                                             : page.ui->toolButton_CustomLed;
+        QVERIFY(modeButton->isSelected());
+        for (CustomButton *other : { page.ui->toolButton_Static, page.ui->toolButton_Breath, page.ui->toolButton_Wave,
+                 page.ui->toolButton_CustomLed })
+            QCOMPARE(other->isSelected(), other == modeButton);
+        if (mouse) {
+            QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_MouseLight);
+            QCOMPARE(page.ui->stackedWidget->currentWidget(), page.ui->page_KeyboardLed);
+            QCOMPARE(page.m_mouseLightPage->m_profileIndex, 2);
+            QCOMPARE(page.m_mouseLightDealMain->m_aroundConfig.ledModeG, 200);
+        } else {
+            QVERIFY(page.ui->pushButton_KeyboardLed->isChecked());
+            QVERIFY(!page.ui->pushButton_SideLed->isChecked());
+            QCOMPARE(page.ui->stackedWidget->currentWidget(), page.ui->page_KeyboardLed);
+            QCOMPARE(page.m_lightDealMain->m_keyConfig.ledType, mode);
+            QCOMPARE(page.ui->frame_CustomLight->isHidden(), mode != 10);
+            QCOMPARE(page.m_keyboardPage->m_customLightMode, mode == 10);
+            if (mode == 10) {
+                QVERIFY(!page.m_customLightItemList.isEmpty());
+                for (DCustomLightListItem *row : page.m_customLightItemList)
+                    QCOMPARE(row->m_profileIndexText, QString("2"));
+            } else {
+                QCOMPARE(page.m_lightDealMain->m_keyConfig.ledModeG, 200);
+            }
+        }
+
+        // What OK may change: the root, which names the profile in use, and
+        // the item of profile 2's mode in use.
+        const QString root = before.firstKey();
+        const QString zone = root + "/config[2]/light%1#0";
+        QStringList expected { root, zone.arg(0) + QString("/item[mode %1]").arg(mode) };
+        QVERIFY(before.contains(expected.last()));
+        if (linkScroll) {
+            hidsim::clearWritten(id);
+            page.m_mouseLightPage->ui->pushButton_LinkScroll->click();
+            QCOMPARE(xml.getLightLinkStatus(path, "2", 1), 1);
+            QCOMPARE(xml.getLightLinkStatus(path, "1", 1), 0);
+            expected << zone.arg(1);
+            // The scroll wheel goes out tied to the ring, with profile 2's item.
+            QVERIFY(flushed(page.m_currentLink, id));
+            const int scrollMode = xml.getLightUsingIndex(path, "2", 1);
+            bool tied = false;
+            for (const hidsim::WrittenReport &r : hidsim::written(id, 0x42))
+                tied = tied || (r.bytes[2] == 1 && r.bytes[6] == scrollMode && r.bytes[18] == 0);
+            QVERIFY(tied);
+        }
+        if (mode == 10) {
+            // OK stores the keys of the scheme shown, profile 2's in use, as
+            // they are.
+            QVERIFY(page.m_selectedCustomLightItem);
+            QCOMPARE(page.m_selectedCustomLightItem->m_profileIndexText, QString("2"));
+        }
+
+        hidsim::clearWritten(id);
+        panel.m_brightnessSlider->setValue(brightness);
+        QVERIFY(pressOk(page));
+        QVERIFY(flushed(page.m_currentLink, id));
+        colorInfoData stored {};
+        QVERIFY(xml.readLightItem(path, "2", 0, mode, stored));
+        QCOMPARE(stored.ledBrightness, brightness);
+        QCOMPARE(stored.ledModeG, 200);
+        QCOMPARE(xml.getLightUsingIndex(path, "2", 0), mode);
+        const uint8_t command = mouse ? 0x42 : 0x07;
+        const std::vector<hidsim::WrittenReport> sent = hidsim::written(id, command);
+        QVERIFY(!sent.empty());
+        const hidsim::Report &report = sent.back().bytes;
+        QCOMPARE(int(report[2]), 0);
+        QCOMPARE(int(report[6]), mode);
+        QCOMPARE(int(report[7]), brightness);
+        QCOMPARE(LinkTestSupport::bytes(report, 9, 11), QByteArray::fromHex("0ac81e"));
+        if (!mouse) {
+            QVERIFY(hidsim::written(id, 0x08).empty());
+            // Profile 2's scheme in use goes to the slot it holds.
+            const std::vector<hidsim::WrittenReport> scheme = hidsim::written(id, 0x09);
+            QCOMPARE(int(scheme.size()), mode == 10 ? 8 : 0);
+            if (mode == 10)
+                QCOMPARE(int(scheme.front().bytes[2]), page.m_selectedCustomLightItem->m_usingFlagIndex);
+        }
+        // Profile 1 and the rest of profile 2 as they were.
+        expected.sort();
+        QCOMPARE(changedEntries(before, fileEntries(file)), expected);
     }
 
     // The value ring turned on the top colour, then the bottom colour
