@@ -1160,10 +1160,19 @@ bool DDevicePage::storeCustomLightSlots(DCustomLightListItem *released, DCustomL
 
 void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared)
 {
-    // The keys and the preview show the scheme as it is stored; a slot given
-    // up gets a dark frame, which no scheme takes.
+    // The keys hold the scheme as it is stored, for a later OK or tick of its
+    // box. A slot given up gets a dark frame, which the keys and the preview
+    // show and no scheme takes.
     paintCustomScheme(schemeIndex, 128, false);
     loadEngineFromKeyView();
+    if (cleared) {
+        m_lightDealMain->loadCustomColorsFromKeys(true);
+        if (m_keyboardPage) {
+            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+                if (key)
+                    key->setCustomLightColor(QColor(0, 0, 0, 128));
+        }
+    }
     sendCustomLightData(slot, cleared);
 }
 

@@ -89,7 +89,8 @@ public:
     static int streamFrameReports(int hidType, const QString &deviceName);
 
     // Custom colours and key presses.
-    void loadCustomColorsFromKeys();
+    // The keys' scheme colours, or a dark frame (the keys keep their colours).
+    void loadCustomColorsFromKeys(bool dark = false);
     void loadCustomColorsFromList(const QList<keyboardButCustom *> &keys);
     void keyPressLight(int row, int col);
 

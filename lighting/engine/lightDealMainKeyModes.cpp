@@ -297,11 +297,11 @@ void lightDealMain::showKeyCells(int mode)
     }
 }
 
-void lightDealMain::loadCustomColorsFromKeys()
+void lightDealMain::loadCustomColorsFromKeys(bool dark)
 {
     for (int slot = 0; slot < KeySlots; ++slot) {
         lightCell &cell = m_keyCells[slot / Cols][slot % Cols];
-        const QColor c = m_keyButtons[slot] ? m_keyButtons[slot]->schemeColor() : QColor(0, 0, 0);
+        const QColor c = m_keyButtons[slot] && !dark ? m_keyButtons[slot]->schemeColor() : QColor(0, 0, 0);
         setColour(cell, c);
         cell.level = 255;
         cell.phase = 0;

@@ -747,6 +747,51 @@ private slots:
         QCOMPARE(slotColour(tick ? 1 : 2, q), QColor(0, 0, 0));
     }
 
+    // A "Using" box cleared: the keyboard's slot, the keys and the preview
+    // show dark while the keys keep the scheme's stored colours, which the
+    // next tick of the box sends to the slot again.
+    void clearedBoxShowsTheSlotDark_data()
+    {
+        QTest::addColumn<bool>("previewRuns");
+        QTest::newRow("preview running") << true;
+        QTest::newRow("preview paced by hand") << false;
+    }
+    void clearedBoxShowsTheSlotDark()
+    {
+        QFETCH(bool, previewRuns);
+        DDevicePage &page = openCustom("KBD101RGB", previewRuns ? Pacing::Own : Pacing::Manual);
+        QVERIFY(m_id);
+        xmlInterface &xml = *m_fixture->xml;
+        keyboardButCustom *w = keyByUsage(page, 26);
+        QVERIFY(w);
+        const QMap<QString, QStringList> before = storedSchemes(xml, m_path);
+        DCustomLightListItem *wasd = rowOf(page, "1");
+        QCOMPARE(wasd->m_usingFlagIndex, 1);
+        hidsim::clearWritten(m_id);
+        wasd->ui->checkBox->click();
+        QVERIFY(!wasd->ui->checkBox->isChecked());
+        checkCustomSend(m_id, 1);
+        QCOMPARE(slotColour(1, w), QColor(0, 0, 0));
+        if (previewRuns)
+            QVERIFY(previewTicks(page));
+        QVERIFY2(
+            sameRgb(w->customLightColor(), QColor(0, 0, 0)), qPrintable(LightTestSupport::rgba(w->customLightColor())));
+        QVERIFY(sameRgb(w->schemeColor(), QColor(255, 0, 0)));
+        QCOMPARE(storedSchemes(xml, m_path), before);
+
+        hidsim::clearWritten(m_id);
+        wasd->ui->checkBox->click();
+        QVERIFY(wasd->ui->checkBox->isChecked());
+        checkCustomSend(m_id, 1);
+        QCOMPARE(slotColour(1, w), QColor(255, 0, 0));
+        QCOMPARE(slotColour(1, keyByUsage(page, 20)), QColor(0, 0, 0));
+        if (previewRuns)
+            QVERIFY(previewDims(w));
+        else
+            QCOMPARE(w->customLightColor(), QColor(255, 0, 0, 128));
+        QCOMPARE(storedSchemes(xml, m_path), before);
+    }
+
     // The panel reloading its item on a zone round trip (side, then keys)
     // paints no key: the selected key keeps its colour, and OK stores it.
     void zoneRoundTripPaintsNoKey()
