@@ -102,6 +102,35 @@ private:
     QPointer<DCustomEventListPage> m_list;
 };
 
+// Copies the folder from into to, files and subfolders; false when any of it
+// could not be copied.
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries
+        = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (!(entry.isDir() ? copyFolder(entry.filePath(), target) : QFile::copy(entry.filePath(), target)))
+            return false;
+    }
+    return true;
+}
+
+// The device gets a copy of its earlier folder under its new name, which
+// appears whole or not at all.
+bool copyEarlierFolder(const QDir &models, const QString &earlier, const QString &folder)
+{
+    // Never a folder name: the serial number's other characters are spelled out.
+    const QString part = models.filePath(folder + QStringLiteral(".part"));
+    QDir(part).removeRecursively();
+    if (copyFolder(models.filePath(earlier), part) && QDir().rename(part, models.filePath(folder)))
+        return true;
+    QDir(part).removeRecursively();
+    return false;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -119,17 +148,23 @@ QString DDevicePage::profileFilePathFor(const QString &hidName, const QString &s
     const QString modelFolder = DDataManager::instance()->m_userConfigPath + QLatin1Char('/') + hidName;
     QString folder = profileFolderName(serialNumber);
     // Earlier versions spelled the other characters out without a marker,
-    // which two serials could share. A folder of that name is taken over
-    // (renamed, so that no second device takes it too) by the first device
-    // that has none under the new name. A name that is itself a serial number
-    // a device keeps could be that device's folder: it stays where it is. A
-    // keyboard keeps 32 characters, what a receiver reports may be shorter.
+    // which two serials could share. A folder of that name goes to the first
+    // device that has none under the new name. A name longer than any serial
+    // number is taken over (renamed, so that no second device takes it too).
+    // A shorter one could be the own folder of a device whose serial number it
+    // is (a keyboard keeps 32 characters, what a receiver reports may be
+    // shorter): it stays where it is, and the device gets a copy of it.
     const QString earlier = DDeviceKeyboardLink::pathSafeSerialNumber(serialNumber);
     QDir models(modelFolder);
-    if (earlier != folder && earlier.size() > DDeviceKeyboardLink::SerialNumberLength && !models.exists(folder)
-        && QFileInfo(models.filePath(earlier)).isDir() && !models.rename(earlier, folder)) {
-        qWarning() << "The profile folder" << models.filePath(earlier) << "could not be renamed to" << folder;
-        folder = earlier;
+    if (earlier != folder && !models.exists(folder) && QFileInfo(models.filePath(earlier)).isDir()) {
+        if (earlier.size() > DDeviceKeyboardLink::SerialNumberLength) {
+            if (!models.rename(earlier, folder)) {
+                qWarning() << "The profile folder" << models.filePath(earlier) << "could not be renamed to" << folder;
+                folder = earlier;
+            }
+        } else if (!copyEarlierFolder(models, earlier, folder)) {
+            qWarning() << "The profile folder" << models.filePath(earlier) << "could not be copied to" << folder;
+        }
     }
     return modelFolder + QLatin1Char('/') + folder + QStringLiteral("/tavrinProFile.xml");
 }
@@ -300,6 +335,14 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
             SLOT(onRecvedLcdScreenBack_Response01(int, int)));
         connect(link, &DDeviceKeyboardLink::sigLightModeListsReceived, this,
             [this, link] { onLightModeListsReceived(link); });
+        // A serial number that comes after the wait below brings the link its
+        // own file then: the file's name needs it.
+        connect(link, &DDeviceKeyboardLink::sigSerialNumberKnown, this, [this, link] {
+            const QString linkPath = m_deviceLinkMap.key(link);
+            const hidStructInfo info = m_hidInfoMap.value(linkPath);
+            if (!linkPath.isEmpty() && nameOf(info) != QLatin1String(kDongleWait))
+                giveLinkItsProfile(link, info);
+        });
         m_deviceLinkMap.insert(path, link);
         m_createdLinks.append(link);
     }
@@ -877,7 +920,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     link->m_hidInterface->hidWritePause(m_dongleInquiryPauseMs);
     hidReportFrame identity(HidCmd::Identity);
     link->m_hidInterface->hidWriteData(identity.data(), hidReportFrame::Size);
-    setName(record, QStringLiteral("DongleWait"));
+    setName(record, QLatin1String(kDongleWait));
     m_hidInfoMap.insert(strCurrentHidPath, record);
 }
 

@@ -35,6 +35,8 @@ inline colorInfoData defaultLightSetting(int zone, int ledType)
 }
 
 inline const char *const kDongle = "Dongle";
+// A receiver whose keyboard has been asked for its name.
+inline const char *const kDongleWait = "DongleWait";
 
 inline bool isDongle(const hidStructInfo &info) { return std::strncmp(info.hidName, kDongle, sizeof info.hidName) == 0; }
 

@@ -286,6 +286,11 @@ void DDeviceKeyboardLink::openDevice(hidStructInfo info)
     m_hidInfo = info;
     m_hidInfo.hidPath[sizeof(m_hidInfo.hidPath) - 1] = 0;
     m_hidInfo.hidName[sizeof(m_hidInfo.hidName) - 1] = 0;
+    const auto isDongle = [](const char *text, size_t size) {
+        return QString::fromUtf8(text, static_cast<int>(strnlen(text, size))) == QLatin1String("Dongle");
+    };
+    m_isReceiver = m_isReceiver || isDongle(m_hidInfo.product, sizeof(m_hidInfo.product))
+        || isDongle(m_hidInfo.hidName, sizeof(m_hidInfo.hidName));
 
     m_hidInterface = new MainHidInterFace(m_linkIndex, QString::fromUtf8(m_hidInfo.hidName), nullptr);
     connect(m_hidInterface, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
@@ -382,24 +387,18 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
     const char *text = reinterpret_cast<const char *>(data + hidReportFrame::PayloadOffset);
     const QString sn = QString::fromLatin1(text, static_cast<int>(strnlen(text, SerialNumberLength)));
 
-    if (strHidName == QLatin1String("Dongle")) {
+    const QString known = m_strSN;
+    if (m_isReceiver) {
         // A receiver keeps what it reports, whatever its length and
-        // characters, and is never given a serial number. Its keyboard's
-        // profile folder is named after it as any device's is
+        // characters, and is never given a serial number, whether its
+        // keyboard is behind it or not and whatever the keyboard is called.
+        // Its keyboard's profile folder is named after it as any device's is
         // (DDevicePage::profileFilePathFor).
         m_strSN = sn;
-        m_hidInterface->m_strSN = m_strSN;
-        if (m_hidInfo.hidType == 0)
-            m_cmdSend->inquireLightMode();
-        else if (m_hidInfo.hidType == 1)
-            m_cmdSend->checkMouseLightModeList();
-        return;
-    }
-
-    // A full serial number stays on the device whatever its characters: the
-    // profile folder named after it spells out those that cannot stand in a
-    // file name (DDevicePage::profileFilePathFor).
-    if (isValidSerialNumber(sn)) {
+    } else if (isValidSerialNumber(sn)) {
+        // A full serial number stays on the device whatever its characters:
+        // the profile folder named after it spells out those that cannot
+        // stand in a file name (DDevicePage::profileFilePathFor).
         m_strSN = sn;
     } else {
         // Missing, shorter or wiped: give the device a serial number, the one
@@ -409,13 +408,21 @@ void DDeviceKeyboardLink::onHidSNDataArrived(void *handle, unsigned char *data, 
     }
     m_hidInterface->m_strSN = m_strSN;
 
-    if (m_hidInfo.hidType == 0) {
+    if (strHidName == QLatin1String("Dongle")) {
+        // No keyboard behind the receiver yet: only the light-mode lists.
+        if (m_hidInfo.hidType == 0)
+            m_cmdSend->inquireLightMode();
+        else if (m_hidInfo.hidType == 1)
+            m_cmdSend->checkMouseLightModeList();
+    } else if (m_hidInfo.hidType == 0) {
         m_cmdSend->inquireKeyboardLightConfig();
         m_cmdSend->inquireSideLightConfig();
         m_cmdSend->inquireLightMode();
     } else if (m_hidInfo.hidType == 1) {
         m_cmdSend->checkMouseLightModeList();
     }
+    if (!m_strSN.isEmpty() && m_strSN != known)
+        emit sigSerialNumberKnown();
 }
 
 void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
@@ -766,4 +773,3 @@ void DDeviceKeyboardLink::reactiveLight(int code, int pressed)
         m_lightEngine->keyPressLight(0, 0);
     }
 }
-

@@ -142,6 +142,8 @@ signals:
     // The light-mode lists with their maxima have arrived: a keyboard's with
     // its side list (which its keyboard list asks for), a mouse's at once.
     void sigLightModeListsReceived();
+    // The device's serial number is known now or has changed (m_strSN).
+    void sigSerialNumberKnown();
     // The device stopped answering and could not be opened again; the link
     // reads and sends nothing more.
     void sigDeviceLost(QString path);
@@ -172,6 +174,10 @@ private:
     void takeProfileIndexOfFile();
     QString m_profileFileName; // m_profilePath decoded and cleaned
     int m_mode = 0;
+    // The device is a 2.4 GHz receiver: its USB product string, or the name
+    // it was opened with, is "Dongle". Decided when it is opened and kept for
+    // the link's life, whatever name the keyboard behind it gives it later.
+    bool m_isReceiver = false;
     // The key path and its thread; the link touches the key path only
     // through its setters and queued calls.
     QThread m_keyThread;

@@ -360,8 +360,9 @@ private slots:
     // Keyboards behind receivers have their folders named as every device's.
     // Two whose serial numbers an earlier version gave one folder get one
     // each; that version's folder goes to the first keyboard with none under
-    // its own name, unless it is named as another serial number's own; a
-    // cabled keyboard plugged later does not take a receiver keyboard's folder.
+    // its own name, as a copy when it is named as another serial number's
+    // own, which keeps it; a cabled keyboard plugged later does not take a
+    // receiver keyboard's folder.
     void receiverKeyboardsGetAFolderEach_data()
     {
         QTest::addColumn<QString>("firstSerial");
@@ -382,7 +383,7 @@ private slots:
         QTest::newRow("a short serial spelled out as another's") << "../a b"
                                                                  << "2E2E2Fa20b" << false << "2E2E2Fa20b"
                                                                  << "_2E_2E_2Fa_20b"
-                                                                 << "2E2E2Fa20b" << 1 << 3;
+                                                                 << "2E2E2Fa20b" << 3 << 3;
     }
     void receiverKeyboardsGetAFolderEach()
     {

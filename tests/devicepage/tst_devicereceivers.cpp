@@ -1,0 +1,325 @@
+// Receivers and the keyboards behind them, found by the program's own
+// enumeration, across runs of the program: a receiver is never written a
+// serial number, whatever name its keyboard gives it, so the keyboard keeps
+// its folder and what is stored there plays; a folder an earlier version
+// named is copied for the keyboard, never taken from another receiver; and a
+// device whose serial number comes after the page's wait gets its profile
+// file when it comes.
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DevicePageTestSupport.h"
+#include "HidTestSupport.h"
+#include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
+#include "hidsim.h"
+#include "xmlInterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace DevicePageTestSupport;
+
+namespace {
+
+const QString Keyboard = QStringLiteral("KBD155BTRGB");
+const QByteArray KeyA = QByteArray::fromHex("0000040000000000");
+const QByteArray KeyB = QByteArray::fromHex("0000050000000000");
+
+QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
+
+QDir keyboardFolders() { return QDir(DDataManager::instance()->m_userConfigPath + "/" + Keyboard); }
+
+QStringList folderNames(const QDir &dir) { return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+
+// The program's enumeration of the plugged devices, as the main window has it.
+class Enumeration
+{
+public:
+    Enumeration()
+        : m_hid(0, QStringLiteral("mainThread"))
+    {
+        HidTestSupport::installShippedDeviceLists();
+        m_hid.m_supportNameList = DDataManager::instance()->m_hidListMap.keys();
+    }
+    // Every device (mode 10), or after one was plugged (mode 11).
+    QList<hidStructInfo> list(int mode)
+    {
+        m_hid.getHidList(mode);
+        if (!QTest::qWaitFor([this] { return !m_hid.m_isGettingHidList; }, 20000))
+            qWarning("the enumeration did not finish");
+        return m_hid.m_hidInfoList;
+    }
+
+private:
+    MainHidInterFace m_hid;
+};
+
+// What the device sends back for key A pressed on it (then released).
+QByteArray keyAComesOutAs(int deviceId)
+{
+    const int before = LinkTestSupport::writtenCount(deviceId, 0x04);
+    hidsim::injectBytes(deviceId, LinkTestSupport::keyReport(0, { 4 }));
+    if (!LinkTestSupport::waitWritten(deviceId, 0x04, before + 1))
+        return QByteArray();
+    const QByteArray out = LinkTestSupport::bytes(LinkTestSupport::lastWritten(deviceId, 0x04), 6, 13);
+    hidsim::injectBytes(deviceId, LinkTestSupport::keyReport(0, {}));
+    LinkTestSupport::waitWritten(deviceId, 0x04, before + 2);
+    return out;
+}
+
+void setKeyboardBehind(int receiverId, bool on)
+{
+    hidsim::updateSpec(
+        receiverId, [on](hidsim::DeviceSpec &spec) { spec.behindModel = on ? Keyboard.toStdString() : ""; });
+}
+
+hidsim::DeviceSpec receiverSpec(const QString &serial, bool keyboardOn)
+{
+    hidsim::DeviceSpec spec = hidsim::model("Dongle");
+    spec.serial = serial.toStdString();
+    if (keyboardOn)
+        spec.behindModel = Keyboard.toStdString();
+    return spec;
+}
+
+QString linkFile(const DDeviceKeyboardLink *link)
+{
+    return link ? QString::fromLocal8Bit(link->m_profilePath) : QString();
+}
+
+} // namespace
+
+class tst_DeviceReceivers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installDeviceModels(); }
+    void init()
+    {
+        hidsim::reset();
+        clearDeviceFolders();
+    }
+
+    // A first run with the keyboard off at start: it wakes behind its
+    // receiver, and key A is remapped to B. A second run finds it the way
+    // the row says. The receiver gets no 0x16 in either run; its serial
+    // number, the keyboard's folder and the remap are those of the first run.
+    void receiverKeepsItsSerialAndItsKeyboardsFolder_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("way");
+        const QList<QPair<QString, QString>> serials { { "RX-01", "RX-01" },
+            { "32 characters", "1FC9E8D8000000000000000000000001" }, { "empty", "" } };
+        for (const auto &serial : serials) {
+            for (const QString way : { "keyboard on at start", "plugged with its keyboard on", "asleep and awake" })
+                QTest::newRow(qPrintable(serial.first + ", " + way)) << serial.second << way;
+        }
+    }
+    void receiverKeepsItsSerialAndItsKeyboardsFolder()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, way);
+        hidsim::plug(hidsim::model("MSD001"));
+        int receiver = hidsim::plug(receiverSpec(serial, false));
+        QList<int> receiverIds { receiver };
+        const auto serialWrites = [&receiverIds] {
+            int count = 0;
+            for (int id : qAsConst(receiverIds))
+                count += LinkTestSupport::writtenCount(id, 0x16);
+            return count;
+        };
+
+        QString firstFile;
+        {
+            Enumeration enumeration;
+            Page fixture;
+            DDevicePage &page = *fixture.page;
+            page.m_dongleInquiryPauseMs = 20;
+            page.updateHidDeviceList(enumeration.list(10));
+            setKeyboardBehind(receiver, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 10000);
+            DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(receiver));
+            QVERIFY(link);
+            QCOMPARE(link->m_strSN, serial);
+            firstFile = linkFile(link);
+            QCOMPARE(firstFile.isEmpty(), serial.isEmpty());
+            if (!serial.isEmpty()) {
+                LinkTestSupport::setKeyItem(*fixture.xml, firstFile, 1, 4, 0, "5");
+                QCOMPARE(keyAComesOutAs(receiver), KeyB);
+            }
+            QVERIFY(flushed(link, receiver));
+            QCOMPARE(serialWrites(), 0);
+        }
+        const QStringList firstFolders = folderNames(keyboardFolders());
+
+        Enumeration enumeration;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        if (way == "keyboard on at start") {
+            page.updateHidDeviceList(enumeration.list(10));
+        } else if (way == "plugged with its keyboard on") {
+            hidsim::unplug(receiver);
+            page.updateHidDeviceList(enumeration.list(10));
+            receiver = hidsim::plug(receiverSpec(serial, true));
+            receiverIds << receiver;
+            QVERIFY(!page.updateHidDeviceList(enumeration.list(11)));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        } else {
+            setKeyboardBehind(receiver, false);
+            page.updateHidDeviceList(enumeration.list(10));
+            DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(receiver));
+            QVERIFY(row && row->isHidden());
+            setKeyboardBehind(receiver, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+            setKeyboardBehind(receiver, false);
+            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+            setKeyboardBehind(receiver, true);
+            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+        }
+        const hidStructInfo record = page.m_hidInfoMap.value(pathOf(receiver));
+        QCOMPARE(QString::fromUtf8(record.hidName), Keyboard);
+        QCOMPARE(QString::fromUtf8(record.product), QString("Dongle"));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(receiver));
+        QVERIFY(link);
+        QVERIFY(flushed(link, receiver));
+        QCOMPARE(serialWrites(), 0);
+        QCOMPARE(link->m_strSN, serial);
+        QCOMPARE(QString::fromStdString(hidsim::spec(receiver).serial), serial);
+        QCOMPARE(linkFile(link), firstFile);
+        QCOMPARE(folderNames(keyboardFolders()), firstFolders);
+        if (!serial.isEmpty())
+            QCOMPARE(keyAComesOutAs(receiver), KeyB);
+    }
+
+    // A folder an earlier version named after a receiver's short serial
+    // number with other characters than letters and digits (on profile 3, A
+    // remapped to B) is copied for its keyboard when the keyboard has no
+    // folder under its new name yet. The folder stays: a receiver whose serial
+    // number is that name keeps it as its own.
+    void earlierFolderOfAShortSerial_data()
+    {
+        QTest::addColumn<QStringList>("serials"); // receivers, in plug order
+        QTest::addColumn<QStringList>("folders"); // the folder each keyboard works in
+        QTest::addColumn<QList<int>>("profiles"); // the profile each works on
+        QTest::addColumn<bool>("newFolderThere"); // "RX_2D01" there beforehand, on profile 1 without remaps
+        QTest::newRow("a short serial with punctuation")
+            << QStringList { "RX-01" } << QStringList { "RX_2D01" } << QList<int> { 3 } << false;
+        QTest::newRow("a second receiver whose earlier name collided keeps its own")
+            << QStringList { "RX-01", "RX2D01" } << QStringList { "RX_2D01", "RX2D01" } << QList<int> { 3, 3 } << false;
+        QTest::newRow("a second receiver whose earlier name collided, plugged first, keeps its own")
+            << QStringList { "RX2D01", "RX-01" } << QStringList { "RX2D01", "RX_2D01" } << QList<int> { 3, 3 } << false;
+        QTest::newRow("a folder under the new name already")
+            << QStringList { "RX-01" } << QStringList { "RX_2D01" } << QList<int> { 1 } << true;
+    }
+    void earlierFolderOfAShortSerial()
+    {
+        QFETCH(QStringList, serials);
+        QFETCH(QStringList, folders);
+        QFETCH(QList<int>, profiles);
+        QFETCH(bool, newFolderThere);
+        const QDir models = keyboardFolders();
+        const QString earlierFile = models.filePath("RX2D01/tavrinProFile.xml");
+        {
+            xmlInterface xml;
+            QVERIFY(QDir().mkpath(QFileInfo(earlierFile).path()));
+            QVERIFY(LinkTestSupport::createProfileFile(xml, earlierFile, 3, 0));
+            LinkTestSupport::setKeyItem(xml, earlierFile, 3, 4, 0, "5");
+            QVERIFY(xml.setProfileIndex(earlierFile.toStdString(), 3));
+            if (newFolderThere) {
+                const QString file = models.filePath("RX_2D01/tavrinProFile.xml");
+                QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+                QVERIFY(LinkTestSupport::createProfileFile(xml, file, 1, 0));
+            }
+        }
+        QList<int> receivers;
+        for (const QString &serial : qAsConst(serials))
+            receivers << hidsim::plug(receiverSpec(serial, true));
+
+        Enumeration enumeration;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(enumeration.list(10));
+        for (int i = 0; i < receivers.size(); ++i) {
+            DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(receivers.at(i)));
+            QVERIFY(link);
+            QVERIFY(flushed(link, receivers.at(i)));
+            QCOMPARE(linkFile(link), models.filePath(folders.at(i) + "/tavrinProFile.xml"));
+            QCOMPARE(link->m_currentProfileIndex, profiles.at(i));
+            QCOMPARE(keyAComesOutAs(receivers.at(i)), profiles.at(i) == 3 ? KeyB : KeyA);
+            QCOMPARE(LinkTestSupport::writtenCount(receivers.at(i), 0x16), 0);
+        }
+        QStringList expected = folders;
+        expected << "RX2D01";
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(folderNames(models), expected);
+        QCOMPARE(fixture.xml->getProfileIndex(earlierFile.toStdString()), 3);
+    }
+
+    // A keyboard whose serial number answer comes only after the page has
+    // stopped waiting for it plays the remap of its own file (A to B) once
+    // the answer comes, without a click on its row; the page stays on the
+    // device it shows.
+    void lateSerialNumberBringsTheProfile_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("the device shown") << "shown";
+        QTest::newRow("a device in the background") << "background";
+        QTest::newRow("a device plugged in the background") << "plugged";
+    }
+    void lateSerialNumberBringsTheProfile()
+    {
+        QFETCH(QString, place);
+        const int shown = place == "shown" ? 0 : hidsim::plug(hidsim::model("KBD101RGB"));
+        hidsim::DeviceSpec lateSpec = hidsim::model("KBD100RGB");
+        // Its 0x15 answer is held back until the test sends it.
+        lateSpec.handlers[0x15] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        const int late = place == "plugged" ? 0 : hidsim::plug(lateSpec);
+        const QString file = DDataManager::instance()->m_userConfigPath + "/KBD100RGB/"
+            + QString::fromStdString(lateSpec.serial) + "/tavrinProFile.xml";
+        {
+            xmlInterface xml;
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QVERIFY(LinkTestSupport::createProfileFile(xml, file, 1, 0));
+            LinkTestSupport::setKeyItem(xml, file, 1, 4, 0, "5");
+        }
+
+        Enumeration enumeration;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 50;
+        page.updateHidDeviceList(enumeration.list(10));
+        int lateId = late;
+        if (place == "plugged") {
+            lateId = hidsim::plug(lateSpec);
+            QVERIFY(!page.updateHidDeviceList(enumeration.list(11)));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        }
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(lateId));
+        QVERIFY(link);
+        QVERIFY(link->m_strSN.isEmpty());
+        QVERIFY(linkFile(link).isEmpty());
+        DDeviceKeyboardLink *current = page.m_currentLink;
+        QCOMPARE(current == link, place == "shown");
+
+        const std::string serial = lateSpec.serial;
+        hidsim::injectBytes(lateId, LinkTestSupport::report(0x15, { serial.begin(), serial.end() }));
+        QTRY_COMPARE_WITH_TIMEOUT(link->m_strSN, QString::fromStdString(serial), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 5000);
+        QVERIFY(flushed(link, lateId));
+        QCOMPARE(keyAComesOutAs(lateId), KeyB);
+        QCOMPARE(page.m_currentLink, current);
+        QCOMPARE(LinkTestSupport::writtenCount(lateId, 0x16), 0);
+        if (shown)
+            QCOMPARE(keyAComesOutAs(shown), KeyA);
+    }
+};
+
+QTEST_MAIN(tst_DeviceReceivers)
+#include "tst_devicereceivers.moc"
