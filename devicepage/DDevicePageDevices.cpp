@@ -616,12 +616,12 @@ void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
     if (keyboardViews) {
         forgetKeyButtons();
         forgetLightEngineKeys();
-        delete m_keyboardPage;
+        dropWidget(m_keyboardPage, true);
         m_keyboardPage = nullptr;
-        delete m_keyboardImagePage;
+        dropWidget(m_keyboardImagePage, true);
         m_keyboardImagePage = nullptr;
         m_selectedKeyButton = nullptr;
-        delete m_keyViewContainer;
+        dropWidget(m_keyViewContainer, true);
         m_keyViewContainer = nullptr;
     }
     if (mouseViews) {
@@ -679,6 +679,8 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         return;
     letGoOfShownDevice();
     if (!m_oldDeviceItem) {
+        // No device was shown: the engine of the device's kind previews it.
+        switchLightEngines(-1, info.hidType);
         deleteDeviceViews(true, true);
     } else {
         if (m_keyboardPage) {
@@ -690,7 +692,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
             for (keyboardButCustom *&key : m_keyboardPage->m_keyGrid) {
                 if (key && m_keyboardPage->m_keyButtonMap.value(key->m_keyDec) == key)
                     m_keyboardPage->m_keyButtonMap.remove(key->m_keyDec);
-                delete key;
+                dropWidget(key, true);
                 key = nullptr;
             }
             m_selectedKeyButton = nullptr;

@@ -245,6 +245,8 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
         showNotice(tr("Export profile failed"));
         return;
     }
+    // The row and its menu stay until the export has returned.
+    const HeldAction held(this);
     const DeviceTicket ticket = takeDeviceTicket();
     const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
     if (folder.isEmpty()) {
@@ -624,8 +626,7 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
         std::list<dpiInfoData> levels;
         m_xmlInterface->readDpiItems(path, key.constData(), levels);
         if (!levels.empty())
-            send(DSettingsReportBuilder::mouseDpi(
-                levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()) - 1));
+            send(DSettingsReportBuilder::mouseDpi(levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()) - 1));
         send(DSettingsReportBuilder::mousePollingRate(m_xmlInterface->getFeature(path, key.constData(), 0)));
         for (int zone = 0; zone < 3; ++zone) {
             colorInfoData data {};
