@@ -277,8 +277,8 @@ public:
     int m_onboardLayer = 0;
     int m_hidDeviceType = 1;
     DOnboardPage *m_onboardPage = nullptr;
-    // An action run from a widget of the device (a menu item, a key, a
-    // view's own menu) may wait in an event loop (a question, a dialog)
+    // An action run from a widget of the device (a menu item, the on-board
+    // view's key menu) may wait in an event loop (a question, a dialog)
     // while the page lets go of the device. The widgets let go of meanwhile
     // are hidden at once and deleted once the outermost such action has
     // returned, so that none is freed under the code that runs from it.
@@ -294,9 +294,8 @@ public:
     };
     QList<QPointer<QWidget>> m_retiredWidgets;
     int m_heldActionDepth = 0;
-    // Lets go of a widget of the device: deleted now (or later when
-    // deleteNow is false), or kept hidden while an action is held.
-    void dropWidget(QWidget *widget, bool deleteNow);
+    // Lets go of a widget of the device: hidden now, deleted later.
+    void dropWidget(QWidget *widget);
     int m_onboardSelectedKeyDec = -1;
     QString m_onboardSelectedKeyChar;
     customKeyInfo m_customKeyInfo {};

@@ -616,12 +616,12 @@ void DDevicePage::deleteDeviceViews(bool keyboardViews, bool mouseViews)
     if (keyboardViews) {
         forgetKeyButtons();
         forgetLightEngineKeys();
-        dropWidget(m_keyboardPage, true);
+        delete m_keyboardPage;
         m_keyboardPage = nullptr;
-        dropWidget(m_keyboardImagePage, true);
+        delete m_keyboardImagePage;
         m_keyboardImagePage = nullptr;
         m_selectedKeyButton = nullptr;
-        dropWidget(m_keyViewContainer, true);
+        delete m_keyViewContainer;
         m_keyViewContainer = nullptr;
     }
     if (mouseViews) {
@@ -692,7 +692,7 @@ void DDevicePage::createDeviceView(hidStructInfo info)
             for (keyboardButCustom *&key : m_keyboardPage->m_keyGrid) {
                 if (key && m_keyboardPage->m_keyButtonMap.value(key->m_keyDec) == key)
                     m_keyboardPage->m_keyButtonMap.remove(key->m_keyDec);
-                dropWidget(key, true);
+                delete key;
                 key = nullptr;
             }
             m_selectedKeyButton = nullptr;

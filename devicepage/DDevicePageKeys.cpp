@@ -342,8 +342,6 @@ void DDevicePage::onKeyboardClicked_Special(int keyDec, QString keyCharacter)
         }
         onModeSelection_SpecialKey(mode);
     });
-    // The key view the click came from stays until the dialog has closed.
-    const HeldAction held(this);
     dialog->exec();
 }
 

@@ -329,7 +329,7 @@ void DDevicePage::dropOnboardView()
     DOnboardPage *view = m_onboardPage;
     m_onboardPage = nullptr;
     disconnect(view, nullptr, this, nullptr);
-    dropWidget(view, false);
+    dropWidget(view);
 }
 
 // Emptying the FN1 key removes it from every layer, as it works across them.

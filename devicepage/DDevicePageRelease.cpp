@@ -41,7 +41,7 @@ void DDevicePage::letGoOfShownDevice()
 {
     // Menus and bubbles opened for the device.
     if (m_arrowMenu) {
-        dropWidget(m_arrowMenu, false);
+        dropWidget(m_arrowMenu);
         m_arrowMenu = nullptr;
     }
     dropProfileRows();
@@ -162,27 +162,24 @@ void DDevicePage::dropProfileRows()
     while (m_profileListLayout->count() > 1) {
         QLayoutItem *item = m_profileListLayout->takeAt(0);
         if (QWidget *widget = item->widget())
-            dropWidget(widget, false);
+            dropWidget(widget);
         delete item;
     }
     m_profileItemList.clear();
     m_currentProfileItem = nullptr;
 }
 
-void DDevicePage::dropWidget(QWidget *widget, bool deleteNow)
+void DDevicePage::dropWidget(QWidget *widget)
 {
     if (!widget)
         return;
+    widget->hide();
     if (m_heldActionDepth > 0) {
         // An action run from it may still be on the stack: it goes once the
         // action has returned, and tells the page nothing meanwhile.
         disconnect(widget, nullptr, this, nullptr);
-        widget->hide();
         m_retiredWidgets.append(widget);
-    } else if (deleteNow) {
-        delete widget;
     } else {
-        widget->hide();
         widget->deleteLater();
     }
 }

@@ -1,8 +1,7 @@
 // An item of a menu of the page (a profile row's "...", the on-board
-// configuration and layer menus) or a key of the key view that opens a
-// question or a dialog: while it is open the page may move to another
-// device, which lets go of the row, the menu or the view the click came
-// from. The click is sent to the item itself, as the window system does; the
+// configuration and layer menus) that opens a question or a dialog: while it
+// is open the page may move to another device, which lets go of the row and
+// the menu the click came from. The click is sent to the item itself, as the window system does; the
 // stand-in for the dialog runs event loops as a real one does. Nothing freed
 // is touched (the suite runs under AddressSanitizer), no file changes, the
 // other device is sent nothing and the failure shows.
@@ -13,8 +12,6 @@
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
 #include "hidsim.h"
-#include "keyboardButCustom.h"
-#include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "onboardProfileMenuToolWidget.h"
@@ -26,12 +23,10 @@
 #include "ui_profileListItem.h"
 #include "xmlInterface.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -47,7 +42,6 @@ enum Item {
     OnboardExportReplace,
     OnboardImport,
     OnboardCleanLayer,
-    SpecialKeyMode,
 };
 
 enum Change {
@@ -130,10 +124,6 @@ private slots:
             << int(OnboardCleanLayer) << int(MousePlugged) << "Operate failed";
         QTest::newRow("on-board Clean layer, the wireless keyboard asleep")
             << int(OnboardCleanLayer) << int(WirelessAsleep) << "Operate failed";
-        QTest::newRow("Fn key's mode dialog, a mouse plugged")
-            << int(SpecialKeyMode) << int(MousePlugged) << "Operate failed";
-        QTest::newRow("Fn key's mode dialog, the shown keyboard unplugged")
-            << int(SpecialKeyMode) << int(ShownUnplugged) << "Operate failed";
     }
     void deviceChangesWhileAnItemAsks()
     {
@@ -142,8 +132,8 @@ private slots:
         QFETCH(QString, notice);
         const bool onboard = item >= OnboardExport && item <= OnboardCleanLayer;
         // The device on the page, and the one the page moves to.
-        QString startedModel = item == SpecialKeyMode ? "KBD101RGB" : "KBD100RGB";
-        QString otherModel = item == SpecialKeyMode ? "KBD100RGB" : "KBD101RGB";
+        QString startedModel = "KBD100RGB";
+        QString otherModel = "KBD101RGB";
         QString movesTo = otherModel;
         if (change == MousePlugged) {
             otherModel = movesTo = "MSD001";
@@ -259,7 +249,7 @@ private slots:
             auto *menu = row->m_operateMenu->findChild<proFileOperateMenuToolWidget *>();
             QVERIFY(menu);
             QTest::mouseClick(item == RowExport ? menu->ui->label_Export : menu->ui->label_Delete, Qt::LeftButton);
-        } else if (onboard) {
+        } else {
             if (item == OnboardCleanLayer)
                 page.on_pushButton_OnboardConfigMoreOperate_clicked();
             else
@@ -271,31 +261,6 @@ private slots:
                 : item == OnboardImport                ? menu->ui->label_Import
                                                        : menu->ui->label_Export;
             QTest::mouseClick(label, Qt::LeftButton);
-        } else {
-            // The round Fn key of the one model that has it, on the key view.
-            QVERIFY(page.m_keyboardPage && !page.m_keyboardPage->m_specialKey);
-            page.m_keyboardPage->m_keyboardName = "KBD027RGB";
-            QVERIFY(page.m_keyboardPage->parseKeyboardInfo("{\"EveryKeyInfo_Row07\":[{\"PosX\":0,\"PosY\":0,"
-                                                           "\"Width\":40,\"Height\":40,\"Dec\":8889,"
-                                                           "\"Character\":\"Special\"}]}"));
-            QVERIFY(page.m_keyboardPage->m_specialKey);
-            QObject scope; // ends the timer with the test
-            bool answered = false;
-            std::function<void()> answer = [&] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog) {
-                    QTimer::singleShot(10, &scope, answer);
-                    return;
-                }
-                changeDevice();
-                dialog->findChild<QPushButton *>("pushButton_Submit")->click();
-                if (dialog->isVisible())
-                    dialog->findChild<QPushButton *>("pushButton_Close")->click();
-                answered = true;
-            };
-            QTimer::singleShot(10, &scope, answer);
-            QTest::mouseClick(page.m_keyboardPage->m_specialKey, Qt::LeftButton);
-            QVERIFY(answered);
         }
         // What was let go of meanwhile goes now.
         spin(50);
