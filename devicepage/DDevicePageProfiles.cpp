@@ -626,7 +626,8 @@ void DDevicePage::sendProfileSettingsTo(DDeviceKeyboardLink *link, int profileIn
         std::list<dpiInfoData> levels;
         m_xmlInterface->readDpiItems(path, key.constData(), levels);
         if (!levels.empty())
-            send(DSettingsReportBuilder::mouseDpi(levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()) - 1));
+            send(DSettingsReportBuilder::mouseDpi(
+                levels, m_xmlInterface->getDpiUsingIndex(path, key.constData()) - 1));
         send(DSettingsReportBuilder::mousePollingRate(m_xmlInterface->getFeature(path, key.constData(), 0)));
         for (int zone = 0; zone < 3; ++zone) {
             colorInfoData data {};
