@@ -277,9 +277,25 @@ public:
     int m_onboardLayer = 0;
     int m_hidDeviceType = 1;
     DOnboardPage *m_onboardPage = nullptr;
-    // Views dropped while a menu over a view ran; deleted once it closes.
-    QList<QPointer<DOnboardPage>> m_retiredOnboardViews;
-    int m_onboardMenuDepth = 0;
+    // An action run from a widget of the device (a menu item, the on-board
+    // view's key menu) may wait in an event loop (a question, a dialog)
+    // while the page lets go of the device. The widgets let go of meanwhile
+    // are hidden at once and deleted once the outermost such action has
+    // returned, so that none is freed under the code that runs from it.
+    class HeldAction
+    {
+    public:
+        explicit HeldAction(DDevicePage *page);
+        ~HeldAction();
+        Q_DISABLE_COPY(HeldAction)
+
+    private:
+        DDevicePage *m_page;
+    };
+    QList<QPointer<QWidget>> m_retiredWidgets;
+    int m_heldActionDepth = 0;
+    // Lets go of a widget of the device: hidden now, deleted later.
+    void dropWidget(QWidget *widget);
     int m_onboardSelectedKeyDec = -1;
     QString m_onboardSelectedKeyChar;
     customKeyInfo m_customKeyInfo {};

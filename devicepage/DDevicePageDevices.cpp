@@ -722,6 +722,8 @@ void DDevicePage::createDeviceView(hidStructInfo info)
         return;
     letGoOfShownDevice();
     if (!m_oldDeviceItem) {
+        // No device was shown: the engine of the device's kind previews it.
+        switchLightEngines(-1, info.hidType);
         deleteDeviceViews(true, true);
     } else {
         if (m_keyboardPage) {

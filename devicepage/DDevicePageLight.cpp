@@ -639,8 +639,9 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         return writeConfirmed(m_currentInterface, report.data());
     };
     // The profile and the switch follow the device: they change only once
-    // the report was written to it.
-    if (!tellDevice(now)) {
+    // the report was written to it, and only while the page still shows it.
+    const DeviceTicket ticket = takeDeviceTicket();
+    if (!tellDevice(now) || !stillOnPage(ticket)) {
         qDebug() << "USB serial port [Write Led] Failed ...";
         showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;

@@ -316,15 +316,8 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
         else
             showNotice(tr("Empty the key failed"));
     });
-    ++m_onboardMenuDepth;
+    const HeldAction held(this);
     menu.exec(QCursor::pos());
-    if (--m_onboardMenuDepth == 0) {
-        for (const QPointer<DOnboardPage> &retired : qAsConst(m_retiredOnboardViews)) {
-            if (retired)
-                retired->deleteLater();
-        }
-        m_retiredOnboardViews.clear();
-    }
 }
 
 // The on-board view goes at once from the page; the widget itself is deleted
@@ -336,11 +329,7 @@ void DDevicePage::dropOnboardView()
     DOnboardPage *view = m_onboardPage;
     m_onboardPage = nullptr;
     disconnect(view, nullptr, this, nullptr);
-    view->hide();
-    if (m_onboardMenuDepth > 0)
-        m_retiredOnboardViews.append(view);
-    else
-        view->deleteLater();
+    dropWidget(view);
 }
 
 // Emptying the FN1 key removes it from every layer, as it works across them.

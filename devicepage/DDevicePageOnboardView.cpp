@@ -131,7 +131,8 @@ void DDevicePage::connectMenuItem(onboardProfileMenuToolWidget *menu, void (onbo
     std::function<void()> action, const QString &failure)
 {
     // The menu acts on the configuration it was opened for: once the page
-    // shows another device or configuration, its items write nothing.
+    // shows another device or configuration, its items write nothing. The
+    // menu stays until the item's action (its question or dialog) returned.
     const DeviceTicket ticket = takeDeviceTicket();
     connect(menu, item, this, [this, ticket, action, failure] {
         if (!stillOnPage(ticket)) {
@@ -139,6 +140,7 @@ void DDevicePage::connectMenuItem(onboardProfileMenuToolWidget *menu, void (onbo
             showNotice(failure);
             return;
         }
+        const HeldAction held(this);
         action();
     });
 }

@@ -245,6 +245,8 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
         showNotice(tr("Export profile failed"));
         return;
     }
+    // The row and its menu stay until the export has returned.
+    const HeldAction held(this);
     const DeviceTicket ticket = takeDeviceTicket();
     const QString folder = m_chooseExportFolder ? m_chooseExportFolder() : QString();
     if (folder.isEmpty()) {

@@ -35,12 +35,13 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <utility>
+
 void DDevicePage::letGoOfShownDevice()
 {
     // Menus and bubbles opened for the device.
     if (m_arrowMenu) {
-        m_arrowMenu->hide();
-        m_arrowMenu->deleteLater();
+        dropWidget(m_arrowMenu);
         m_arrowMenu = nullptr;
     }
     dropProfileRows();
@@ -160,12 +161,44 @@ void DDevicePage::dropProfileRows()
     }
     while (m_profileListLayout->count() > 1) {
         QLayoutItem *item = m_profileListLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
+        if (QWidget *widget = item->widget())
+            dropWidget(widget);
         delete item;
     }
     m_profileItemList.clear();
     m_currentProfileItem = nullptr;
+}
+
+void DDevicePage::dropWidget(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    if (m_heldActionDepth > 0) {
+        // An action run from it may still be on the stack: it goes once the
+        // action has returned, and tells the page nothing meanwhile.
+        disconnect(widget, nullptr, this, nullptr);
+        m_retiredWidgets.append(widget);
+    } else {
+        widget->deleteLater();
+    }
+}
+
+DDevicePage::HeldAction::HeldAction(DDevicePage *page)
+    : m_page(page)
+{
+    ++m_page->m_heldActionDepth;
+}
+
+DDevicePage::HeldAction::~HeldAction()
+{
+    if (--m_page->m_heldActionDepth > 0)
+        return;
+    // Deleted from the event loop, after the event that started the action
+    // has been handled.
+    const QList<QPointer<QWidget>> retired = std::exchange(m_page->m_retiredWidgets, {});
+    for (const QPointer<QWidget> &widget : retired) {
+        if (widget)
+            widget->deleteLater();
+    }
 }

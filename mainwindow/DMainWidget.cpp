@@ -693,6 +693,7 @@ void DMainWidget::onGetHidListSuccessful()
         }
     }
     m_hotplugPending = false;
+    closeLcdDialogIfItsDeviceWent();
     const bool noPermission = !m_mainHidInterface->m_noPermissionPaths.isEmpty();
     m_homePage->setNoPermissionDevice(noPermission);
     m_devicePage->setNoPermissionDevice(noPermission);
@@ -710,9 +711,13 @@ void DMainWidget::on24GDongleIsInvalid(QString strCurrentHidPath, QString strHid
         m_lcdDialog->closeWindow();
 }
 
-void DMainWidget::onUsbHidConnectIsInvalid()
+void DMainWidget::onUsbHidConnectIsInvalid() { closeLcdDialogIfItsDeviceWent(); }
+
+void DMainWidget::closeLcdDialogIfItsDeviceWent()
 {
-    if (m_lcdDialog)
+    // The dialog belongs to its keyboard, whatever the page shows: it closes
+    // when that keyboard (or its receiver) is no longer connected.
+    if (m_lcdDialog && !m_devicePage->m_currentHidPaths.contains(m_lcdDialog->m_hidPath))
         m_lcdDialog->closeWindow();
 }
 

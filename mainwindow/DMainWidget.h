@@ -182,6 +182,7 @@ private:
     void setUpTray();
     QWidget *showOverlay(QWidget *&overlay);
     void centreOnWindow(QWidget *dialog);
+    void closeLcdDialogIfItsDeviceWent();
     void setWindowButtonIcons(bool selected);
     void stopRecordingIfAny();
     bool trayAvailable() const;

@@ -228,6 +228,51 @@ private slots:
         QVERIFY(profiles().contains("\"Desk Flow\""));
     }
 
+    // A profile row's "..." -> Export opens the folder dialog; while it is
+    // open a mouse arrives and the page moves to it. Answering the dialog
+    // then, with a folder or by cancelling it, writes no file, and the
+    // program runs on.
+    void profileExportDialogAcrossAnArrival_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("a folder chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void profileExportDialogAcrossAnArrival()
+    {
+        QFETCH(bool, choose);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        QVERIFY(launch({ QStringLiteral("KBD101RGB") }));
+        QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("label_currentProfileName")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_ProfileOperate")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("proFileOperateMenuToolWidget/label_Export")));
+        const auto modalClass = [&] { return m_session->ask(QStringLiteral("modal")).value("class").toString(); };
+        QTRY_COMPARE_WITH_TIMEOUT(modalClass(), QStringLiteral("QFileDialog"), 20000);
+
+        QVERIFY(m_session->setDevices({ QStringLiteral("KBD101RGB"), QStringLiteral("MSD001") }));
+        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 30000).isEmpty());
+        QCOMPARE(modalClass(), QStringLiteral("QFileDialog"));
+        if (choose) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
+                QStringLiteral("fileNameEdit"), 20000);
+            QVERIFY(DesktopSession::typeText(target.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), target.path(), 20000);
+            QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
+        } else {
+            QVERIFY(DesktopSession::pressKey(QStringLiteral("Escape")));
+        }
+        // The program answers, with no dialog open any more.
+        const auto answers = [&] { return m_session->ask(QStringLiteral("modal")).contains("found"); };
+        QTRY_VERIFY2_WITH_TIMEOUT(answers(), "the program no longer answers", 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("modal")).value("found").toBool(), 20000);
+        QVERIFY(m_session->ask(QStringLiteral("window")).contains("x"));
+        QVERIFY(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(m_session->ask(QStringLiteral("notice DDevicePage")).value("text").toString(),
+            choose ? QStringLiteral("Export profile failed") : QStringLiteral("Please select save directory first"));
+    }
+
     // Gives a mouse button the function of the F1 key: the profile file holds
     // the button's item and the simulated mouse was sent it.
     void mouseButtonFunction()

@@ -173,6 +173,64 @@ private slots:
         QVERIFY(window->m_dialogOverlay->isHidden());
     }
 
+    // The dialog belongs to its keyboard, not to what the page shows: a
+    // mouse plugged (the page moves to it) and unplugged again leaves it
+    // open; its keyboard unplugged while the page shows the mouse closes it.
+    void dialogFollowsItsOwnKeyboard_data()
+    {
+        QTest::addColumn<bool>("keyboardGoes");
+        QTest::newRow("a mouse plugged and unplugged") << false;
+        QTest::newRow("its keyboard unplugged behind the mouse") << true;
+    }
+    void dialogFollowsItsOwnKeyboard()
+    {
+        QFETCH(bool, keyboardGoes);
+        auto window = openWindow();
+        QVERIFY(window);
+        DDevicePage *page = window->m_devicePage;
+        const auto shows = [page](const char *model) {
+            QDeadlineTimer deadline(20000);
+            while (QString::fromUtf8(page->m_currentHidInfo.hidName) != QLatin1String(model) && !deadline.hasExpired())
+                QTest::qWait(10);
+            return QString::fromUtf8(page->m_currentHidInfo.hidName) == QLatin1String(model);
+        };
+        bool movedToMouse = false;
+        bool movedBack = false;
+        bool openAfter = false;
+        bool closedByItself = false;
+        QPointer<DLcdScreenAbout> seen;
+        whenDialogReady(window.get(), [&](DLcdScreenAbout *dialog) {
+            seen = dialog;
+            const int mouse = hidsim::plug(hidsim::model("MSD001"));
+            movedToMouse = shows("MSD001");
+            if (keyboardGoes) {
+                hidsim::unplug(m_deviceId);
+                QDeadlineTimer deadline(20000);
+                while (window->m_lcdDialog && !deadline.hasExpired())
+                    QTest::qWait(10);
+                closedByItself = !window->m_lcdDialog;
+                if (seen && !closedByItself)
+                    seen->closeWindow();
+                return;
+            }
+            hidsim::unplug(mouse);
+            movedBack = shows("KBD104BTRGB");
+            openAfter = window->m_lcdDialog == dialog && dialog->isVisible();
+            dialog->closeWindow();
+        });
+        window->onOpenLedScreen();
+        QVERIFY(movedToMouse);
+        if (keyboardGoes) {
+            QVERIFY(closedByItself);
+        } else {
+            QVERIFY(movedBack);
+            QVERIFY(openAfter);
+        }
+        QVERIFY(!window->m_lcdDialog);
+        QVERIFY(window->m_dialogOverlay->isHidden());
+        QTRY_VERIFY(seen.isNull());
+    }
+
     // Only the two keyboards with a screen show the LCD tab; KBD155BTRGB, a
     // keyboard of the same line, has none.
     void lcdTabOnlyForKeyboardsWithAScreen_data()

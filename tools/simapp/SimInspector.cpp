@@ -37,6 +37,11 @@
 //   focus                   {"class","name"} of the widget with the keyboard focus
 //   popup                   {"found", "class", "x","y","w","h"} of the open
 //                           pop-up (a menu), if any
+//   modal                   {"found", "class", "title", "x","y","w","h"} of
+//                           the open modal dialog (a file dialog, a
+//                           question), if any
+//   notice <class>          {"found", "text": the last text of the notice of
+//                           the widget of that class}
 //   devices                 {"devices": [{"id","model"}...]} of the simulator
 //   written <id> <command>  {"count": reports of the command (hex) written
 //                           to the device}
@@ -48,6 +53,7 @@
 //                           program writes back (-1 when none within 3 s)}
 
 #include "ArrowWidget.h"
+#include "CbNotice.h"
 #include "DHomeDeviceListItem.h"
 #include "DMousePage.h"
 #include "DOnboardPage.h"
@@ -263,6 +269,22 @@ private:
             if (!popup || !popup->isVisible())
                 return { { "found", false } };
             return describe(popup);
+        }
+        if (command == QLatin1String("modal")) {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return { { "found", false } };
+            QJsonObject reply = describe(dialog);
+            reply.insert("title", dialog->windowTitle());
+            return reply;
+        }
+        if (command == QLatin1String("notice")) {
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *notice = qobject_cast<CbNotice *>(widget);
+                if (notice && notice->parentWidget() && notice->parentWidget()->inherits(argument.toLatin1()))
+                    return { { "found", true }, { "text", notice->text() } };
+            }
+            return { { "found", false } };
         }
         if (command == QLatin1String("devices")) {
             QJsonArray devices;
