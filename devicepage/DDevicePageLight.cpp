@@ -628,20 +628,26 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     m_ledOpenOrClose = old;
     const int now = old != 0 ? 0 : 1;
 
-    // The switch's report with the light item in use, on or off.
+    // The switch's report with the light item in use, on or off, to the
+    // device the switch was pressed for, whatever the page shows after the
+    // write wait.
+    const int kind = m_currentHidInfo.hidType;
+    const QPointer<MainHidInterFace> hid = m_currentInterface;
     const auto tellDevice = [&](int state) {
         d.ledOpenOrClose = state;
-        hidReportFrame report(m_currentHidInfo.hidType == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
+        hidReportFrame report(kind == 1 ? HidCmd::MouseLightConfig : HidCmd::KeyboardLightConfig);
         report.length = 0x0e;
         putLightPayload(report.data(), d, false);
-        if (m_currentHidInfo.hidType == 1)
+        if (kind == 1)
             report[2] = 0;
-        return writeConfirmed(m_currentInterface, report.data());
+        return writeConfirmed(hid, report.data());
     };
     // The profile and the switch follow the device: they change only once
-    // the report was written to it, and only while the page still shows it.
+    // the report was written to it. The wait handles events, so the page may
+    // show another device by then: the device's own file still follows what
+    // it was sent, and the page, which shows another, is left alone.
     const DeviceTicket ticket = takeDeviceTicket();
-    if (!tellDevice(now) || !stillOnPage(ticket)) {
+    if (!tellDevice(now)) {
         qDebug() << "USB serial port [Write Led] Failed ...";
         showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;
@@ -660,6 +666,10 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         showNotice(now == 0 ? tr("Open light failed") : tr("Close light failed"));
         return;
     }
+    if (!stillOnPage(ticket)) {
+        showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
+        return;
+    }
     if (now == 0) {
         ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(kLedOnStyle));
         ui->frame_Custom->show();
@@ -668,7 +678,7 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
         ui->frame_Custom->hide();
     }
     m_ledOpenOrClose = now;
-    if (m_currentHidInfo.hidType == 1 && m_mouseLightPage)
+    if (kind == 1 && m_mouseLightPage)
         m_mouseLightPage->setLightTypeFrameDisabled(now);
     showNotice(now == 0 ? tr("Open light successful") : tr("Close light successful"));
 }

@@ -56,6 +56,12 @@ QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
 QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QMap<QString, QByteArray> filesIn(const QStringList &folders)
 {
     QMap<QString, QByteArray> files;
@@ -283,7 +289,8 @@ private slots:
     }
 
     // The light switch waits for its report to be written: when the page
-    // moves meanwhile, neither device's file changes and the next device's
+    // moves meanwhile, the keyboard the switch was pressed for and its own
+    // file take the new state, while the next device's file stays and its
     // switch shows its own state.
     void lightSwitchAcrossAMove_data()
     {
@@ -305,8 +312,9 @@ private slots:
         page.onHomePageDeviceItemClicked(pathOf(started));
         QCOMPARE(currentName(page), QString("KBD101RGB"));
         page.onCurIndexChangedMainPage(1);
-        const QStringList folders { DDataManager::instance()->m_userConfigPath };
-        QMap<QString, QByteArray> files;
+        const std::string startedPath = profilePathOf(started).toStdString();
+        QCOMPARE(fixture.xml->getLightOpenOrClose(startedPath, "1"), 0);
+        QByteArray otherFile;
         bool moved = false;
         // Runs inside the switch's wait for its report.
         QTimer::singleShot(0, &page, [&] {
@@ -326,12 +334,19 @@ private slots:
                 break;
             }
             moved = page.m_currentLink && page.m_currentLink == page.m_deviceLinkMap.value(pathOf(other));
-            files = filesIn(folders);
+            otherFile = fileBytes(profilePathOf(other));
         });
+        hidsim::clearWritten(started);
         page.ui->pushButton_LightOnOff->click();
         QVERIFY(moved);
-        QCOMPARE(lastNotice(page), QString("Close light failed"));
-        QCOMPARE(filesIn(folders), files);
+        // The keyboard was sent the switch before it went or the page moved
+        // (an unplugged device's record goes with it).
+        if (change != ShownUnplugged)
+            QCOMPARE(hidsim::written(started, 0x07).size(), size_t(1));
+        QCOMPARE(lastNotice(page), QString("Close light successful"));
+        QCOMPARE(fixture.xml->getLightOpenOrClose(startedPath, "1"), 1);
+        QVERIFY(!otherFile.isEmpty());
+        QCOMPARE(fileBytes(profilePathOf(other)), otherFile);
         // The switch shows what the shown device's profile holds.
         const std::string path = profilePathOf(other).toStdString();
         QCOMPARE(page.m_ledOpenOrClose, fixture.xml->getLightOpenOrClose(path, "1"));
