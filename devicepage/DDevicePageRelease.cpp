@@ -150,6 +150,8 @@ void DDevicePage::letGoOfShownDevice()
     m_profileIndex = 1;
     m_currentProfileIndexText.clear();
     m_currentProfileName.clear();
+    // A load still waiting for this device's link finds the page moved on.
+    ++m_shownDeviceChanges;
 }
 
 void DDevicePage::dropProfileRows()
