@@ -18,6 +18,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
+#include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
 #include "DOnboardPage.h"
 #include "DPerformancePage.h"
@@ -86,6 +87,7 @@ void DDevicePage::letGoOfShownDevice()
     m_performancePage->setInterface(nullptr, m_xmlInterface);
     m_performancePage->setFilePath(m_macroFilePath, "");
     m_mouseConfigView->dropDrag();
+    m_mousePerformanceView->dropDrag();
     m_mouseConfigView->setXmlPath("", m_xmlInterface);
     resetKeyFunctionButtons();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);

@@ -3,7 +3,11 @@
 #include "DDataManager.h"
 #include "ui_DMousePerformanceView.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     : QWidget(parent)
@@ -22,6 +26,7 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     connect(ui->horizontalSlider_RateReturn, SIGNAL(valueChanged(int)), this, SLOT(onValueChanged(int)));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderPressed()), this, SLOT(onSliderPressed()));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
+    ui->horizontalSlider_RateReturn->installEventFilter(this);
     changeAppTheme();
 }
 
@@ -30,6 +35,30 @@ DMousePerformanceView::~DMousePerformanceView() { delete ui; }
 void DMousePerformanceView::setRateIndex(int index) { ui->horizontalSlider_RateReturn->setValue(index); }
 
 int DMousePerformanceView::rateIndex() const { return ui->horizontalSlider_RateReturn->value(); }
+
+bool DMousePerformanceView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->horizontalSlider_RateReturn) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_ratePressHeld = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_ratePressHeld = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DMousePerformanceView::dropDrag()
+{
+    if (!m_ratePressHeld)
+        return;
+    // The slider ends its press as on a release, silently; what follows of
+    // the press finds no press to move.
+    QSlider *slider = ui->horizontalSlider_RateReturn;
+    const QSignalBlocker block(slider);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &release);
+    m_ratePressHeld = false;
+}
 
 void DMousePerformanceView::changeAppTheme()
 {

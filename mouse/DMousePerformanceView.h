@@ -18,6 +18,10 @@ public:
     // Moves the rate slider; a change of position is announced like a user's.
     void setRateIndex(int index);
     int rateIndex() const;
+    // Ends a press on the rate slider (a handle dragged or the groove held)
+    // while the page lets go of the mouse: the slider lets go at once, without
+    // a word, and takes the moves and the release of that press for nothing.
+    void dropDrag();
     void changeAppTheme();
     void retranslate();
 
@@ -27,6 +31,12 @@ public:
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_ratePressHeld = false;
 
 public slots:
     void on_pushButton_MouseProfileRestore_clicked();

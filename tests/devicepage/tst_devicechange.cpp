@@ -19,6 +19,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
+#include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
@@ -26,11 +27,13 @@
 #include "DevicePageTestSupport.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "SVColorArea.h"
 #include "hidsim.h"
 #include "mouseLightDealMain.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
 
@@ -38,6 +41,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -97,6 +102,34 @@ QStringList boundFiles(DDevicePage &page)
 
 // The notice after a stale action: none, or a failure.
 bool noticeIsNoSuccess(const QString &notice) { return notice == "-" || notice.contains("failed"); }
+
+// The centre of a slider's handle at a position, where a press takes the handle.
+QPoint handleCentre(QSlider *slider, int position)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A press, move or release of the left button, as the window system sends it.
+void mouseEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 } // namespace
 
@@ -296,6 +329,97 @@ private slots:
         QVERIFY(flushed(page.m_currentLink, keyboard));
         QVERIFY(hidsim::written(keyboard, 0x41).empty());
         QCOMPARE(userFiles(), files);
+    }
+
+    // The polling-rate slider and a DPI level's colour ring held down while
+    // the page moves to another device (a keyboard arriving, or the shown
+    // mouse removed with another mouse connected): the moves and the release
+    // store and send nothing; the next press works on the mouse shown.
+    void controlHeldAcrossAChange_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("mouseNext");
+        QTest::newRow("polling slider, a keyboard arrives") << false << false;
+        QTest::newRow("polling slider, the shown mouse removed") << false << true;
+        QTest::newRow("DPI colour ring, a keyboard arrives") << true << false;
+        QTest::newRow("DPI colour ring, the shown mouse removed") << true << true;
+    }
+    void controlHeldAcrossAChange()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, mouseNext);
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        hidsim::DeviceSpec secondMouse = hidsim::model("MSD001");
+        secondMouse.serial = "0C45A21C000000000000000000000002";
+        const int other = mouseNext ? hidsim::plug(secondMouse) : 0;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records(mouseNext ? QList<int> { mouse, other } : QList<int> { mouse }));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(mouse)));
+        QSlider *slider = page.m_mousePerformanceView->ui->horizontalSlider_RateReturn;
+        QWidget *control = ring ? static_cast<QWidget *>(page.m_mouseConfigView->m_svColorArea) : slider;
+        // Positions on the ring, or the slider's handle at each rate.
+        const auto at = [&](int step) {
+            static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
+            return ring ? ringPoints[step % 4] : handleCentre(slider, step % 4);
+        };
+        const auto press = [&](int step) {
+            const int start = ring ? step : slider->value();
+            mouseEvent(control, QEvent::MouseButtonPress, at(start), Qt::LeftButton);
+        };
+        const auto move = [&](int step) { mouseEvent(control, QEvent::MouseMove, at(step), Qt::NoButton); };
+        const auto release
+            = [&](int step) { mouseEvent(control, QEvent::MouseButtonRelease, at(step), Qt::LeftButton); };
+        const uint8_t command = ring ? 0x41 : 0x46;
+
+        press(0);
+        move(ring ? 1 : (slider->value() + 1) % 4);
+        int next = 0;
+        if (mouseNext) {
+            hidsim::unplug(mouse);
+            page.updateHidDeviceList(records({ other }));
+            page.hidDeviceConnectChanged(false, "hidPath");
+            next = other;
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
+        } else {
+            next = hidsim::plug(hidsim::model("KBD101RGB"));
+            page.updateHidDeviceList(records({ mouse, next }));
+            page.hidDeviceConnectChanged(true, "hidPath");
+            QCOMPARE(currentName(page), QString("KBD101RGB"));
+        }
+        QVERIFY(flushed(page.m_currentLink, next));
+        hidsim::clearWritten(next);
+        const QMap<QString, QByteArray> files = userFiles();
+
+        for (int step = 2; step < 6; ++step)
+            move(step);
+        release(5);
+        QVERIFY(flushed(page.m_currentLink, next));
+        const QMap<QString, QByteArray> now = userFiles();
+        QCOMPARE(now.keys(), files.keys());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(hidsim::written(next, 0x46).empty());
+        QVERIFY(hidsim::written(next, 0x41).empty());
+
+        // The next press works again, on the mouse the page shows.
+        if (!mouseNext) {
+            page.onHomePageDeviceItemClicked(pathOf(mouse));
+            next = mouse;
+        }
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        QVERIFY(flushed(page.m_currentLink, next));
+        hidsim::clearWritten(next);
+        const QByteArray before = userFiles().value(profilePathOf(next));
+        press(2);
+        const int target = ring ? 3 : (slider->value() + 2) % 4;
+        move(target);
+        release(target);
+        QVERIFY(flushed(page.m_currentLink, next));
+        QVERIFY(!hidsim::written(next, command).empty());
+        QVERIFY(userFiles().value(profilePathOf(next)) != before);
+        if (!ring)
+            QCOMPARE(fixture.xml->getFeature(profilePathOf(next).toStdString(), "1", 0), target);
     }
 
     // The mouse's screen sync ends when a keyboard identified behind its
