@@ -26,6 +26,8 @@
 #include "DSideLightCustomEventPage.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "SVColorArea.h"
+#include "SliderToolArea.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -103,6 +105,11 @@ void DDevicePage::letGoOfShownDevice()
     // The light tab's file, scheme rows, selection and unsaved change were
     // the device's.
     m_colorWheelTool->m_profilePath.clear();
+    // A press held on its wheel or sliders ends, unsaved and unsent.
+    m_colorWheelTool->m_svColorArea->dropPress();
+    m_colorWheelTool->m_isMousePress = false;
+    m_colorWheelTool->m_brightnessSlider->dropDrag();
+    m_colorWheelTool->m_speedSlider->dropDrag();
     qDeleteAll(m_customLightItemList);
     m_customLightItemList.clear();
     m_selectedCustomLightItem = nullptr;

@@ -1,13 +1,10 @@
 #include "DMousePerformanceView.h"
 
 #include "DDataManager.h"
+#include "SliderHold.h"
 #include "ui_DMousePerformanceView.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QSlider>
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     : QWidget(parent)
@@ -26,7 +23,7 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     connect(ui->horizontalSlider_RateReturn, SIGNAL(valueChanged(int)), this, SLOT(onValueChanged(int)));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderPressed()), this, SLOT(onSliderPressed()));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
-    ui->horizontalSlider_RateReturn->installEventFilter(this);
+    m_rateHold = new SliderHold(ui->horizontalSlider_RateReturn);
     changeAppTheme();
 }
 
@@ -36,29 +33,7 @@ void DMousePerformanceView::setRateIndex(int index) { ui->horizontalSlider_RateR
 
 int DMousePerformanceView::rateIndex() const { return ui->horizontalSlider_RateReturn->value(); }
 
-bool DMousePerformanceView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->horizontalSlider_RateReturn) {
-        if (event->type() == QEvent::MouseButtonPress)
-            m_ratePressHeld = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_ratePressHeld = false;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void DMousePerformanceView::dropDrag()
-{
-    if (!m_ratePressHeld)
-        return;
-    // The slider ends its press as on a release, silently; what follows of
-    // the press finds no press to move.
-    QSlider *slider = ui->horizontalSlider_RateReturn;
-    const QSignalBlocker block(slider);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(slider, &release);
-    m_ratePressHeld = false;
-}
+void DMousePerformanceView::dropDrag() { m_rateHold->drop(); }
 
 void DMousePerformanceView::changeAppTheme()
 {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class SliderHold;
+
 namespace Ui {
 class DMousePerformanceView;
 }
@@ -32,11 +34,8 @@ signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    bool m_ratePressHeld = false;
+    SliderHold *m_rateHold = nullptr;
 
 public slots:
     void on_pushButton_MouseProfileRestore_clicked();

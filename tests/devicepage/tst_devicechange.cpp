@@ -4,6 +4,7 @@
 // the new device a report it did not ask for.
 #include "ArrowWidget.h"
 #include "BatteryItem.h"
+#include "ColorWheelTool.h"
 #include "DChangProfilePage.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
@@ -28,6 +29,7 @@
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
 #include "SVColorArea.h"
+#include "SliderToolArea.h"
 #include "hidsim.h"
 #include "mouseLightDealMain.h"
 #include "onboardProfileMenuToolWidget.h"
@@ -48,6 +50,9 @@
 using namespace DevicePageTestSupport;
 
 namespace {
+
+// Press-drag controls of the page.
+enum HeldControl { PollingSlider, DpiRing, LightWheel, LightBrightness, LightSpeed };
 
 enum Change {
     RowClicked,
@@ -331,95 +336,101 @@ private slots:
         QCOMPARE(userFiles(), files);
     }
 
-    // The polling-rate slider and a DPI level's colour ring held down while
-    // the page moves to another device (a keyboard arriving, or the shown
-    // mouse removed with another mouse connected): the moves and the release
-    // store and send nothing; the next press works on the mouse shown.
+    // A press-drag control held down while the page moves to another device
+    // (a device of the other kind arriving, or the shown device removed with
+    // another of its kind connected): the moves and the release store and
+    // send nothing; the next press works on the device shown.
     void controlHeldAcrossAChange_data()
     {
-        QTest::addColumn<bool>("ring");
-        QTest::addColumn<bool>("mouseNext");
-        QTest::newRow("polling slider, a keyboard arrives") << false << false;
-        QTest::newRow("polling slider, the shown mouse removed") << false << true;
-        QTest::newRow("DPI colour ring, a keyboard arrives") << true << false;
-        QTest::newRow("DPI colour ring, the shown mouse removed") << true << true;
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("shownRemoved");
+        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false;
+        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true;
+        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false;
+        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true;
+        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true;
+        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true;
+        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true;
     }
     void controlHeldAcrossAChange()
     {
-        QFETCH(bool, ring);
-        QFETCH(bool, mouseNext);
-        const int mouse = hidsim::plug(hidsim::model("MSD001"));
-        hidsim::DeviceSpec secondMouse = hidsim::model("MSD001");
-        secondMouse.serial = "0C45A21C000000000000000000000002";
-        const int other = mouseNext ? hidsim::plug(secondMouse) : 0;
+        QFETCH(int, held);
+        QFETCH(bool, shownRemoved);
+        const bool mouseControl = held == PollingSlider || held == DpiRing;
+        hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
+        secondSpec.serial = "0C45A21C000000000000000000000002";
+        const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
+        const int other = shownRemoved ? hidsim::plug(secondSpec) : 0;
         Page fixture;
         DDevicePage &page = *fixture.page;
-        page.updateHidDeviceList(records(mouseNext ? QList<int> { mouse, other } : QList<int> { mouse }));
-        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(mouse)));
-        QSlider *slider = page.m_mousePerformanceView->ui->horizontalSlider_RateReturn;
-        QWidget *control = ring ? static_cast<QWidget *>(page.m_mouseConfigView->m_svColorArea) : slider;
-        // Positions on the ring, or the slider's handle at each rate.
+        page.updateHidDeviceList(records(shownRemoved ? QList<int> { first, other } : QList<int> { first }));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(first)));
+        if (!mouseControl)
+            page.onCurIndexChangedMainPage(1);
+        ColorWheelTool *light = page.m_colorWheelTool;
+        QWidget *const controls[] = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn,
+            page.m_mouseConfigView->m_svColorArea, light->m_svColorArea, light->m_brightnessSlider->m_slider,
+            light->m_speedSlider->m_slider };
+        QWidget *control = controls[held];
+        QSlider *slider = qobject_cast<QSlider *>(control);
+        // Points on a colour ring, or the slider's handle at each position.
         const auto at = [&](int step) {
             static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
-            return ring ? ringPoints[step % 4] : handleCentre(slider, step % 4);
+            return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
         };
-        const auto press = [&](int step) {
-            const int start = ring ? step : slider->value();
-            mouseEvent(control, QEvent::MouseButtonPress, at(start), Qt::LeftButton);
-        };
-        const auto move = [&](int step) { mouseEvent(control, QEvent::MouseMove, at(step), Qt::NoButton); };
-        const auto release
-            = [&](int step) { mouseEvent(control, QEvent::MouseButtonRelease, at(step), Qt::LeftButton); };
-        const uint8_t command = ring ? 0x41 : 0x46;
+        const auto current = [&] { return slider ? slider->value() : 0; };
 
-        press(0);
-        move(ring ? 1 : (slider->value() + 1) % 4);
-        int next = 0;
-        if (mouseNext) {
-            hidsim::unplug(mouse);
+        mouseEvent(control, QEvent::MouseButtonPress, at(current()), Qt::LeftButton);
+        mouseEvent(control, QEvent::MouseMove, at(current() + 1), Qt::NoButton);
+        int next = other;
+        if (shownRemoved) {
+            hidsim::unplug(first);
             page.updateHidDeviceList(records({ other }));
             page.hidDeviceConnectChanged(false, "hidPath");
-            next = other;
-            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
         } else {
             next = hidsim::plug(hidsim::model("KBD101RGB"));
-            page.updateHidDeviceList(records({ mouse, next }));
+            page.updateHidDeviceList(records({ first, next }));
             page.hidDeviceConnectChanged(true, "hidPath");
-            QCOMPARE(currentName(page), QString("KBD101RGB"));
         }
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
         QVERIFY(flushed(page.m_currentLink, next));
         hidsim::clearWritten(next);
         const QMap<QString, QByteArray> files = userFiles();
 
         for (int step = 2; step < 6; ++step)
-            move(step);
-        release(5);
+            mouseEvent(control, QEvent::MouseMove, at(step), Qt::NoButton);
+        mouseEvent(control, QEvent::MouseButtonRelease, at(5), Qt::LeftButton);
         QVERIFY(flushed(page.m_currentLink, next));
         const QMap<QString, QByteArray> now = userFiles();
         QCOMPARE(now.keys(), files.keys());
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
-        QVERIFY(hidsim::written(next, 0x46).empty());
-        QVERIFY(hidsim::written(next, 0x41).empty());
+        for (uint8_t command : kSettingCommands + QList<uint8_t> { 0x46 })
+            QVERIFY2(hidsim::written(next, command).empty(), qPrintable(QString("command %1").arg(command, 0, 16)));
 
-        // The next press works again, on the mouse the page shows.
-        if (!mouseNext) {
-            page.onHomePageDeviceItemClicked(pathOf(mouse));
-            next = mouse;
+        // The next press works again, on the device the page shows.
+        if (!shownRemoved) {
+            page.onHomePageDeviceItemClicked(pathOf(first));
+            next = first;
         }
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        if (!mouseControl)
+            page.onCurIndexChangedMainPage(1);
         QVERIFY(flushed(page.m_currentLink, next));
         hidsim::clearWritten(next);
         const QByteArray before = userFiles().value(profilePathOf(next));
-        press(2);
-        const int target = ring ? 3 : (slider->value() + 2) % 4;
-        move(target);
-        release(target);
+        const int target = slider ? current() + 2 : 3;
+        mouseEvent(control, QEvent::MouseButtonPress, at(slider ? current() : 2), Qt::LeftButton);
+        mouseEvent(control, QEvent::MouseMove, at(target), Qt::NoButton);
+        mouseEvent(control, QEvent::MouseButtonRelease, at(target), Qt::LeftButton);
         QVERIFY(flushed(page.m_currentLink, next));
-        QVERIFY(!hidsim::written(next, command).empty());
         QVERIFY(userFiles().value(profilePathOf(next)) != before);
-        if (!ring)
-            QCOMPARE(fixture.xml->getFeature(profilePathOf(next).toStdString(), "1", 0), target);
+        if (held == PollingSlider) {
+            QVERIFY(!hidsim::written(next, 0x46).empty());
+            QCOMPARE(fixture.xml->getFeature(profilePathOf(next).toStdString(), "1", 0), target % 4);
+        } else if (held == DpiRing) {
+            QVERIFY(!hidsim::written(next, 0x41).empty());
+        }
     }
 
     // The mouse's screen sync ends when a keyboard identified behind its
