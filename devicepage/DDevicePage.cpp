@@ -911,8 +911,8 @@ bool DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     const int shownDevice = m_shownDeviceChanges;
     if (m_currentLink && !m_currentLink->m_isReady) {
         const QPointer<DDeviceKeyboardLink> link(m_currentLink);
-        DEventWait::until([&] { return !link || link->m_isReady || m_shownDeviceChanges != shownDevice; },
-            m_linkReadyTimeoutMs);
+        DEventWait::until(
+            [&] { return !link || link->m_isReady || m_shownDeviceChanges != shownDevice; }, m_linkReadyTimeoutMs);
     }
     if (m_shownDeviceChanges != shownDevice)
         return false;

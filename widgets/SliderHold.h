@@ -15,7 +15,6 @@ public:
     // Watches the slider for as long as the slider lives.
     explicit SliderHold(QSlider *slider);
 
-    bool isHeld() const { return m_held; }
     void drop();
 
 protected:

@@ -368,9 +368,9 @@ private slots:
         if (!mouseControl)
             page.onCurIndexChangedMainPage(1);
         ColorWheelTool *light = page.m_colorWheelTool;
-        QWidget *const controls[] = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn,
-            page.m_mouseConfigView->m_svColorArea, light->m_svColorArea, light->m_brightnessSlider->m_slider,
-            light->m_speedSlider->m_slider };
+        QWidget *const controls[]
+            = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
+                  light->m_svColorArea, light->m_brightnessSlider->m_slider, light->m_speedSlider->m_slider };
         QWidget *control = controls[held];
         QSlider *slider = qobject_cast<QSlider *>(control);
         // Points on a colour ring, or the slider's handle at each position.
