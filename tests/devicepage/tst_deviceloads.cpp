@@ -84,11 +84,13 @@ private slots:
         QVERIFY(LinkTestSupport::createProfileFile(*fixture.xml, readyFile, 1, 0));
         LinkTestSupport::setKeyItem(*fixture.xml, readyFile, 1, 4, 0, "5");
 
-        page.m_linkReadyTimeoutMs = 100;
+        // The list is built with the usual wait, which the slow keyboard's
+        // link runs out (its serial number is known by then).
         page.updateHidDeviceList(records({ ready, slow }));
         QCOMPARE(currentName(page), QString("KBD101RGB"));
         DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
         QVERIFY(slowLink && !slowLink->m_isReady);
+        QCOMPARE(QString::fromLocal8Bit(slowLink->m_profilePath), profilePathOf(slow));
 
         // The change comes while the click on the slow keyboard's row waits:
         // the click handles no event before its wait.
