@@ -898,13 +898,24 @@ void DDevicePage::setLightOnOffPicture()
     ui->pushButton_LightOnOff->setStyleSheet(QLatin1String(m_ledOpenOrClose != 0 ? kLightOff : kLightOn));
 }
 
-void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
+bool DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
     qDebug() << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- "
                 "001 connectFrom:"
              << connectFrom;
     keepLightEnginesWith(m_currentLink);
-    waitForLink(m_currentLink);
+    // Events are handled while the link gets ready: a row clicked, the device
+    // removed or another one plugged meanwhile gives the page another device,
+    // whose own load has run by the time the wait ends. Nothing of this load
+    // may then touch the page or a link.
+    const int shownDevice = m_shownDeviceChanges;
+    if (m_currentLink && !m_currentLink->m_isReady) {
+        const QPointer<DDeviceKeyboardLink> link(m_currentLink);
+        DEventWait::until(
+            [&] { return !link || link->m_isReady || m_shownDeviceChanges != shownDevice; }, m_linkReadyTimeoutMs);
+    }
+    if (m_shownDeviceChanges != shownDevice)
+        return false;
     qDebug()
         << "-------------------------------- *** DDevicePage::onInitLoadHid *** --------------------------------- 002";
 
@@ -913,7 +924,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_currentDeviceSnInfo = m_currentLink->m_hidInterface->m_strSN;
     if (m_currentDeviceSnInfo.isEmpty()) {
         m_currentInterface = nullptr;
-        return;
+        return true;
     }
     qDebug() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;
 
@@ -996,7 +1007,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         qWarning() << "Device name or serial number not usable in a path:" << strHidName << m_currentDeviceSnInfo;
         m_profileFilePath[0] = '\0';
         m_currentInterface = nullptr;
-        return;
+        return true;
     }
     QDir().mkpath(QFileInfo(filePath).path());
     copyPath(m_profileFilePath, filePath);
@@ -1128,6 +1139,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         ui->frame_StatusShow->hide();
         ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
     }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

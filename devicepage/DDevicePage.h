@@ -312,6 +312,10 @@ public:
     QMap<int, int> m_vkToHidMap;
     // Longest wait for a link to report ready, in milliseconds.
     int m_linkReadyTimeoutMs = 1500;
+    // Raised each time the page lets go of the device it shows. A load
+    // handles events while it waits for its link; when the count has moved
+    // on, another device took the page meanwhile and that newer load owns it.
+    int m_shownDeviceChanges = 0;
     // Pause between the serial-number and identity inquiries to a receiver.
     int m_dongleInquiryPauseMs = 250;
     // Pause between a custom light scheme's last packet and the light configuration.
@@ -543,7 +547,9 @@ public slots:
     // Device list, switching and loading.
     void onHomePageDeviceItemClicked(QString hidPath);
     void onDeviceItemPressed();
-    void onInitLoadHid(QString strHidName, int connectFrom);
+    // Loads the device the page was just given; false when another device
+    // took the page while the load waited for its link, and nothing was done.
+    bool onInitLoadHid(QString strHidName, int connectFrom);
 
     // Receiver and battery.
     void onSendChargingStatusAndElectricity(

@@ -411,7 +411,8 @@ void DDevicePage::openFirstDevice()
     m_currentHidInfo = info;
     m_currentLink = m_deviceLinkMap.value(first->m_hidPath, nullptr);
     m_currentInterface = m_currentLink ? m_currentLink->m_hidInterface : nullptr;
-    onInitLoadHid(first->m_hidName, 0);
+    if (!onInitLoadHid(first->m_hidName, 0))
+        return;
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;
@@ -439,7 +440,8 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     }
     createDeviceView(m_hidInfoMap.value(hidPath));
     m_oldDeviceItem = row;
-    onInitLoadHid(row->m_hidName, 1);
+    if (!onInitLoadHid(row->m_hidName, 1))
+        return;
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;
@@ -782,7 +784,8 @@ void DDevicePage::onDeviceItemPressed()
     }
     createDeviceView(m_hidInfoMap.value(path));
     m_oldDeviceItem = row;
-    onInitLoadHid(row->m_hidName, 2);
+    if (!onInitLoadHid(row->m_hidName, 2))
+        return;
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
         m_keyboardPage->m_profileIndex = m_profileIndex;

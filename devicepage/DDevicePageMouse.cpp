@@ -211,6 +211,10 @@ void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int index)
 {
+    // The polling rate is a mouse's: no other device on the page stores or
+    // gets one.
+    if (m_currentHidInfo.hidType != 1)
+        return;
     if (m_xmlInterface)
         m_xmlInterface->setFeature(profilePath(), profileKey().constData(), 0, index);
     hidReportFrame report = DSettingsReportBuilder::mousePollingRate(index);

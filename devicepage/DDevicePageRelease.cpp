@@ -18,6 +18,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
+#include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
 #include "DOnboardPage.h"
 #include "DPerformancePage.h"
@@ -25,6 +26,8 @@
 #include "DSideLightCustomEventPage.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "SVColorArea.h"
+#include "SliderToolArea.h"
 #include "keyboardPage.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -87,6 +90,7 @@ void DDevicePage::letGoOfShownDevice()
     m_performancePage->setInterface(nullptr, m_xmlInterface);
     m_performancePage->setFilePath(m_macroFilePath, "");
     m_mouseConfigView->dropDrag();
+    m_mousePerformanceView->dropDrag();
     m_mouseConfigView->setXmlPath("", m_xmlInterface);
     resetKeyFunctionButtons();
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
@@ -102,6 +106,11 @@ void DDevicePage::letGoOfShownDevice()
     // The light tab's file, scheme rows, selection and unsaved change were
     // the device's.
     m_colorWheelTool->m_profilePath.clear();
+    // A press held on its wheel or sliders ends, unsaved and unsent.
+    m_colorWheelTool->m_svColorArea->dropPress();
+    m_colorWheelTool->m_isMousePress = false;
+    m_colorWheelTool->m_brightnessSlider->dropDrag();
+    m_colorWheelTool->m_speedSlider->dropDrag();
     qDeleteAll(m_customLightItemList);
     m_customLightItemList.clear();
     m_selectedCustomLightItem = nullptr;
@@ -151,6 +160,8 @@ void DDevicePage::letGoOfShownDevice()
     m_profileIndex = 1;
     m_currentProfileIndexText.clear();
     m_currentProfileName.clear();
+    // A load still waiting for this device's link finds the page moved on.
+    ++m_shownDeviceChanges;
 }
 
 void DDevicePage::dropProfileRows()

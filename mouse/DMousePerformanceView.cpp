@@ -1,6 +1,7 @@
 #include "DMousePerformanceView.h"
 
 #include "DDataManager.h"
+#include "SliderHold.h"
 #include "ui_DMousePerformanceView.h"
 
 #include <QDebug>
@@ -22,6 +23,7 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     connect(ui->horizontalSlider_RateReturn, SIGNAL(valueChanged(int)), this, SLOT(onValueChanged(int)));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderPressed()), this, SLOT(onSliderPressed()));
     connect(ui->horizontalSlider_RateReturn, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
+    m_rateHold = new SliderHold(ui->horizontalSlider_RateReturn);
     changeAppTheme();
 }
 
@@ -30,6 +32,8 @@ DMousePerformanceView::~DMousePerformanceView() { delete ui; }
 void DMousePerformanceView::setRateIndex(int index) { ui->horizontalSlider_RateReturn->setValue(index); }
 
 int DMousePerformanceView::rateIndex() const { return ui->horizontalSlider_RateReturn->value(); }
+
+void DMousePerformanceView::dropDrag() { m_rateHold->drop(); }
 
 void DMousePerformanceView::changeAppTheme()
 {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class SliderHold;
+
 namespace Ui {
 class DMousePerformanceView;
 }
@@ -18,6 +20,10 @@ public:
     // Moves the rate slider; a change of position is announced like a user's.
     void setRateIndex(int index);
     int rateIndex() const;
+    // Ends a press on the rate slider (a handle dragged or the groove held)
+    // while the page lets go of the mouse: the slider lets go at once, without
+    // a word, and takes the moves and the release of that press for nothing.
+    void dropDrag();
     void changeAppTheme();
     void retranslate();
 
@@ -27,6 +33,9 @@ public:
 signals:
     void sigResetoreMouseCurrentProfile();
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+private:
+    SliderHold *m_rateHold = nullptr;
 
 public slots:
     void on_pushButton_MouseProfileRestore_clicked();

@@ -218,6 +218,12 @@ void DmouseConfigView::dropDrag()
         const QSignalBlocker block(slider);
         slider->setSliderDown(false);
     }
+    // The colour ring's press ends too: the level's colour as it was dragged
+    // is neither saved nor sent, and typed colours count again.
+    m_svColorArea->dropPress();
+    m_isMousePress = false;
+    if (m_currentItem)
+        m_currentItem->m_isMousePress = false;
 }
 
 void DmouseConfigView::onSetValueX(int ValueX)

@@ -35,8 +35,9 @@ public:
     // it: the row is selected and marked; nothing is saved or sent.
     void showUsingLevel(int level);
     void setEnableXYVisible(bool visible);
-    // Ends a slider drag held while the page lets go of the mouse: what the
-    // sliders do until they are pressed again changes and saves nothing.
+    // Ends a slider drag or a press on the colour ring held while the page
+    // lets go of the mouse: what they do until they are pressed again changes
+    // and saves nothing.
     void dropDrag();
     void saveDpiItem(DDpiConfigListItem *item);
     void changeAppTheme();

@@ -66,6 +66,14 @@ void SVColorArea::resetRotate()
     reportRotate();
 }
 
+void SVColorArea::dropPress()
+{
+    if (!m_pressHeld)
+        return;
+    m_pressHeld = false;
+    m_pressDropped = true;
+}
+
 void SVColorArea::reportRotate() { emit sigMoveingStatus(int(m_valueRotate), int(-360.0 * m_valueRotate / 100.0)); }
 
 double SVColorArea::ringValueAt(const QPoint &p) const
@@ -109,6 +117,8 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
     const float dy = float(pos.y() - WheelCentre.y());
     const int distance = int(std::sqrt(dx * dx + dy * dy));
 
+    m_pressHeld = true;
+    m_pressDropped = false;
     emit sigMouseIsPress(true);
     if (distance <= WheelPickRadius) {
         m_pressInWheel = true;
@@ -127,14 +137,21 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
 
 void SVColorArea::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pressInWheel)
+    if (m_pressInWheel || m_pressDropped)
         return;
     m_valueRotate = ringValueAt(event->localPos().toPoint());
     repaint();
     reportRotate();
 }
 
-void SVColorArea::mouseReleaseEvent(QMouseEvent *) { emit sigMouseIsPress(false); }
+void SVColorArea::mouseReleaseEvent(QMouseEvent *)
+{
+    const bool dropped = m_pressDropped;
+    m_pressHeld = false;
+    m_pressDropped = false;
+    if (!dropped)
+        emit sigMouseIsPress(false);
+}
 
 bool SVColorArea::screenPixel(const QPoint &globalPos, QColor &color) const
 {

@@ -18,6 +18,10 @@ public:
 
     void setThemeColor(const QColor &color);
     void resetRotate();
+    // Ends a press held while the owner lets go of what the wheel edits: the
+    // moves and the release of that press report nothing, the next press is
+    // heard again.
+    void dropPress();
 
     // Ring position of a point in widget coordinates, 0 to 100.
     double ringValueAt(const QPoint &p) const;
@@ -28,6 +32,8 @@ public:
     QColor m_knobLightColor { 250, 250, 250 };
     double m_valueRotate = 0.0;
     bool m_pressInWheel = false;
+    bool m_pressHeld = false;
+    bool m_pressDropped = false;
 
 signals:
     void svChangedSignal(int h, int s, int v);

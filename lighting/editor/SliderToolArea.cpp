@@ -1,6 +1,7 @@
 #include "SliderToolArea.h"
 
 #include "DDataManager.h"
+#include "SliderHold.h"
 
 #include <QPainter>
 #include <QSlider>
@@ -17,6 +18,7 @@ SliderToolArea::SliderToolArea(QWidget *parent)
     m_slider->setMinimum(0);
     m_slider->setPageStep(1);
     connect(m_slider, SIGNAL(valueChanged(int)), this, SIGNAL(sigValueChanged(int)));
+    m_hold = new SliderHold(m_slider);
 
     const ThemeColor theme = DDataManager::instance()->m_themeColor;
     const QStringList text = theme.DeviceColorToolSliderTextColor.split(QLatin1Char(','));
@@ -58,6 +60,8 @@ void SliderToolArea::setMaxValue(int n)
 }
 
 void SliderToolArea::setValue(int v) { m_slider->setValue(v); }
+
+void SliderToolArea::dropDrag() { m_hold->drop(); }
 
 void SliderToolArea::setTexts(const QString &title, const QString &minText, const QString &maxText)
 {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QSlider;
+class SliderHold;
 
 // A horizontal slider with a title above it and one tick per step below it,
 // used for brightness and speed levels. Its positions run from 0 to the
@@ -18,6 +19,9 @@ public:
         int r, int g, int b, const QString &topColor, const QString &bottomColor, const QString &fontFamily);
     void setMaxValue(int n);
     void setValue(int v);
+    // Ends a press held on the slider: it lets go at once, without a word,
+    // and takes the moves and the release of that press for nothing.
+    void dropDrag();
     void setTexts(const QString &title, const QString &minText, const QString &maxText);
 
     QSlider *m_slider = nullptr;
@@ -31,6 +35,7 @@ public:
     QString m_fontFamily { QStringLiteral("Microsoft YaHei") };
     int m_stepWidth = 0;
     int m_fixedWidth = 0;
+    SliderHold *m_hold = nullptr;
 
 signals:
     void sigValueChanged(int value);

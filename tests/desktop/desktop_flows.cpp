@@ -591,6 +591,55 @@ private slots:
         QCOMPARE(writtenCount(keyboard, QStringLiteral("41")), dpiReports);
         QCOMPARE(filesText(folder, QStringLiteral("tavrinProFile.xml")), profile);
     }
+
+    // The mouse's polling-rate handle held down with the real pointer while
+    // a keyboard arrives and the page moves to it: dragging on and letting
+    // go sends the keyboard no polling rate and changes neither the
+    // keyboard's file (where the first feature is a keyboard setting) nor the
+    // mouse's.
+    void pollingDragHeldAcrossAHotPlug()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_MousePerformance")));
+        const auto slider = [&] { return m_session->ask(QStringLiteral("widget horizontalSlider_RateReturn")); };
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 15000);
+        const QJsonObject start = slider();
+        const QPoint handle(start.value("handleX").toInt(), start.value("handleY").toInt());
+        // One rate step and a little more, towards the side with room.
+        const int step = start.value("w").toInt() / 3 + 10;
+        const QPoint away = handle + QPoint(start.value("value").toInt() >= 2 ? -step : step, 0);
+
+        QVERIFY(DesktopSession::press(handle));
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 15000);
+        QVERIFY(DesktopSession::glide(handle, away, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
+
+        QVERIFY(m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") }));
+        const int usageA = 0x04;
+        QVERIFY(!m_session->key(usageA, 30000).isEmpty());
+        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        QVERIFY(keyboard > 0);
+        const QString mouseFolder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        const QString keyboardFolder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
+        const QByteArray mouseProfile = filesText(mouseFolder, QStringLiteral("tavrinProFile.xml"));
+        const QByteArray keyboardProfile = filesText(keyboardFolder, QStringLiteral("tavrinProFile.xml"));
+        QVERIFY(!mouseProfile.isEmpty());
+        QVERIFY(!keyboardProfile.isEmpty());
+        const int rateReports = writtenCount(keyboard, QStringLiteral("46"));
+
+        QVERIFY(DesktopSession::glide(away, handle, 6));
+        QVERIFY(DesktopSession::glide(handle, away, 6));
+        QVERIFY(DesktopSession::release());
+        // Input is handled in order: once a key of the keyboard shows the
+        // pointer's hover, the moves and the release before it have been.
+        const QRect keyA = m_session->key(usageA);
+        QVERIFY(DesktopSession::moveTo(keyA.center()));
+        QTRY_VERIFY_WITH_TIMEOUT(outlinedKeys().contains(usageA), 15000);
+        QCOMPARE(writtenCount(keyboard, QStringLiteral("46")), rateReports);
+        QCOMPARE(filesText(keyboardFolder, QStringLiteral("tavrinProFile.xml")), keyboardProfile);
+        QCOMPARE(filesText(mouseFolder, QStringLiteral("tavrinProFile.xml")), mouseProfile);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopFlows)

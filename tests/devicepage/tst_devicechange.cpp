@@ -4,6 +4,7 @@
 // the new device a report it did not ask for.
 #include "ArrowWidget.h"
 #include "BatteryItem.h"
+#include "ColorWheelTool.h"
 #include "DChangProfilePage.h"
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
@@ -19,6 +20,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DMouseKeyPage.h"
+#include "DMousePerformanceView.h"
 #include "DMultimediaPage.h"
 #include "DPerformancePage.h"
 #include "DResetDefaultPage.h"
@@ -26,11 +28,14 @@
 #include "DevicePageTestSupport.h"
 #include "DmouseConfigView.h"
 #include "MainHidInterFace.h"
+#include "SVColorArea.h"
+#include "SliderToolArea.h"
 #include "hidsim.h"
 #include "mouseLightDealMain.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
+#include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
 
@@ -38,11 +43,16 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
 
 namespace {
+
+// Press-drag controls of the page.
+enum HeldControl { PollingSlider, DpiRing, LightWheel, LightBrightness, LightSpeed };
 
 enum Change {
     RowClicked,
@@ -97,6 +107,34 @@ QStringList boundFiles(DDevicePage &page)
 
 // The notice after a stale action: none, or a failure.
 bool noticeIsNoSuccess(const QString &notice) { return notice == "-" || notice.contains("failed"); }
+
+// The centre of a slider's handle at a position, where a press takes the handle.
+QPoint handleCentre(QSlider *slider, int position)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+}
+
+// A press, move or release of the left button, as the window system sends it.
+void mouseEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 } // namespace
 
@@ -296,6 +334,103 @@ private slots:
         QVERIFY(flushed(page.m_currentLink, keyboard));
         QVERIFY(hidsim::written(keyboard, 0x41).empty());
         QCOMPARE(userFiles(), files);
+    }
+
+    // A press-drag control held down while the page moves to another device
+    // (a device of the other kind arriving, or the shown device removed with
+    // another of its kind connected): the moves and the release store and
+    // send nothing; the next press works on the device shown.
+    void controlHeldAcrossAChange_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("shownRemoved");
+        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false;
+        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true;
+        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false;
+        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true;
+        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true;
+        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true;
+        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true;
+    }
+    void controlHeldAcrossAChange()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, shownRemoved);
+        const bool mouseControl = held == PollingSlider || held == DpiRing;
+        hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
+        secondSpec.serial = "0C45A21C000000000000000000000002";
+        const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
+        const int other = shownRemoved ? hidsim::plug(secondSpec) : 0;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records(shownRemoved ? QList<int> { first, other } : QList<int> { first }));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(first)));
+        if (!mouseControl)
+            page.onCurIndexChangedMainPage(1);
+        ColorWheelTool *light = page.m_colorWheelTool;
+        QWidget *const controls[]
+            = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
+                  light->m_svColorArea, light->m_brightnessSlider->m_slider, light->m_speedSlider->m_slider };
+        QWidget *control = controls[held];
+        QSlider *slider = qobject_cast<QSlider *>(control);
+        // Points on a colour ring, or the slider's handle at each position.
+        const auto at = [&](int step) {
+            static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
+            return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
+        };
+        const auto current = [&] { return slider ? slider->value() : 0; };
+
+        mouseEvent(control, QEvent::MouseButtonPress, at(current()), Qt::LeftButton);
+        mouseEvent(control, QEvent::MouseMove, at(current() + 1), Qt::NoButton);
+        int next = other;
+        if (shownRemoved) {
+            hidsim::unplug(first);
+            page.updateHidDeviceList(records({ other }));
+            page.hidDeviceConnectChanged(false, "hidPath");
+        } else {
+            next = hidsim::plug(hidsim::model("KBD101RGB"));
+            page.updateHidDeviceList(records({ first, next }));
+            page.hidDeviceConnectChanged(true, "hidPath");
+        }
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        QVERIFY(flushed(page.m_currentLink, next));
+        hidsim::clearWritten(next);
+        const QMap<QString, QByteArray> files = userFiles();
+
+        for (int step = 2; step < 6; ++step)
+            mouseEvent(control, QEvent::MouseMove, at(step), Qt::NoButton);
+        mouseEvent(control, QEvent::MouseButtonRelease, at(5), Qt::LeftButton);
+        QVERIFY(flushed(page.m_currentLink, next));
+        const QMap<QString, QByteArray> now = userFiles();
+        QCOMPARE(now.keys(), files.keys());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+        for (uint8_t command : kSettingCommands + QList<uint8_t> { 0x46 })
+            QVERIFY2(hidsim::written(next, command).empty(), qPrintable(QString("command %1").arg(command, 0, 16)));
+
+        // The next press works again, on the device the page shows.
+        if (!shownRemoved) {
+            page.onHomePageDeviceItemClicked(pathOf(first));
+            next = first;
+        }
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        if (!mouseControl)
+            page.onCurIndexChangedMainPage(1);
+        QVERIFY(flushed(page.m_currentLink, next));
+        hidsim::clearWritten(next);
+        const QByteArray before = userFiles().value(profilePathOf(next));
+        const int target = slider ? current() + 2 : 3;
+        mouseEvent(control, QEvent::MouseButtonPress, at(slider ? current() : 2), Qt::LeftButton);
+        mouseEvent(control, QEvent::MouseMove, at(target), Qt::NoButton);
+        mouseEvent(control, QEvent::MouseButtonRelease, at(target), Qt::LeftButton);
+        QVERIFY(flushed(page.m_currentLink, next));
+        QVERIFY(userFiles().value(profilePathOf(next)) != before);
+        if (held == PollingSlider) {
+            QVERIFY(!hidsim::written(next, 0x46).empty());
+            QCOMPARE(fixture.xml->getFeature(profilePathOf(next).toStdString(), "1", 0), target % 4);
+        } else if (held == DpiRing) {
+            QVERIFY(!hidsim::written(next, 0x41).empty());
+        }
     }
 
     // The mouse's screen sync ends when a keyboard identified behind its
