@@ -402,6 +402,11 @@ public:
     void importDefaultCustomLightKeys(int profileIndex, int schemeIndex);
     void funCustomLightItemChanged(int usingCustomIndex);
     void showCustomSchemeAndSend(QString schemeIndex, int slot, bool cleared);
+    // The keys and the preview show the dark frame of the slot the shown
+    // scheme gave up, while the keys keep the scheme's colours; it lasts
+    // until a scheme is painted on the keys again.
+    void showReleasedSlotDark();
+    bool m_releasedSlotShownDark = false;
     // Saves, in one save, the scheme of row in the given slot (-1: none), the
     // scheme released giving up its slot (when there is one) and the panel's
     // setting; shows the failure when the file did not take them.

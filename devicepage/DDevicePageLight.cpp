@@ -846,8 +846,10 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     if (m_hidDeviceType != 3 || m_currentHidInfo.hidType != 0 || !m_isLightTabOpen)
         return;
     // The keyboard answers each setting sent to it, a custom scheme's too: the
-    // scheme shown stays the one shown when the list is read again.
+    // scheme shown stays the one shown when the list is read again, and so
+    // does the dark frame of the slot it gave up.
     const QString shownScheme = m_selectedCustomLightItem ? m_selectedCustomLightItem->m_customIndex : QString();
+    const bool shownDark = m_releasedSlotShownDark;
     const bool sideModes = m_currentLink && !m_currentLink->m_sideLightTypeList.isEmpty();
     if (sideModes) {
         ui->pushButton_SideLed->setChecked(hidType != 0);
@@ -856,15 +858,18 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
     } else {
         onCurIndexChanged_LedSelect(0);
     }
-    if (shownScheme.isEmpty() || m_keyboardLightModeId != kCustomButton || !m_selectedCustomLightItem
-        || m_selectedCustomLightItem->m_customIndex == shownScheme)
+    if (shownScheme.isEmpty() || m_keyboardLightModeId != kCustomButton || !m_selectedCustomLightItem)
         return;
-    for (DCustomLightListItem *row : qAsConst(m_customLightItemList)) {
-        if (row->m_customIndex == shownScheme) {
-            showCustomLightRow(row);
-            break;
+    if (m_selectedCustomLightItem->m_customIndex != shownScheme) {
+        for (DCustomLightListItem *row : qAsConst(m_customLightItemList)) {
+            if (row->m_customIndex == shownScheme) {
+                showCustomLightRow(row);
+                break;
+            }
         }
     }
+    if (shownDark && m_selectedCustomLightItem->m_customIndex == shownScheme)
+        showReleasedSlotDark();
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
@@ -900,6 +905,7 @@ void DDevicePage::importDefaultCustomLightKeys(int profileIndex, int schemeIndex
 
 void DDevicePage::paintCustomScheme(const QString &schemeIndex, int alpha, bool bySlot)
 {
+    m_releasedSlotShownDark = false;
     if (!m_keyboardPage)
         return;
     for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
@@ -1176,15 +1182,20 @@ void DDevicePage::showCustomSchemeAndSend(QString schemeIndex, int slot, bool cl
     // show and no scheme takes.
     paintCustomScheme(schemeIndex, 128, false);
     loadEngineFromKeyView();
-    if (cleared) {
-        m_lightDealMain->loadCustomColorsFromKeys(true);
-        if (m_keyboardPage) {
-            for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
-                if (key)
-                    key->setCustomLightColor(QColor(0, 0, 0, 128));
-        }
-    }
+    if (cleared)
+        showReleasedSlotDark();
     sendCustomLightData(slot, cleared);
+}
+
+void DDevicePage::showReleasedSlotDark()
+{
+    m_lightDealMain->loadCustomColorsFromKeys(true);
+    if (m_keyboardPage) {
+        for (keyboardButCustom *key : m_keyboardPage->m_keyGrid)
+            if (key)
+                key->setCustomLightColor(QColor(0, 0, 0, 128));
+    }
+    m_releasedSlotShownDark = true;
 }
 
 void DDevicePage::sendCustomLightData(int slot, bool dark)

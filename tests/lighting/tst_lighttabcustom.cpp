@@ -158,13 +158,20 @@ class tst_LightTabCustom : public QObject
         page.m_colorWheelTool->on_pushButton_OK_clicked();
         if (!flushed(page.m_currentLink, m_id) || lastNotice(page) != "Set light effect successfully")
             return false;
-        const auto customAnswered = [&] {
+        return customAnswered(page, answered);
+    }
+
+    // On a wireless keyboard, waits for its answer to a custom setting after
+    // the first `answered` answers, which the page has taken once it is here.
+    bool customAnswered(DDevicePage &page, int answered)
+    {
+        const auto custom = [&] {
             for (int i = answered; i < m_answers->count(); ++i)
                 if (m_answers->at(i).value(0).toInt() == 0 && m_answers->at(i).value(1).toInt() == 10)
                     return true;
             return false;
         };
-        return page.m_hidDeviceType != 3 || QTest::qWaitFor(customAnswered, 5000);
+        return page.m_hidDeviceType != 3 || QTest::qWaitFor(custom, 5000);
     }
 
     // Selects the key and picks a colour on the panel, as a click and the
@@ -749,17 +756,22 @@ private slots:
 
     // A "Using" box cleared: the keyboard's slot, the keys and the preview
     // show dark while the keys keep the scheme's stored colours, which the
-    // next tick of the box sends to the slot again.
+    // next tick of the box sends to the slot again. A wireless keyboard
+    // answers each setting, and the page reads the scheme list again.
     void clearedBoxShowsTheSlotDark_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("previewRuns");
-        QTest::newRow("preview running") << true;
-        QTest::newRow("preview paced by hand") << false;
+        QTest::newRow("preview running") << "KBD101RGB" << true;
+        QTest::newRow("preview paced by hand") << "KBD101RGB" << false;
+        QTest::newRow("wireless keyboard answers, preview running") << "KBD104BTRGB" << true;
+        QTest::newRow("wireless keyboard answers, preview paced by hand") << "KBD104BTRGB" << false;
     }
     void clearedBoxShowsTheSlotDark()
     {
+        QFETCH(QString, model);
         QFETCH(bool, previewRuns);
-        DDevicePage &page = openCustom("KBD101RGB", previewRuns ? Pacing::Own : Pacing::Manual);
+        DDevicePage &page = openCustom(model, previewRuns ? Pacing::Own : Pacing::Manual);
         QVERIFY(m_id);
         xmlInterface &xml = *m_fixture->xml;
         keyboardButCustom *w = keyByUsage(page, 26);
@@ -768,10 +780,16 @@ private slots:
         DCustomLightListItem *wasd = rowOf(page, "1");
         QCOMPARE(wasd->m_usingFlagIndex, 1);
         hidsim::clearWritten(m_id);
+        int answered = m_answers->count();
         wasd->ui->checkBox->click();
         QVERIFY(!wasd->ui->checkBox->isChecked());
         checkCustomSend(m_id, 1);
+        QVERIFY(customAnswered(page, answered));
         QCOMPARE(slotColour(1, w), QColor(0, 0, 0));
+        // The answer has rebuilt the list: the scheme is still the one shown.
+        wasd = rowOf(page, "1");
+        QCOMPARE(page.m_selectedCustomLightItem, wasd);
+        QVERIFY(!wasd->ui->checkBox->isChecked());
         if (previewRuns)
             QVERIFY(previewTicks(page));
         QVERIFY2(
@@ -780,15 +798,18 @@ private slots:
         QCOMPARE(storedSchemes(xml, m_path), before);
 
         hidsim::clearWritten(m_id);
+        answered = m_answers->count();
         wasd->ui->checkBox->click();
         QVERIFY(wasd->ui->checkBox->isChecked());
         checkCustomSend(m_id, 1);
+        QVERIFY(customAnswered(page, answered));
         QCOMPARE(slotColour(1, w), QColor(255, 0, 0));
         QCOMPARE(slotColour(1, keyByUsage(page, 20)), QColor(0, 0, 0));
+        QVERIFY(sameRgb(w->schemeColor(), QColor(255, 0, 0)));
         if (previewRuns)
             QVERIFY(previewDims(w));
         else
-            QCOMPARE(w->customLightColor(), QColor(255, 0, 0, 128));
+            QCOMPARE(w->customLightColor(), w->schemeColor());
         QCOMPARE(storedSchemes(xml, m_path), before);
     }
 
