@@ -323,6 +323,9 @@ private slots:
                 page.onHomePageDeviceItemClicked(pathOf(other));
                 break;
             case ShownUnplugged:
+                // It goes once it took the report: a device pulled before
+                // would leave the switch failed, as it should.
+                QTRY_VERIFY(!hidsim::written(started, 0x07).empty());
                 hidsim::unplug(started);
                 page.updateHidDeviceList(records({ other }));
                 page.hidDeviceConnectChanged(false, "hidPath");
