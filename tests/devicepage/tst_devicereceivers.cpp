@@ -299,14 +299,16 @@ private slots:
         // The page shows the late keyboard first, or when its answer comes.
         const bool shownFirst = place == "shown" || place == "moved";
         const bool shownAtAnswer = place == "shown" || place == "clicked";
-        // The other keyboard: shown from the start, or the one the page moves to.
-        int other = shownFirst ? 0 : hidsim::plug(hidsim::model("KBD101RGB"));
+        // The page opens the first device of its list, listed by path.
         hidsim::DeviceSpec lateSpec = hidsim::model("KBD100RGB");
+        lateSpec.configPath = shownFirst ? "/dev/hidraw-1" : "/dev/hidraw-2";
         // Its 0x15 answer is held back until the test sends it.
         lateSpec.handlers[0x15] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        // The other keyboard: shown from the start, or the one the page moves to.
+        hidsim::DeviceSpec otherSpec = hidsim::model("KBD101RGB");
+        otherSpec.configPath = shownFirst ? "/dev/hidraw-2" : "/dev/hidraw-1";
+        const int other = place == "shown" ? 0 : hidsim::plug(otherSpec);
         const int late = place == "plugged" ? 0 : hidsim::plug(lateSpec);
-        if (place == "moved")
-            other = hidsim::plug(hidsim::model("KBD101RGB"));
         const QString file = DDataManager::instance()->m_userConfigPath + "/KBD100RGB/"
             + QString::fromStdString(lateSpec.serial) + "/tavrinProFile.xml";
         {
