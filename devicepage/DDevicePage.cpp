@@ -923,7 +923,9 @@ bool DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     if (m_currentLink && m_currentLink->m_hidInterface && !m_currentLink->m_hidInterface->m_strSN.isEmpty())
         m_currentDeviceSnInfo = m_currentLink->m_hidInterface->m_strSN;
     if (m_currentDeviceSnInfo.isEmpty()) {
+        // Finished by finishLoadWithSerialNumber when the number comes.
         m_currentInterface = nullptr;
+        m_loadWantsSerialNumber = m_shownDeviceChanges;
         return true;
     }
     qDebug() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:" << m_currentDeviceSnInfo;

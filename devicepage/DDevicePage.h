@@ -108,6 +108,9 @@ public:
     // the file from giveLinkItsProfile.
     DDeviceKeyboardLink *createDeviceLink(hidStructInfo info);
     void giveLinkItsProfile(DDeviceKeyboardLink *link, const hidStructInfo &info);
+    // The shown device's load that stopped for want of its serial number
+    // runs once the number is known, as a click on its row would.
+    void finishLoadWithSerialNumber(DDeviceKeyboardLink *link);
     void clearDeviceList();
     void createDeviceView(hidStructInfo info);
 
@@ -316,6 +319,9 @@ public:
     // handles events while it waits for its link; when the count has moved
     // on, another device took the page meanwhile and that newer load owns it.
     int m_shownDeviceChanges = 0;
+    // The count above when the load of the device shown stopped because its
+    // serial number was not known yet (it names the profile file); -1 none.
+    int m_loadWantsSerialNumber = -1;
     // Pause between the serial-number and identity inquiries to a receiver.
     int m_dongleInquiryPauseMs = 250;
     // Pause between a custom light scheme's last packet and the light configuration.
@@ -555,6 +561,9 @@ public slots:
     // Loads the device the page was just given; false when another device
     // took the page while the load waited for its link, and nothing was done.
     bool onInitLoadHid(QString strHidName, int connectFrom);
+    // The load of a row's device once its view is built, and what a click on
+    // the row shows with it.
+    void loadRowDevice(DDeviceListItem *row, int connectFrom);
 
     // Receiver and battery.
     void onSendChargingStatusAndElectricity(

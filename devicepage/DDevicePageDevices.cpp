@@ -336,12 +336,15 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         connect(link, &DDeviceKeyboardLink::sigLightModeListsReceived, this,
             [this, link] { onLightModeListsReceived(link); });
         // A serial number that comes after the wait below brings the link its
-        // own file then: the file's name needs it.
+        // own file then, and the page its load of the device: the file's name
+        // needs it.
         connect(link, &DDeviceKeyboardLink::sigSerialNumberKnown, this, [this, link] {
             const QString linkPath = m_deviceLinkMap.key(link);
             const hidStructInfo info = m_hidInfoMap.value(linkPath);
-            if (!linkPath.isEmpty() && nameOf(info) != QLatin1String(kDongleWait))
+            if (!linkPath.isEmpty() && nameOf(info) != QLatin1String(kDongleWait)) {
                 giveLinkItsProfile(link, info);
+                finishLoadWithSerialNumber(link);
+            }
         });
         m_deviceLinkMap.insert(path, link);
         m_createdLinks.append(link);
@@ -440,7 +443,13 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     }
     createDeviceView(m_hidInfoMap.value(hidPath));
     m_oldDeviceItem = row;
-    if (!onInitLoadHid(row->m_hidName, 1))
+    loadRowDevice(row, 1);
+}
+
+void DDevicePage::loadRowDevice(DDeviceListItem *row, int connectFrom)
+{
+    const QString path = row->m_hidPath;
+    if (!onInitLoadHid(row->m_hidName, connectFrom))
         return;
     if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
         m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
@@ -449,10 +458,35 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     }
     on_pushButton_CloseKeyCustom_clicked();
     ui->pushButton_Custom->setChecked(true);
-    if (m_deviceItemMap.value(hidPath, nullptr) == row) {
+    if (m_deviceItemMap.value(path, nullptr) == row) {
         ui->label_ProductName->setText(row->m_productText);
         ui->label_DeviceName->setText(row->m_displayName);
     }
+}
+
+void DDevicePage::finishLoadWithSerialNumber(DDeviceKeyboardLink *link)
+{
+    if (!link || link != m_currentLink || m_loadWantsSerialNumber != m_shownDeviceChanges)
+        return;
+    // Run from the event loop, as a click on the row would be; by then the
+    // page may have moved to another device, or loaded this one anew.
+    const int shownDevice = m_shownDeviceChanges;
+    const QPointer<DDeviceKeyboardLink> waiting(link);
+    QMetaObject::invokeMethod(
+        this,
+        [this, waiting, shownDevice] {
+            DDeviceListItem *row = m_oldDeviceItem;
+            if (!waiting || waiting != m_currentLink || m_shownDeviceChanges != shownDevice
+                || m_loadWantsSerialNumber != shownDevice || !row
+                || m_deviceLinkMap.value(row->m_hidPath, nullptr) != waiting)
+                return;
+            m_loadWantsSerialNumber = -1;
+            const KeyListHold keyListHold(m_customEventListPage);
+            // The stopped load let go of the device's interface.
+            m_currentInterface = waiting->m_hidInterface;
+            loadRowDevice(row, 3);
+        },
+        Qt::QueuedConnection);
 }
 
 void DDevicePage::removeRow(const QString &path)
@@ -784,19 +818,7 @@ void DDevicePage::onDeviceItemPressed()
     }
     createDeviceView(m_hidInfoMap.value(path));
     m_oldDeviceItem = row;
-    if (!onInitLoadHid(row->m_hidName, 2))
-        return;
-    if (m_currentHidInfo.hidType == 0 && m_keyboardPage) {
-        m_keyboardPage->setFilePath(m_profileFilePath, m_macroFilePath, m_xmlInterface);
-        m_keyboardPage->m_profileIndex = m_profileIndex;
-        m_keyboardPage->m_keyNameMap = m_hidKeyNameMap;
-    }
-    on_pushButton_CloseKeyCustom_clicked();
-    ui->pushButton_Custom->setChecked(true);
-    if (m_deviceItemMap.value(path, nullptr) == row) {
-        ui->label_ProductName->setText(row->m_productText);
-        ui->label_DeviceName->setText(row->m_displayName);
-    }
+    loadRowDevice(row, 2);
 }
 
 // ---------------------------------------------------------------------------

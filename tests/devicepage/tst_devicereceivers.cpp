@@ -5,6 +5,7 @@
 // named is copied for the keyboard, never taken from another receiver; and a
 // device whose serial number comes after the page's wait gets its profile
 // file when it comes.
+#include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -14,11 +15,14 @@
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "hidsim.h"
+#include "profileListItem.h"
+#include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -89,6 +93,17 @@ hidsim::DeviceSpec receiverSpec(const QString &serial, bool keyboardOn)
 QString linkFile(const DDeviceKeyboardLink *link)
 {
     return link ? QString::fromLocal8Bit(link->m_profilePath) : QString();
+}
+
+// The profiles the page lists once its profile list is opened.
+QStringList listedProfiles(DDevicePage &page)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.ui->label_currentProfileName, &press);
+    QStringList indexes;
+    for (const profileListItem *row : qAsConst(page.m_profileItemList))
+        indexes << row->m_strProfileIndex;
+    return indexes;
 }
 
 } // namespace
@@ -263,31 +278,45 @@ private slots:
     }
 
     // A keyboard whose serial number answer comes only after the page has
-    // stopped waiting for it plays the remap of its own file (A to B) once
-    // the answer comes, without a click on its row; the page stays on the
-    // device it shows.
+    // stopped waiting for it plays the remap of its own file (A to B, on its
+    // current profile 2) once the answer comes, without a click on its row.
+    // When the page shows it, the page then loads it as a click would: its
+    // file, profile name and profiles are on the page, and a remap made on
+    // the page goes into its file. A page that shows another device stays
+    // as it is.
     void lateSerialNumberBringsTheProfile_data()
     {
         QTest::addColumn<QString>("place");
         QTest::newRow("the device shown") << "shown";
+        QTest::newRow("the device shown by a click on its row") << "clicked";
+        QTest::newRow("the device shown, then another one before the answer") << "moved";
         QTest::newRow("a device in the background") << "background";
         QTest::newRow("a device plugged in the background") << "plugged";
     }
     void lateSerialNumberBringsTheProfile()
     {
         QFETCH(QString, place);
-        const int shown = place == "shown" ? 0 : hidsim::plug(hidsim::model("KBD101RGB"));
+        // The page shows the late keyboard first, or when its answer comes.
+        const bool shownFirst = place == "shown" || place == "moved";
+        const bool shownAtAnswer = place == "shown" || place == "clicked";
+        // The page opens the first device of its list, listed by path.
         hidsim::DeviceSpec lateSpec = hidsim::model("KBD100RGB");
+        lateSpec.configPath = shownFirst ? "/dev/hidraw-1" : "/dev/hidraw-2";
         // Its 0x15 answer is held back until the test sends it.
         lateSpec.handlers[0x15] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        // The other keyboard: shown from the start, or the one the page moves to.
+        hidsim::DeviceSpec otherSpec = hidsim::model("KBD101RGB");
+        otherSpec.configPath = shownFirst ? "/dev/hidraw-2" : "/dev/hidraw-1";
+        const int other = place == "shown" ? 0 : hidsim::plug(otherSpec);
         const int late = place == "plugged" ? 0 : hidsim::plug(lateSpec);
         const QString file = DDataManager::instance()->m_userConfigPath + "/KBD100RGB/"
             + QString::fromStdString(lateSpec.serial) + "/tavrinProFile.xml";
         {
             xmlInterface xml;
             QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-            QVERIFY(LinkTestSupport::createProfileFile(xml, file, 1, 0));
-            LinkTestSupport::setKeyItem(xml, file, 1, 4, 0, "5");
+            QVERIFY(LinkTestSupport::createProfileFile(xml, file, 2, 0));
+            LinkTestSupport::setKeyItem(xml, file, 2, 4, 0, "5");
+            QVERIFY(xml.setProfileIndex(file.toStdString(), 2));
         }
 
         Enumeration enumeration;
@@ -305,8 +334,25 @@ private slots:
         QVERIFY(link);
         QVERIFY(link->m_strSN.isEmpty());
         QVERIFY(linkFile(link).isEmpty());
+        QCOMPARE(page.m_currentLink == link, shownFirst);
+        // Without its serial number the page has no file for it.
+        QCOMPARE(QByteArray(page.m_profileFilePath).isEmpty(), shownFirst);
+        QList<profileListItem *> otherRows;
+        if (place == "clicked") {
+            emit page.m_deviceItemMap.value(pathOf(lateId))->sigDeviceItemPressed();
+            QCOMPARE(page.m_currentLink, link);
+            QVERIFY(QByteArray(page.m_profileFilePath).isEmpty());
+        }
+        if (place == "moved") {
+            emit page.m_deviceItemMap.value(pathOf(other))->sigDeviceItemPressed();
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
+            QCOMPARE(listedProfiles(page), QStringList { "1" });
+            otherRows = page.m_profileItemList;
+        }
         DDeviceKeyboardLink *current = page.m_currentLink;
-        QCOMPARE(current == link, place == "shown");
+        MainHidInterFace *currentInterface = page.m_currentInterface;
+        const QString currentFile = QString::fromLocal8Bit(page.m_profileFilePath);
+        const int shownDeviceChanges = page.m_shownDeviceChanges;
 
         const std::string serial = lateSpec.serial;
         hidsim::injectBytes(lateId, LinkTestSupport::report(0x15, { serial.begin(), serial.end() }));
@@ -316,8 +362,30 @@ private slots:
         QCOMPARE(keyAComesOutAs(lateId), KeyB);
         QCOMPARE(page.m_currentLink, current);
         QCOMPARE(LinkTestSupport::writtenCount(lateId, 0x16), 0);
-        if (shown)
-            QCOMPARE(keyAComesOutAs(shown), KeyA);
+        if (other)
+            QCOMPARE(keyAComesOutAs(other), KeyA);
+
+        if (!shownAtAnswer) {
+            QCOMPARE(page.m_currentInterface, currentInterface);
+            QCOMPARE(QString::fromLocal8Bit(page.m_profileFilePath), currentFile);
+            QCOMPARE(page.m_shownDeviceChanges, shownDeviceChanges);
+            QCOMPARE(page.m_profileItemList, otherRows);
+            QCOMPARE(page.ui->frame_Custom->isHidden(), otherRows.isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), file, 5000);
+        QCOMPARE(page.m_currentInterface, link->m_hidInterface);
+        QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 2"));
+        // D remapped to C on the page.
+        page.onKeyboardClicked(7, "D");
+        page.onCurIndexChanged_Key(2);
+        page.m_changeKeyPage->setCapturedKey(6);
+        page.m_changeKeyPage->on_pushButton_OK_clicked();
+        customKeyInfo remap {};
+        QVERIFY(fixture.xml->readKeyItem(file.toStdString(), "2", "7", remap));
+        QCOMPARE(QByteArray(remap.Value), QByteArray("6"));
+        QCOMPARE(listedProfiles(page), QStringList({ "1", "2" }));
+        QCOMPARE(keyAComesOutAs(lateId), KeyB);
     }
 };
 
