@@ -316,6 +316,10 @@ public:
     // handles events while it waits for its link; when the count has moved
     // on, another device took the page meanwhile and that newer load owns it.
     int m_shownDeviceChanges = 0;
+    // Raised by each device list the page is given. Building the list waits
+    // for each device's link; when the count has moved on, a newer list was
+    // handled meanwhile and has made the rows and links of its own devices.
+    int m_deviceListChanges = 0;
     // Pause between the serial-number and identity inquiries to a receiver.
     int m_dongleInquiryPauseMs = 250;
     // Pause between a custom light scheme's last packet and the light configuration.

@@ -3,6 +3,8 @@
 // another one plugged gives the page another device. The page then holds that
 // device alone: the page, its link and the header are that device's, no file
 // is made from two devices, and every keyboard still plays its own remaps.
+// Building the device list waits for each device's link in the same way: a
+// newer list or a click handled then is what the page is left with.
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -24,10 +26,26 @@ using namespace DevicePageTestSupport;
 namespace {
 
 enum Change { RowClicked, WaitingDeviceRemoved, MouseArrives };
+enum ListChange { DeviceUnplugged, DevicePlugged, FirstRowClicked, WaitingRowClicked };
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
 QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
+
+QStringList pathsOf(const QList<hidStructInfo> &list)
+{
+    QStringList paths;
+    for (const hidStructInfo &info : list)
+        paths.append(QString::fromUtf8(info.hidPath));
+    paths.sort();
+    return paths;
+}
+
+QStringList sorted(QStringList paths)
+{
+    paths.sort();
+    return paths;
+}
 
 // Every profile file and every device folder (<model>/<serial>) below the
 // user configuration.
@@ -149,6 +167,109 @@ private slots:
             QByteArray::fromHex("0000050000000000"));
         hidsim::injectBytes(ready, LinkTestSupport::keyReport(0, {}));
         QVERIFY(LinkTestSupport::waitWritten(ready, 0x04, 2));
+    }
+
+    // While the device list is built, each device's link is waited for, and
+    // events are handled meanwhile: a newer list (a device plugged or
+    // unplugged) or a row clicked. The page then has one row and one link
+    // for each connected device and none for a gone one, publishes the
+    // connected devices, and its shown row, link and header are one device.
+    void changeDuringTheListBuildsWait_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("a device unplugged") << int(DeviceUnplugged);
+        QTest::newRow("a device plugged") << int(DevicePlugged);
+        QTest::newRow("the first device's row clicked") << int(FirstRowClicked);
+        QTest::newRow("the waiting device's row clicked") << int(WaitingRowClicked);
+    }
+    void changeDuringTheListBuildsWait()
+    {
+        QFETCH(int, change);
+        // A keyboard that never answers its light-mode inquiry: the build
+        // waits for its link until the wait runs out.
+        const int slow = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults silent;
+        silent.replyDelayMs[0x0A] = -1;
+        hidsim::setFaults(slow, silent);
+        const int other = change == DevicePlugged ? 0 : hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+
+        QList<int> built { slow };
+        if (change == DeviceUnplugged)
+            built.append(other);
+        else if (change != DevicePlugged)
+            built.prepend(other);
+        int plugged = 0;
+        bool changedInTheWait = false;
+        // Each pass of the event loop looks whether the build waits for the
+        // slow keyboard's link yet.
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, &page, [&] {
+            DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
+            if (!slowLink || slowLink->m_isReady)
+                return;
+            poll.stop();
+            changedInTheWait = true;
+            if (change == DeviceUnplugged) {
+                hidsim::unplug(other);
+                page.updateHidDeviceList(records({ slow }));
+            } else if (change == DevicePlugged) {
+                plugged = hidsim::plug(hidsim::model("KBD101RGB"));
+                page.updateHidDeviceList(records({ slow, plugged }));
+                page.hidDeviceConnectChanged(true, "hidPath");
+            } else {
+                emit page.m_deviceItemMap.value(pathOf(change == FirstRowClicked ? other : slow))
+                    ->sigDeviceItemPressed();
+            }
+        });
+        poll.start();
+        page.updateHidDeviceList(records(built));
+        QVERIFY(changedInTheWait);
+
+        QList<int> connected { slow };
+        if (change == DevicePlugged)
+            connected.append(plugged);
+        else if (change != DeviceUnplugged)
+            connected.append(other);
+        QStringList paths;
+        for (int device : connected)
+            paths.append(pathOf(device));
+        paths.sort();
+
+        // One row and one link for each connected device.
+        QCOMPARE(sorted(page.m_deviceItemMap.keys()), paths);
+        QCOMPARE(page.m_deviceItemList.size(), connected.size());
+        QCOMPARE(page.ui->horizontalLayout_24->count() - 1, connected.size());
+        for (DDeviceListItem *row : qAsConst(page.m_deviceItemList))
+            QCOMPARE(page.m_deviceItemMap.value(row->m_hidPath), row);
+        QCOMPARE(sorted(page.m_deviceLinkMap.keys()), paths);
+        QCOMPARE(sorted(page.m_currentHidPaths), paths);
+        QCOMPARE(sorted(page.m_knownHidPaths), paths);
+        QVERIFY(!published.isEmpty());
+        QCOMPARE(pathsOf(published.last().first().value<QList<hidStructInfo>>()), paths);
+
+        // The shown row, link and header are of one device: the one the user
+        // clicked, the one plugged while none was shown, or the first listed.
+        const int shown = change == FirstRowClicked ? other : change == DevicePlugged ? plugged : slow;
+        DDeviceListItem *shownRow = page.m_deviceItemMap.value(pathOf(shown));
+        QCOMPARE(page.m_oldDeviceItem, shownRow);
+        QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(shown));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(shown)));
+        QVERIFY(shownRow->isSelected());
+        QCOMPARE(page.ui->label_DeviceName->text(), shownRow->m_displayName);
+
+        // A click on another row shows that device.
+        if (connected.size() > 1) {
+            const int next = shown == slow ? connected.last() : slow;
+            page.m_linkReadyTimeoutMs = 100;
+            emit page.m_deviceItemMap.value(pathOf(next))->sigDeviceItemPressed();
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(next)));
+            QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(next));
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        }
     }
 };
 
