@@ -369,8 +369,12 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         link->m_strRestoreSN = m_upgradeSn;
     }
 
+    const QPointer<DDeviceKeyboardLink> guard(link);
     link->openDevice(info);
     waitForLink(link);
+    // A device unplugged during the wait has taken its link with it.
+    if (!guard)
+        return nullptr;
 
     const QString profile = isDongle(info) ? QString() : profileFilePathFor(nameOf(info), link->m_strSN);
     if (!profile.isEmpty())

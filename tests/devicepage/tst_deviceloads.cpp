@@ -3,8 +3,9 @@
 // another one plugged gives the page another device. The page then holds that
 // device alone: the page, its link and the header are that device's, no file
 // is made from two devices, and every keyboard still plays its own remaps.
-// Building the device list waits for each device's link in the same way: a
-// newer list or a click handled then is what the page is left with.
+// Building the device list, and adding a device that arrives, wait for each
+// new link in the same way: a newer list or a click handled then is what the
+// page is left with.
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -26,7 +27,7 @@ using namespace DevicePageTestSupport;
 namespace {
 
 enum Change { RowClicked, WaitingDeviceRemoved, MouseArrives };
-enum ListChange { DeviceUnplugged, DevicePlugged, FirstRowClicked, WaitingRowClicked };
+enum ListChange { OtherUnplugged, WaitingUnplugged, DevicePlugged, WaitingRowClicked };
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
@@ -169,23 +170,27 @@ private slots:
         QVERIFY(LinkTestSupport::waitWritten(ready, 0x04, 2));
     }
 
-    // While the device list is built, each device's link is waited for, and
-    // events are handled meanwhile: a newer list (a device plugged or
-    // unplugged) or a row clicked. The page then has one row and one link
-    // for each connected device and none for a gone one, publishes the
-    // connected devices, and its shown row, link and header are one device.
-    void changeDuringTheListBuildsWait_data()
+    // While the device list is built, and while a device that arrives is
+    // added to it, the page waits for each new link and handles events
+    // meanwhile: a newer list (a device plugged or unplugged) or a row
+    // clicked. The page then has one row and one link for each connected
+    // device and none for a gone one, publishes the connected devices, and
+    // its shown row, link and header are one device.
+    void changeDuringTheListsWait_data()
     {
+        QTest::addColumn<bool>("arrives");
         QTest::addColumn<int>("change");
-        QTest::newRow("a device unplugged") << int(DeviceUnplugged);
-        QTest::newRow("a device plugged") << int(DevicePlugged);
-        QTest::newRow("the first device's row clicked") << int(FirstRowClicked);
-        QTest::newRow("the waiting device's row clicked") << int(WaitingRowClicked);
+        QTest::newRow("build: another device unplugged") << false << int(OtherUnplugged);
+        QTest::newRow("build: the waiting device unplugged") << false << int(WaitingUnplugged);
+        QTest::newRow("build: a device plugged") << false << int(DevicePlugged);
+        QTest::newRow("build: the waiting device's row clicked") << false << int(WaitingRowClicked);
+        QTest::newRow("arrival: the arriving device unplugged") << true << int(WaitingUnplugged);
     }
-    void changeDuringTheListBuildsWait()
+    void changeDuringTheListsWait()
     {
+        QFETCH(bool, arrives);
         QFETCH(int, change);
-        // A keyboard that never answers its light-mode inquiry: the build
+        // A keyboard that never answers its light-mode inquiry: the page
         // waits for its link until the wait runs out.
         const int slow = hidsim::plug(hidsim::model("KBD100RGB"));
         hidsim::Faults silent;
@@ -195,15 +200,17 @@ private slots:
         Page fixture;
         DDevicePage &page = *fixture.page;
         QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        // The slow keyboard comes after the other one, except where the other
+        // one is unplugged while the list waits for the slow one.
+        const QList<int> listed = change == DevicePlugged ? QList<int> { slow }
+            : change == OtherUnplugged                    ? QList<int> { slow, other }
+                                                          : QList<int> { other, slow };
+        if (arrives)
+            page.updateHidDeviceList(records({ other }));
 
-        QList<int> built { slow };
-        if (change == DeviceUnplugged)
-            built.append(other);
-        else if (change != DevicePlugged)
-            built.prepend(other);
         int plugged = 0;
         bool changedInTheWait = false;
-        // Each pass of the event loop looks whether the build waits for the
+        // Each pass of the event loop looks whether the page waits for the
         // slow keyboard's link yet.
         QTimer poll;
         poll.setInterval(0);
@@ -213,27 +220,34 @@ private slots:
                 return;
             poll.stop();
             changedInTheWait = true;
-            if (change == DeviceUnplugged) {
-                hidsim::unplug(other);
-                page.updateHidDeviceList(records({ slow }));
+            if (change == OtherUnplugged || change == WaitingUnplugged) {
+                const int gone = change == OtherUnplugged ? other : slow;
+                hidsim::unplug(gone);
+                QList<int> left = listed;
+                left.removeAll(gone);
+                page.updateHidDeviceList(records(left));
+                page.hidDeviceConnectChanged(false, "hidPath");
             } else if (change == DevicePlugged) {
                 plugged = hidsim::plug(hidsim::model("KBD101RGB"));
                 page.updateHidDeviceList(records({ slow, plugged }));
                 page.hidDeviceConnectChanged(true, "hidPath");
             } else {
-                emit page.m_deviceItemMap.value(pathOf(change == FirstRowClicked ? other : slow))
-                    ->sigDeviceItemPressed();
+                emit page.m_deviceItemMap.value(pathOf(slow))->sigDeviceItemPressed();
             }
         });
         poll.start();
-        page.updateHidDeviceList(records(built));
+        page.updateHidDeviceList(records(listed));
+        if (arrives)
+            page.hidDeviceConnectChanged(true, "hidPath");
         QVERIFY(changedInTheWait);
 
-        QList<int> connected { slow };
-        if (change == DevicePlugged)
+        QList<int> connected = listed;
+        if (change == OtherUnplugged)
+            connected.removeAll(other);
+        if (change == WaitingUnplugged)
+            connected.removeAll(slow);
+        if (plugged)
             connected.append(plugged);
-        else if (change != DeviceUnplugged)
-            connected.append(other);
         QStringList paths;
         for (int device : connected)
             paths.append(pathOf(device));
@@ -252,8 +266,8 @@ private slots:
         QCOMPARE(pathsOf(published.last().first().value<QList<hidStructInfo>>()), paths);
 
         // The shown row, link and header are of one device: the one the user
-        // clicked, the one plugged while none was shown, or the first listed.
-        const int shown = change == FirstRowClicked ? other : change == DevicePlugged ? plugged : slow;
+        // clicked, the one plugged while none was shown, or the first left.
+        const int shown = change == WaitingRowClicked ? slow : change == DevicePlugged ? plugged : connected.first();
         DDeviceListItem *shownRow = page.m_deviceItemMap.value(pathOf(shown));
         QCOMPARE(page.m_oldDeviceItem, shownRow);
         QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(shown));
@@ -263,7 +277,7 @@ private slots:
 
         // A click on another row shows that device.
         if (connected.size() > 1) {
-            const int next = shown == slow ? connected.last() : slow;
+            const int next = shown == slow ? connected.first() : slow;
             page.m_linkReadyTimeoutMs = 100;
             emit page.m_deviceItemMap.value(pathOf(next))->sigDeviceItemPressed();
             QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(next)));
