@@ -259,11 +259,9 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             newLinks.append({ createDeviceLink(info), info });
             // A newer list handled during the wait has rows and links for
             // the devices this one has not come to yet, and none for those
-            // gone meanwhile: it stands, and is the list published.
-            if (m_deviceListChanges != listChange) {
-                list = m_hidDeviceList;
+            // gone meanwhile: it stands.
+            if (m_deviceListChanges != listChange)
                 break;
-            }
         }
         // A device shown during the waits (a row clicked, a device plugged)
         // stays shown.
@@ -297,6 +295,9 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             giveLinkItsProfile(link.first, link.second);
     }
 
+    // The list published is the newest the page was given.
+    if (m_deviceListChanges != listChange)
+        list = m_hidDeviceList;
     emit sigHidDeviceListUpdate(list);
     bool anyDevice = false;
     for (const hidStructInfo &info : list)
