@@ -322,6 +322,10 @@ public:
     // The count above when the load of the device shown stopped because its
     // serial number was not known yet (it names the profile file); -1 none.
     int m_loadWantsSerialNumber = -1;
+    // Raised by each device list the page is given. Building the list waits
+    // for each device's link; when the count has moved on, a newer list was
+    // handled meanwhile and has made the rows and links of its own devices.
+    int m_deviceListChanges = 0;
     // Pause between the serial-number and identity inquiries to a receiver.
     int m_dongleInquiryPauseMs = 250;
     // Pause between a custom light scheme's last packet and the light configuration.

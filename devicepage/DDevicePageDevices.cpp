@@ -221,6 +221,8 @@ void DDevicePage::clearDeviceList()
 
 bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
 {
+    const int listChange = ++m_deviceListChanges;
+    const int shownDevice = m_shownDeviceChanges;
     m_hidDeviceList = list;
     m_hidInfoMap.clear();
     const bool wasBuilt = m_isDeviceListBuilt;
@@ -255,8 +257,21 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             m_isDeviceListBuilt = true;
             m_knownHidPaths = m_currentHidPaths;
             newLinks.append({ createDeviceLink(info), info });
+            // A newer list handled during the wait has rows and links for
+            // the devices this one has not come to yet, and none for those
+            // gone meanwhile: it stands.
+            if (m_deviceListChanges != listChange)
+                break;
         }
-        if (!m_deviceItemList.isEmpty()) {
+        // A device shown during the waits (a row clicked, a device plugged)
+        // stays shown.
+        const bool shownMeanwhile
+            = m_shownDeviceChanges != shownDevice && m_oldDeviceItem && m_deviceItemList.contains(m_oldDeviceItem);
+        if (shownMeanwhile) {
+            m_isFirstDeviceOpened = true;
+            m_hasOpenedDevice = true;
+        }
+        if (!shownMeanwhile && !m_deviceItemList.isEmpty()) {
             for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
                 if (row->m_hidName != QLatin1String(kDongle)) {
                     m_oldDeviceItem = row;
@@ -266,7 +281,7 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             }
             openFirstDevice();
         }
-        if (m_deviceItemList.size() >= 2) {
+        if (!shownMeanwhile && m_deviceItemList.size() >= 2) {
             for (DDeviceListItem *row : qAsConst(m_deviceItemList)) {
                 if (!m_oldDeviceItem)
                     break;
@@ -280,6 +295,9 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             giveLinkItsProfile(link.first, link.second);
     }
 
+    // The list published is the newest the page was given.
+    if (m_deviceListChanges != listChange)
+        list = m_hidDeviceList;
     emit sigHidDeviceListUpdate(list);
     bool anyDevice = false;
     for (const hidStructInfo &info : list)
@@ -355,8 +373,12 @@ DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
         link->m_strRestoreSN = m_upgradeSn;
     }
 
+    const QPointer<DDeviceKeyboardLink> guard(link);
     link->openDevice(info);
     waitForLink(link);
+    // A device unplugged during the wait has taken its link with it.
+    if (!guard)
+        return nullptr;
 
     const QString profile = isDongle(info) ? QString() : profileFilePathFor(nameOf(info), link->m_strSN);
     if (!profile.isEmpty())

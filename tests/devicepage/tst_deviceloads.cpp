@@ -3,6 +3,9 @@
 // another one plugged gives the page another device. The page then holds that
 // device alone: the page, its link and the header are that device's, no file
 // is made from two devices, and every keyboard still plays its own remaps.
+// Building the device list, and adding a device that arrives, wait for each
+// new link in the same way: a newer list or a click handled then is what the
+// page is left with.
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -24,10 +27,26 @@ using namespace DevicePageTestSupport;
 namespace {
 
 enum Change { RowClicked, WaitingDeviceRemoved, MouseArrives };
+enum ListChange { OtherUnplugged, WaitingUnplugged, DevicePlugged, WaitingRowClicked };
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
 QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
+
+QStringList pathsOf(const QList<hidStructInfo> &list)
+{
+    QStringList paths;
+    for (const hidStructInfo &info : list)
+        paths.append(QString::fromUtf8(info.hidPath));
+    paths.sort();
+    return paths;
+}
+
+QStringList sorted(QStringList paths)
+{
+    paths.sort();
+    return paths;
+}
 
 // Every profile file and every device folder (<model>/<serial>) below the
 // user configuration.
@@ -149,6 +168,122 @@ private slots:
             QByteArray::fromHex("0000050000000000"));
         hidsim::injectBytes(ready, LinkTestSupport::keyReport(0, {}));
         QVERIFY(LinkTestSupport::waitWritten(ready, 0x04, 2));
+    }
+
+    // While the device list is built, and while a device that arrives is
+    // added to it, the page waits for each new link and handles events
+    // meanwhile: a newer list (a device plugged or unplugged) or a row
+    // clicked. The page then has one row and one link for each connected
+    // device and none for a gone one, publishes the connected devices, and
+    // its shown row, link and header are one device.
+    void changeDuringTheListsWait_data()
+    {
+        QTest::addColumn<bool>("arrives");
+        QTest::addColumn<int>("change");
+        QTest::newRow("build: another device unplugged") << false << int(OtherUnplugged);
+        QTest::newRow("build: the waiting device unplugged") << false << int(WaitingUnplugged);
+        QTest::newRow("build: a device plugged") << false << int(DevicePlugged);
+        QTest::newRow("build: the waiting device's row clicked") << false << int(WaitingRowClicked);
+        QTest::newRow("arrival: the arriving device unplugged") << true << int(WaitingUnplugged);
+    }
+    void changeDuringTheListsWait()
+    {
+        QFETCH(bool, arrives);
+        QFETCH(int, change);
+        // A keyboard that never answers its light-mode inquiry: the page
+        // waits for its link until the wait runs out.
+        const int slow = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults silent;
+        silent.replyDelayMs[0x0A] = -1;
+        hidsim::setFaults(slow, silent);
+        const int other = change == DevicePlugged ? 0 : hidsim::plug(hidsim::model("KBD101RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        // The slow keyboard comes after the other one, except where the other
+        // one is unplugged while the list waits for the slow one.
+        const QList<int> listed = change == DevicePlugged ? QList<int> { slow }
+            : change == OtherUnplugged                    ? QList<int> { slow, other }
+                                                          : QList<int> { other, slow };
+        if (arrives)
+            page.updateHidDeviceList(records({ other }));
+
+        int plugged = 0;
+        bool changedInTheWait = false;
+        // Each pass of the event loop looks whether the page waits for the
+        // slow keyboard's link yet.
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, &page, [&] {
+            DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
+            if (!slowLink || slowLink->m_isReady)
+                return;
+            poll.stop();
+            changedInTheWait = true;
+            if (change == OtherUnplugged || change == WaitingUnplugged) {
+                const int gone = change == OtherUnplugged ? other : slow;
+                hidsim::unplug(gone);
+                QList<int> left = listed;
+                left.removeAll(gone);
+                page.updateHidDeviceList(records(left));
+                page.hidDeviceConnectChanged(false, "hidPath");
+            } else if (change == DevicePlugged) {
+                plugged = hidsim::plug(hidsim::model("KBD101RGB"));
+                page.updateHidDeviceList(records({ slow, plugged }));
+                page.hidDeviceConnectChanged(true, "hidPath");
+            } else {
+                emit page.m_deviceItemMap.value(pathOf(slow))->sigDeviceItemPressed();
+            }
+        });
+        poll.start();
+        page.updateHidDeviceList(records(listed));
+        if (arrives)
+            page.hidDeviceConnectChanged(true, "hidPath");
+        QVERIFY(changedInTheWait);
+
+        QList<int> connected = listed;
+        if (change == OtherUnplugged)
+            connected.removeAll(other);
+        if (change == WaitingUnplugged)
+            connected.removeAll(slow);
+        if (plugged)
+            connected.append(plugged);
+        QStringList paths;
+        for (int device : connected)
+            paths.append(pathOf(device));
+        paths.sort();
+
+        // One row and one link for each connected device.
+        QCOMPARE(sorted(page.m_deviceItemMap.keys()), paths);
+        QCOMPARE(page.m_deviceItemList.size(), connected.size());
+        QCOMPARE(page.ui->horizontalLayout_24->count() - 1, connected.size());
+        for (DDeviceListItem *row : qAsConst(page.m_deviceItemList))
+            QCOMPARE(page.m_deviceItemMap.value(row->m_hidPath), row);
+        QCOMPARE(sorted(page.m_deviceLinkMap.keys()), paths);
+        QCOMPARE(sorted(page.m_currentHidPaths), paths);
+        QCOMPARE(sorted(page.m_knownHidPaths), paths);
+        QVERIFY(!published.isEmpty());
+        QCOMPARE(pathsOf(published.last().first().value<QList<hidStructInfo>>()), paths);
+
+        // The shown row, link and header are of one device: the one the user
+        // clicked, the one plugged while none was shown, or the first left.
+        const int shown = change == WaitingRowClicked ? slow : change == DevicePlugged ? plugged : connected.first();
+        DDeviceListItem *shownRow = page.m_deviceItemMap.value(pathOf(shown));
+        QCOMPARE(page.m_oldDeviceItem, shownRow);
+        QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(shown));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(shown)));
+        QVERIFY(shownRow->isSelected());
+        QCOMPARE(page.ui->label_DeviceName->text(), shownRow->m_displayName);
+
+        // A click on another row shows that device.
+        if (connected.size() > 1) {
+            const int next = shown == slow ? connected.first() : slow;
+            page.m_linkReadyTimeoutMs = 100;
+            emit page.m_deviceItemMap.value(pathOf(next))->sigDeviceItemPressed();
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(next)));
+            QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(next));
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
+        }
     }
 };
 
