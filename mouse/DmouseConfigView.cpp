@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "DDpiConfigListItem.h"
 #include "SVColorArea.h"
+#include "SliderHold.h"
 #include "dpiInfoData.h"
 #include "ui_DmouseConfigView.h"
 #include "xmlInterface.h"
@@ -45,8 +46,7 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
     connect(ui->horizontalSlider_Y, SIGNAL(valueChanged(int)), this, SLOT(onSetValueY(int)));
     connect(ui->horizontalSlider_X, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
     connect(ui->horizontalSlider_Y, SIGNAL(sliderReleased()), this, SLOT(onSliderReleased()));
-    for (QSlider *slider : { ui->horizontalSlider_X, ui->horizontalSlider_Y })
-        connect(slider, &QSlider::sliderPressed, this, [this] { m_dragDropped = false; });
+    m_sliderHolds = { new SliderHold(ui->horizontalSlider_X), new SliderHold(ui->horizontalSlider_Y) };
     changeAppTheme();
 }
 
@@ -211,13 +211,8 @@ void DmouseConfigView::showUsingLevel(int level)
 
 void DmouseConfigView::dropDrag()
 {
-    for (QSlider *slider : { ui->horizontalSlider_X, ui->horizontalSlider_Y }) {
-        if (!slider->isSliderDown())
-            continue;
-        m_dragDropped = true;
-        const QSignalBlocker block(slider);
-        slider->setSliderDown(false);
-    }
+    for (SliderHold *hold : m_sliderHolds)
+        hold->drop();
     // The colour ring's press ends too: the level's colour as it was dragged
     // is neither saved nor sent, and typed colours count again.
     m_svColorArea->dropPress();
@@ -228,7 +223,7 @@ void DmouseConfigView::dropDrag()
 
 void DmouseConfigView::onSetValueX(int ValueX)
 {
-    if (!m_currentItem || m_dragDropped)
+    if (!m_currentItem)
         return;
     m_currentItem->setValueXY(ValueX * m_dpiStep);
     m_currentItem->setValueX(ValueX * m_dpiStep);
@@ -236,13 +231,13 @@ void DmouseConfigView::onSetValueX(int ValueX)
 
 void DmouseConfigView::onSetValueY(int ValueY)
 {
-    if (m_currentItem && !m_dragDropped)
+    if (m_currentItem)
         m_currentItem->setValueY(ValueY * m_dpiStep);
 }
 
 void DmouseConfigView::onSliderReleased()
 {
-    if (m_currentItem && !m_dragDropped)
+    if (m_currentItem)
         saveDpiItem(m_currentItem);
 }
 

@@ -10,6 +10,7 @@ class BasicColorArea;
 class QLineEdit;
 class DDpiConfigListItem;
 class SVColorArea;
+class SliderHold;
 class xmlInterface;
 
 namespace Ui {
@@ -59,7 +60,8 @@ public:
     QMap<int, DDpiConfigListItem *> m_dpiItemMap;
     DDpiConfigListItem *m_currentItem = nullptr;
     int m_dpiStep = 100;
-    bool m_dragDropped = false;
+    // The X and Y sliders' presses, which a change of device ends.
+    QList<SliderHold *> m_sliderHolds;
     int m_xMin = 2;
     int m_xMax = 50;
     int m_yMin = 2;
