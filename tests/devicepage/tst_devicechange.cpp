@@ -52,7 +52,7 @@ using namespace DevicePageTestSupport;
 namespace {
 
 // Press-drag controls of the page.
-enum HeldControl { PollingSlider, DpiRing, LightWheel, LightBrightness, LightSpeed };
+enum HeldControl { PollingSlider, DpiRing, LightWheel, LightBrightness, LightSpeed, DpiSlider };
 
 enum Change {
     RowClicked,
@@ -348,6 +348,7 @@ private slots:
         QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true;
         QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false;
         QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true;
+        QTest::newRow("DPI slider, the shown mouse removed") << int(DpiSlider) << true;
         QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true;
         QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true;
         QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true;
@@ -356,7 +357,7 @@ private slots:
     {
         QFETCH(int, held);
         QFETCH(bool, shownRemoved);
-        const bool mouseControl = held == PollingSlider || held == DpiRing;
+        const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
         hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
         secondSpec.serial = "0C45A21C000000000000000000000002";
         const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
@@ -370,7 +371,8 @@ private slots:
         ColorWheelTool *light = page.m_colorWheelTool;
         QWidget *const controls[]
             = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
-                  light->m_svColorArea, light->m_brightnessSlider->m_slider, light->m_speedSlider->m_slider };
+                  light->m_svColorArea, light->m_brightnessSlider->m_slider, light->m_speedSlider->m_slider,
+                  page.m_mouseConfigView->ui->horizontalSlider_X };
         QWidget *control = controls[held];
         QSlider *slider = qobject_cast<QSlider *>(control);
         // Points on a colour ring, or the slider's handle at each position.
@@ -428,7 +430,7 @@ private slots:
         if (held == PollingSlider) {
             QVERIFY(!hidsim::written(next, 0x46).empty());
             QCOMPARE(fixture.xml->getFeature(profilePathOf(next).toStdString(), "1", 0), target % 4);
-        } else if (held == DpiRing) {
+        } else if (held == DpiRing || held == DpiSlider) {
             QVERIFY(!hidsim::written(next, 0x41).empty());
         }
     }
