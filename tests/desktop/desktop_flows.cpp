@@ -19,6 +19,7 @@
 namespace {
 
 // HID usages.
+const int UsageA = 0x04;
 const int UsageF1 = 0x3A;
 
 QByteArray readAll(const QString &path)
@@ -100,6 +101,26 @@ private:
         for (const QJsonValue &value : m_session->ask(QStringLiteral("outlines")).value("keys").toArray())
             keys.append(value.toInt());
         return keys;
+    }
+
+    // Plugs a KBD101RGB beside the shown mouse, while the pointer may hold a
+    // control of the mouse down, and waits until the page shows the
+    // keyboard's key A; the keyboard's device number, or 0.
+    int plugKeyboardBesideMouse()
+    {
+        if (!m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") })
+            || m_session->key(UsageA, 30000).isEmpty())
+            return 0;
+        return m_session->device(QStringLiteral("KBD101RGB"));
+    }
+
+    // Input is handled in order: once key A shows the pointer's hover, the
+    // moves and the release before it have been handled.
+    bool inputHandledUpToKeyA()
+    {
+        const QRect keyA = m_session->key(UsageA);
+        return DesktopSession::moveTo(keyA.center())
+            && QTest::qWaitFor([&] { return outlinedKeys().contains(UsageA); }, 15000);
     }
 
     // Glides the pointer over the keys in turn and rests on the last one for
@@ -575,19 +596,12 @@ private slots:
         QVERIFY(DesktopSession::glide(handle, away, 6));
         QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
 
-        QVERIFY(m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") }));
-        const int usageA = 0x04;
-        QVERIFY(!m_session->key(usageA, 30000).isEmpty());
-        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        const int keyboard = plugKeyboardBesideMouse();
         QVERIFY(keyboard > 0);
         const int dpiReports = writtenCount(keyboard, QStringLiteral("41"));
         QVERIFY(DesktopSession::glide(away, handle, 6));
         QVERIFY(DesktopSession::release());
-        // Input is handled in order: once a key of the keyboard shows the
-        // pointer's hover, the release before it has been handled.
-        const QRect keyA = m_session->key(usageA);
-        QVERIFY(DesktopSession::moveTo(keyA.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(outlinedKeys().contains(usageA), 15000);
+        QVERIFY(inputHandledUpToKeyA());
         QCOMPARE(writtenCount(keyboard, QStringLiteral("41")), dpiReports);
         QCOMPARE(filesText(folder, QStringLiteral("tavrinProFile.xml")), profile);
     }
@@ -615,10 +629,7 @@ private slots:
         QVERIFY(DesktopSession::glide(handle, away, 6));
         QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
 
-        QVERIFY(m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") }));
-        const int usageA = 0x04;
-        QVERIFY(!m_session->key(usageA, 30000).isEmpty());
-        const int keyboard = m_session->device(QStringLiteral("KBD101RGB"));
+        const int keyboard = plugKeyboardBesideMouse();
         QVERIFY(keyboard > 0);
         const QString mouseFolder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
         const QString keyboardFolder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
@@ -631,11 +642,7 @@ private slots:
         QVERIFY(DesktopSession::glide(away, handle, 6));
         QVERIFY(DesktopSession::glide(handle, away, 6));
         QVERIFY(DesktopSession::release());
-        // Input is handled in order: once a key of the keyboard shows the
-        // pointer's hover, the moves and the release before it have been.
-        const QRect keyA = m_session->key(usageA);
-        QVERIFY(DesktopSession::moveTo(keyA.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(outlinedKeys().contains(usageA), 15000);
+        QVERIFY(inputHandledUpToKeyA());
         QCOMPARE(writtenCount(keyboard, QStringLiteral("46")), rateReports);
         QCOMPARE(filesText(keyboardFolder, QStringLiteral("tavrinProFile.xml")), keyboardProfile);
         QCOMPARE(filesText(mouseFolder, QStringLiteral("tavrinProFile.xml")), mouseProfile);
