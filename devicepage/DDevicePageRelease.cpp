@@ -114,6 +114,7 @@ void DDevicePage::letGoOfShownDevice()
     qDeleteAll(m_customLightItemList);
     m_customLightItemList.clear();
     m_selectedCustomLightItem = nullptr;
+    m_releasedSlotShownDark = false;
     m_isLightChangeUnsaved = false;
     m_isLightTabOpen = false;
 
