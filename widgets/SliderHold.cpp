@@ -15,7 +15,9 @@ SliderHold::SliderHold(QSlider *slider)
 bool SliderHold::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider) {
-        if (event->type() == QEvent::MouseButtonPress)
+        // The second press of a double-click comes as a double-click event
+        // alone; the slider takes it as a press and drags from it.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             m_held = true;
         else if (event->type() == QEvent::MouseButtonRelease)
             m_held = false;

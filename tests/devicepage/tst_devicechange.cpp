@@ -344,19 +344,29 @@ private slots:
     {
         QTest::addColumn<int>("held");
         QTest::addColumn<bool>("shownRemoved");
-        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false;
-        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true;
-        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false;
-        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true;
-        QTest::newRow("DPI slider, the shown mouse removed") << int(DpiSlider) << true;
-        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true;
-        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true;
-        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true;
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false << false;
+        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true << false;
+        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false << false;
+        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true << false;
+        QTest::newRow("DPI slider, the shown mouse removed") << int(DpiSlider) << true << false;
+        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true << false;
+        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true << false;
+        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true << false;
+        // The second press of a double-click comes as a double-click event
+        // alone, and the slider drags from it as from a press.
+        QTest::newRow("polling slider held from a double-click, the shown mouse removed")
+            << int(PollingSlider) << true << true;
+        QTest::newRow("DPI slider held from a double-click, the shown mouse removed") << int(DpiSlider) << true << true;
+        QTest::newRow("DPI colour ring held from a double-click, the shown mouse removed") << int(DpiRing) << true << true;
+        QTest::newRow("light brightness held from a double-click, the shown keyboard removed")
+            << int(LightBrightness) << true << true;
     }
     void controlHeldAcrossAChange()
     {
         QFETCH(int, held);
         QFETCH(bool, shownRemoved);
+        QFETCH(bool, doubleClick);
         const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
         hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
         secondSpec.serial = "0C45A21C000000000000000000000002";
@@ -383,6 +393,11 @@ private slots:
         const auto current = [&] { return slider ? slider->value() : 0; };
 
         mouseEvent(control, QEvent::MouseButtonPress, at(current()), Qt::LeftButton);
+        if (doubleClick) {
+            mouseEvent(control, QEvent::MouseButtonRelease, at(current()), Qt::LeftButton);
+            mouseEvent(control, QEvent::MouseButtonDblClick, at(current()), Qt::LeftButton);
+            QVERIFY(!slider || slider->isSliderDown());
+        }
         mouseEvent(control, QEvent::MouseMove, at(current() + 1), Qt::NoButton);
         int next = other;
         if (shownRemoved) {
