@@ -4,7 +4,6 @@
 // key is bound. A change of the bound macro itself still reaches the copy.
 #include "CbNotice.h"
 #include "DCatchKeyAndMouseItem.h"
-#include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
@@ -347,7 +346,9 @@ private slots:
         };
 
         if (change != BoundMacroRecorded) {
-            emit macroItem(macros, "1")->sigDeleteMacro("1", "Macro1");
+            DMacroListItem *deleted = macroItem(macros, "1");
+            QVERIFY(deleted);
+            emit deleted->sigDeleteMacro("1", "Macro1");
             QCOMPARE(macros.m_notice->text(), QString("Delete macro successful"));
             const QStringList before = macroIndices(macros);
             QVERIFY(before.isEmpty());
