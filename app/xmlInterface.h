@@ -160,6 +160,10 @@ public:
         std::vector<std::pair<std::string, customKeyInfo>> &items);
     bool keyItemExists(const std::string &path, const char *profileKey, const char *keyCode);
     int countMacroBindings(const std::string &path, const char *profileKey, const char *macroValue);
+    // Adds to values the Value text of every key item bound to a macro
+    // (operateType "1") in every entry of the file: the macro indices whose
+    // copies the keys of that file play.
+    void readBoundMacroValues(const std::string &path, std::vector<std::string> &values);
     bool addBindMacro(const std::string &path, const char *profileKey, const std::list<macroEventInfo> &events,
         const char *macroIndex, const char *macroName);
     bool removeBindMacro(const std::string &path, const char *profileKey, const char *macroKey);

@@ -246,6 +246,21 @@ int xmlInterface::countMacroBindings(const std::string &path, const char *profil
     });
 }
 
+void xmlInterface::readBoundMacroValues(const std::string &path, std::vector<std::string> &values)
+{
+    StoreGuard guard;
+    Document doc(path, Document::Read);
+    if (!doc.root())
+        return;
+    for (TiXmlElement *entry = doc.root()->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
+        TiXmlElement *keys = child(entry, "macro");
+        for (TiXmlElement *e = keys ? keys->FirstChildElement() : nullptr; e; e = e->NextSiblingElement()) {
+            if (equals(e->Attribute("operateType"), "1"))
+                values.push_back(text(e->Attribute("Value")));
+        }
+    }
+}
+
 bool xmlInterface::addBindMacro(const std::string &path, const char *profileKey,
     const std::list<macroEventInfo> &events, const char *macroIndex, const char *macroName)
 {

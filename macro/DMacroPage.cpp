@@ -4,6 +4,7 @@
 #include "ui_DMacroPage.h"
 
 #include "CbNotice.h"
+#include "DBoundMacroIndices.h"
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
 #include "DMacroListItem.h"
@@ -1069,14 +1070,22 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 
 void DMacroPage::onModifyMacroItemNameFailed() { showNotice(tr("Modify macro name failed")); }
 
+QSet<QByteArray> DMacroPage::boundMacroIndices() const
+{
+    if (!m_xmlInterface)
+        return {};
+    return DBoundMacroIndices::read(*m_xmlInterface, DDataManager::instance()->m_userConfigPath);
+}
+
 void DMacroPage::on_pushButton_Add_clicked()
 {
     IndexNameList list;
     if (m_xmlInterface)
         m_xmlInterface->readMacroList(m_macroFilePath, list);
     // The smallest positive index that no macro uses, so that a new macro never
-    // shares its index with another one (also when the file holds an index 0).
-    QSet<QByteArray> used;
+    // shares its index with another one (also when the file holds an index 0),
+    // nor with a deleted macro whose copies keys still play.
+    QSet<QByteArray> used = boundMacroIndices();
     for (const auto &pair : list)
         used.insert(QByteArray(pair.first.c_str()));
     long long index = 1;
@@ -1116,7 +1125,11 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     IndexNameList list;
     m_xmlInterface->readMacroList(m_macroFilePath, list);
-    const long long index = list.empty() ? 1 : QByteArray(list.back().first.c_str()).toLongLong() + 1;
+    long long index = list.empty() ? 1 : QByteArray(list.back().first.c_str()).toLongLong() + 1;
+    // Past the indices of deleted macros that keys still play too.
+    const QSet<QByteArray> bound = boundMacroIndices();
+    while (bound.contains(QByteArray::number(index)))
+        ++index;
     const QByteArray indexText = QByteArray::number(index);
     QString name = info.fileName();
     const int dot = name.indexOf(QLatin1Char('.'));

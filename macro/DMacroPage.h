@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -181,4 +182,7 @@ private:
     int markOrdinal(const DCatchKeyAndMouseItem *row) const;
     void saveFailed();
     std::string macroKey() const;
+    // Indices of the macros that keys of some device are bound to; a new
+    // macro takes none of them.
+    QSet<QByteArray> boundMacroIndices() const;
 };

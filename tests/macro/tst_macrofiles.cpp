@@ -2,6 +2,7 @@
 // item with its rename mode and operation menu.
 
 #include "ArrowWidget.h"
+#include "DDataManager.h"
 #include "DeepXml.h"
 #include "MacroPageFixture.h"
 #include "ReadOnlyStore.h"
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace macrotest;
 
@@ -126,6 +129,83 @@ private slots:
         QCOMPARE(page->m_strMacroIndex, expected.first().section(':', 0, 0));
         QVERIFY(page->m_macroItemList.first()->isSelected());
         QCOMPARE(changed.size(), 0);
+    }
+
+    // A key keeps its copy of a deleted macro, found by the macro's index: a
+    // new macro takes no index that a key of some device, connected or not,
+    // is bound to, in any profile or on-board layer.
+    void newMacroSkipsIndicesKeysAreBoundTo_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QStringList>("existing");
+        // "file:configuration:operateType:Value" of key items in a device folder.
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("expected");
+        const QString profile = QStringLiteral("tavrinProFile.xml");
+        QTest::newRow("add, a profile key bound to 1")
+            << false << QStringList {} << QStringList { profile + ":1:1:1" } << "2";
+        QTest::newRow("add, the lowest of two deleted")
+            << false << QStringList { "2" } << QStringList { profile + ":1:1:1" } << "3";
+        QTest::newRow("add, a key of the second profile")
+            << false << QStringList { "1" } << QStringList { profile + ":2:1:2", profile + ":2:1:3" } << "4";
+        QTest::newRow("add, an on-board layer")
+            << false << QStringList {} << QStringList { "OnboardFN1ProFile.xml:3:1:1" } << "2";
+        QTest::newRow("add, a remap with the same value is no macro")
+            << false << QStringList {} << QStringList { profile + ":1:0:1" } << "1";
+        QTest::newRow("import, the highest deleted")
+            << true << QStringList { "1" } << QStringList { profile + ":1:1:2" } << "3";
+        QTest::newRow("import, keys past the highest")
+            << true << QStringList { "1" } << QStringList { profile + ":1:1:2", "OnboardDefaultProFile.xml:1:1:3" }
+            << "4";
+        QTest::newRow("import, a key below the highest")
+            << true << QStringList { "2" } << QStringList { profile + ":1:1:1" } << "3";
+    }
+
+    void newMacroSkipsIndicesKeysAreBoundTo()
+    {
+        QFETCH(bool, import);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, expected);
+        // The folder of a device that is not connected.
+        QDir device(DDataManager::instance()->m_userConfigPath + QStringLiteral("/KBD100RGB/SN0001"));
+        QVERIFY(device.mkpath(QStringLiteral(".")));
+        struct Cleanup
+        {
+            QDir model;
+            ~Cleanup() { model.removeRecursively(); }
+        } cleanup { QDir(DDataManager::instance()->m_userConfigPath + QStringLiteral("/KBD100RGB")) };
+        xmlInterface xml;
+        for (const QString &key : keys) {
+            const QStringList part = key.split(':');
+            const std::string path = QFile::encodeName(device.filePath(part[0])).toStdString();
+            if (!QFile::exists(device.filePath(part[0])))
+                QVERIFY(xml.createXmlFile(path));
+            const QByteArray config = part[1].toLatin1();
+            IndexNameList configs;
+            xml.readProfileList(path, configs);
+            if (std::none_of(configs.begin(), configs.end(), [&](const auto &c) { return c.first == config.data(); }))
+                QVERIFY(xml.addProfile(path, config.constData(), "P", "", "", 0));
+            QVERIFY(xml.addKeyItem(
+                path, config.constData(), "10", "G", qPrintable(part[2]), "1", "1", qPrintable(part[3])));
+        }
+        Fixture f;
+        for (const QString &index : existing)
+            f.addMacro(qPrintable(index), qPrintable("M" + index));
+        DMacroPage *page = openWithDialogs(f);
+        if (import) {
+            g_chosenFile = f.dir.filePath(QStringLiteral("Run.xml"));
+            writeMacroFile(g_chosenFile, MacroSpec { { "1", 1 } });
+            page->ui->pushButton_Import->click();
+            QCOMPARE(f.notice(), QStringLiteral("Import macro successful"));
+        } else {
+            page->ui->pushButton_Add->click();
+            QCOMPARE(f.notice(), QStringLiteral("Add macro successful"));
+        }
+        QStringList names = f.macroNames();
+        for (const QString &index : existing)
+            names.removeOne(index + ":M" + index);
+        QCOMPARE(names, QStringList { expected + (import ? ":Run" : ":Macro" + expected) });
     }
 
     void import_data()
