@@ -344,6 +344,38 @@ private slots:
         QCOMPARE(keyAComesOutAs(receiver), KeyB);
     }
 
+    // The shown keyboard behind one receiver goes while another receiver,
+    // listed first, still waits for its keyboard's name (that answer never
+    // comes): the page moves to the cabled keyboard listed after them, not to
+    // the waiting receiver.
+    void shownReceiverKeyboardGoesWhileAnotherWaits()
+    {
+        const int waiting = hidsim::plug(receiverSpec("RX-02", true));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x0D] = -1;
+        hidsim::setFaults(waiting, faults);
+        const int receiver = hidsim::plug(receiverSpec("RX-01", false));
+        const int cabled = hidsim::plug(hidsim::model("KBD100RGB"));
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ waiting, receiver, cabled }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"), 10000);
+        setKeyboardBehind(receiver, true);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink == page.m_deviceLinkMap.value(pathOf(receiver)), 10000);
+        QCOMPARE(currentName(page), Keyboard);
+
+        setKeyboardBehind(receiver, false);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 10000);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(cabled)));
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QVERIFY(page.m_deviceItemMap.value(pathOf(waiting))->isHidden());
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"));
+    }
+
     // A folder an earlier version named after a receiver's short serial
     // number with other characters than letters and digits (on profile 3, A
     // remapped to B) is copied for its keyboard when the keyboard has no
