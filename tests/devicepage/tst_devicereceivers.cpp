@@ -4,7 +4,9 @@
 // its folder and what is stored there plays; a folder an earlier version
 // named is copied for the keyboard, never taken from another receiver; and a
 // device whose serial number comes after the page's wait gets its profile
-// file when it comes.
+// file when it comes. A keyboard that wakes and is gone again before the
+// receiver is asked for its name leaves the page as it was, and a receiver
+// still waiting for that name never takes the page.
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
