@@ -715,6 +715,13 @@ private:
     void retireLink(DDeviceKeyboardLink *link);
     void waitForLink(DDeviceKeyboardLink *link);
     void showEmptyPage();
+    // Whether the device of a path can be made current: its row is listed
+    // and shown, and it is no receiver without a known keyboard behind it.
+    bool canBeMadeCurrent(const QString &path) const;
+    // Makes the device of a path current as a click on its home-page card
+    // does, when it can be made current; false, and the current row left as
+    // it is, otherwise.
+    bool makeCurrent(const QString &path);
     void setLightOnOffPicture();
     bool sendReport(unsigned char *report);
     // Sends a report to the device of a link, whichever device the page shows.

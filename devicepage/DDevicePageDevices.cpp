@@ -891,6 +891,25 @@ void DDevicePage::showEmptyPage()
     ui->pushButton_PerformanceChang->hide();
 }
 
+bool DDevicePage::canBeMadeCurrent(const QString &path) const
+{
+    const DDeviceListItem *row = m_deviceItemMap.value(path, nullptr);
+    if (!row || row->isHidden() || row->m_hidName == QLatin1String(kDongle) || !m_hidInfoMap.contains(path))
+        return false;
+    const QString name = nameOf(m_hidInfoMap.value(path));
+    return name != QLatin1String(kDongle) && name != QLatin1String(kDongleWait);
+}
+
+bool DDevicePage::makeCurrent(const QString &path)
+{
+    if (!canBeMadeCurrent(path))
+        return false;
+    // The click then loads the device even when its row is the current one.
+    m_oldDeviceItem = nullptr;
+    onHomePageDeviceItemClicked(path);
+    return true;
+}
+
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
     Q_UNUSED(strCurrentHidName)
@@ -936,7 +955,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         }
         QString next;
         for (const QString &path : qAsConst(m_currentHidPaths)) {
-            if (path != strCurrentHidPath && !isDongle(m_hidInfoMap.value(path)) && m_deviceItemMap.contains(path)) {
+            if (path != strCurrentHidPath && canBeMadeCurrent(path)) {
                 next = path;
                 break;
             }
@@ -949,10 +968,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         }
         if (m_oldDeviceItem && m_oldDeviceItem->m_hidPath == next)
             return;
-        m_oldDeviceItem = nullptr;
         qDebug() << "------------------------------------------ ****************************** [ m_oldDeviceItem = "
                     "NULL  =>  0x01 2.4G] ****************************** --------------------------------------------";
-        onHomePageDeviceItemClicked(next);
+        makeCurrent(next);
         ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
         return;
     }
@@ -981,6 +999,16 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         << "------------------------------------------ ****************************** [ onWaitForDataReturn_0x0d ] "
            "****************************** --------------------------------------------";
     hidStructInfo record = m_hidInfoMap.value(strCurrentHidPath);
+    DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath, nullptr);
+    // A receiver that answers with its own name has no keyboard behind it:
+    // the keyboard that woke is out of reach again. A receiver waiting for
+    // its keyboard's name is a bare receiver again, everywhere its record is
+    // kept; its row stays hidden, the page stays on its device, and the next
+    // wake asks again. A keyboard already on the list goes when the
+    // receiver's status says it is gone.
+    const bool noKeyboard = strHidName == QLatin1String(kDongle);
+    if (noKeyboard && (productOf(record) != QLatin1String(kDongle) || (row && !row->isHidden())))
+        return;
     setName(record, strHidName);
     m_hidInfoMap.insert(strCurrentHidPath, record);
     DDeviceKeyboardLink *link = m_deviceLinkMap.value(strCurrentHidPath, nullptr);
@@ -990,6 +1018,8 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
             link->m_hidInterface->updateInvalid24G_HidName(strHidName);
     }
     emit sig24GDongleIsInvalid(strCurrentHidPath, strHidName);
+    if (noKeyboard)
+        return;
     // The keyboard plays the remaps, macros and switch keys of its own file
     // from the moment its name is known, whether the page shows it or not.
     // The page's device got its file as it was loaded.
@@ -998,7 +1028,6 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
         if (identified && identified != m_currentLink)
             giveLinkItsProfile(identified, m_hidInfoMap.value(strCurrentHidPath));
     };
-    DDeviceListItem *row = m_deviceItemMap.value(strCurrentHidPath, nullptr);
     if (!row || !row->isHidden()) {
         giveItsProfile();
         return;
@@ -1009,10 +1038,8 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     m_isDeviceListBuilt = true;
     // Like any device that arrives: listed, and not shown while the page holds
     // changes not saved yet.
-    if (!m_isLightChangeUnsaved || !m_oldDeviceItem || m_oldDeviceItem->isHidden()) {
-        m_oldDeviceItem = nullptr;
-        onHomePageDeviceItemClicked(strCurrentHidPath);
-    }
+    if (!m_isLightChangeUnsaved || !m_oldDeviceItem || m_oldDeviceItem->isHidden())
+        makeCurrent(strCurrentHidPath);
     giveItsProfile();
     republishList();
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);

@@ -11,6 +11,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
+#include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
@@ -316,6 +317,8 @@ private slots:
         QCOMPARE(fixture.xml->getLightOpenOrClose(startedPath, "1"), 0);
         QByteArray otherFile;
         bool moved = false;
+        // The answers to the write checks of the keyboard's I/O thread.
+        QSignalSpy writeChecks(page.m_currentInterface, &MainHidInterFace::sigWriteCheckDone);
         // Runs inside the switch's wait for its report.
         QTimer::singleShot(0, &page, [&] {
             switch (change) {
@@ -323,9 +326,12 @@ private slots:
                 page.onHomePageDeviceItemClicked(pathOf(other));
                 break;
             case ShownUnplugged:
-                // It goes once it took the report: a device pulled before
-                // would leave the switch failed, as it should.
+                // It goes once it took the report and its I/O thread has
+                // told so: a device pulled before would leave the switch
+                // failed, as it should (a report written, but not yet
+                // confirmed when the device is closed, counts as not sent).
                 QTRY_VERIFY(!hidsim::written(started, 0x07).empty());
+                QTRY_VERIFY(!writeChecks.isEmpty());
                 hidsim::unplug(started);
                 page.updateHidDeviceList(records({ other }));
                 page.hidDeviceConnectChanged(false, "hidPath");

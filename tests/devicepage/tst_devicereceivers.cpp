@@ -4,7 +4,9 @@
 // its folder and what is stored there plays; a folder an earlier version
 // named is copied for the keyboard, never taken from another receiver; and a
 // device whose serial number comes after the page's wait gets its profile
-// file when it comes.
+// file when it comes. A keyboard that wakes and is gone again before the
+// receiver is asked for its name leaves the page as it was, and a receiver
+// still waiting for that name never takes the page.
 #include "DChangeKeyPage.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -89,6 +91,8 @@ hidsim::DeviceSpec receiverSpec(const QString &serial, bool keyboardOn)
         spec.behindModel = Keyboard.toStdString();
     return spec;
 }
+
+QString currentName(DDevicePage &page) { return QString::fromUtf8(page.m_currentHidInfo.hidName); }
 
 QString linkFile(const DDeviceKeyboardLink *link)
 {
@@ -210,6 +214,168 @@ private slots:
         QCOMPARE(folderNames(keyboardFolders()), firstFolders);
         if (!serial.isEmpty())
             QCOMPARE(keyAComesOutAs(receiver), KeyB);
+    }
+
+    // The receiver's keyboard wakes and is out of reach again before the
+    // page asks who it is, so the receiver answers with its own name. The
+    // page stays as it was, on the cabled keyboard in on-board mode with an
+    // editor open: no row of the receiver is shown, the cabled keyboard is
+    // not loaded again (no light inquiry, its handshake stays in on-board
+    // mode), a device listed before it does not take the page, and every
+    // rename the main window is told of says "Dongle". A later wake finds
+    // the keyboard, which plays its own profile (A remapped to B).
+    void receiverAnswersWithItsOwnName_data()
+    {
+        QTest::addColumn<bool>("mouseFirst"); // a mouse listed before the keyboards
+        QTest::addColumn<bool>("shownBefore"); // the wireless keyboard was on the page before it slept
+        QTest::newRow("asleep from the start") << false << false;
+        QTest::newRow("asleep after it was shown") << false << true;
+        QTest::newRow("a mouse listed first") << true << false;
+    }
+    void receiverAnswersWithItsOwnName()
+    {
+        QFETCH(bool, mouseFirst);
+        QFETCH(bool, shownBefore);
+        const int mouse = mouseFirst ? hidsim::plug(hidsim::model("MSD001")) : 0;
+        const int cabled = hidsim::plug(hidsim::model("KBD100RGB"));
+        const int receiver
+            = hidsim::plug(receiverSpec(QString::fromStdString(hidsim::model("Dongle").serial), shownBefore));
+        const QString file
+            = keyboardFolders().filePath(QString::fromStdString(hidsim::spec(receiver).serial) + "/tavrinProFile.xml");
+        {
+            xmlInterface xml;
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+            QVERIFY(LinkTestSupport::createProfileFile(xml, file, 1, 0));
+            LinkTestSupport::setKeyItem(xml, file, 1, 4, 0, "5");
+        }
+
+        Enumeration enumeration;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.show();
+        page.updateHidDeviceList(enumeration.list(10));
+        if (mouse)
+            QCOMPARE(page.m_currentHidPaths.value(0), pathOf(mouse));
+        DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(receiver));
+        DDeviceListItem *cabledRow = page.m_deviceItemMap.value(pathOf(cabled));
+        DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(receiver));
+        DDeviceKeyboardLink *cabledLink = page.m_deviceLinkMap.value(pathOf(cabled));
+        QVERIFY(row && cabledRow && link && cabledLink);
+        if (shownBefore) {
+            QVERIFY(!row->isHidden());
+            page.onHomePageDeviceItemClicked(pathOf(receiver));
+            QCOMPARE(currentName(page), Keyboard);
+            setKeyboardBehind(receiver, false);
+            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+        }
+        QVERIFY(row->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+        QCOMPARE(page.m_oldDeviceItem, cabledRow);
+        QCOMPARE(page.m_currentLink, cabledLink);
+        QTRY_VERIFY_WITH_TIMEOUT(cabledLink->m_isReady, 5000);
+
+        // On-board mode, with the macro editor open for key A.
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_onboardMode, 1);
+        page.onOnboardKeyboardClicked(4, "A");
+        page.onCurIndexChanged_Key(1);
+        QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_Macro);
+        QVERIFY(flushed(cabledLink, cabled));
+        hidsim::clearWritten(cabled);
+
+        // What the page shows at the moment it has taken each identity answer.
+        struct Answer
+        {
+            QString name;
+            bool rowShown;
+            DDeviceListItem *current;
+        };
+        QList<Answer> answers;
+        connect(
+            link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, &page, [&](const QString &, const QString &name) {
+                answers.append({ name, !row->isHidden(), page.m_oldDeviceItem });
+            });
+        QSignalSpy statuses(link, &DDeviceKeyboardLink::sigDongleStatus);
+        QSignalSpy renamed(&page, SIGNAL(sig24GDongleIsInvalid(QString, QString)));
+        const int inquiries = LinkTestSupport::writtenCount(receiver, 0x0D);
+
+        // The keyboard wakes; it is gone once the receiver has answered the
+        // page's serial-number inquiry, before the identity inquiry.
+        hidsim::Faults faults = hidsim::faults(receiver);
+        faults.keyboardLeavesOnCommand = 0x15;
+        hidsim::setFaults(receiver, faults);
+        setKeyboardBehind(receiver, true);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QCOMPARE(answers.at(0).name, QString("Dongle"));
+        QVERIFY(!answers.at(0).rowShown);
+        QCOMPARE(answers.at(0).current, cabledRow);
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("Dongle"));
+        // The receiver's next reports say its keyboard is gone.
+        const int statusesAtAnswer = statuses.size();
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= statusesAtAnswer + 2, 10000);
+        QVERIFY(flushed(cabledLink, cabled));
+
+        QVERIFY(row->isHidden());
+        QCOMPARE(page.m_oldDeviceItem, cabledRow);
+        QCOMPARE(page.m_currentLink, cabledLink);
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QCOMPARE(page.m_onboardMode, 1);
+        QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_Macro);
+        QCOMPARE(page.m_onboardSelectedKeyDec, 4);
+        QCOMPARE(LinkTestSupport::writtenCount(cabled, 0x07), 0);
+        const std::vector<hidsim::WrittenReport> handshakes = hidsim::written(cabled, 0x01);
+        QVERIFY(!handshakes.empty());
+        for (const hidsim::WrittenReport &handshake : handshakes)
+            QCOMPARE(int(handshake.bytes[6]), 1);
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("Dongle"));
+        QCOMPARE(QString::fromUtf8(link->m_hidInfo.hidName), QString("Dongle"));
+        for (const QList<QVariant> &rename : qAsConst(renamed))
+            QCOMPARE(rename.at(1).toString(), QString("Dongle"));
+        QCOMPARE(answers.size(), 1);
+
+        // A later wake is asked about again and finds the keyboard.
+        setKeyboardBehind(receiver, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+        QCOMPARE(LinkTestSupport::writtenCount(receiver, 0x0D), inquiries + 2);
+        QCOMPARE(answers.last().name, Keyboard);
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), Keyboard);
+        QCOMPARE(renamed.last().at(1).toString(), Keyboard);
+        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 5000);
+        QVERIFY(flushed(link, receiver));
+        QCOMPARE(keyAComesOutAs(receiver), KeyB);
+    }
+
+    // The shown keyboard behind one receiver goes while another receiver,
+    // listed first, still waits for its keyboard's name (that answer never
+    // comes): the page moves to the cabled keyboard listed after them, not to
+    // the waiting receiver.
+    void shownReceiverKeyboardGoesWhileAnotherWaits()
+    {
+        const int waiting = hidsim::plug(receiverSpec("RX-02", true));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x0D] = -1;
+        hidsim::setFaults(waiting, faults);
+        const int receiver = hidsim::plug(receiverSpec("RX-01", false));
+        const int cabled = hidsim::plug(hidsim::model("KBD100RGB"));
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records({ waiting, receiver, cabled }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"), 10000);
+        setKeyboardBehind(receiver, true);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink == page.m_deviceLinkMap.value(pathOf(receiver)), 10000);
+        QCOMPARE(currentName(page), Keyboard);
+
+        setKeyboardBehind(receiver, false);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 10000);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(cabled)));
+        QCOMPARE(currentName(page), QString("KBD100RGB"));
+        QVERIFY(page.m_deviceItemMap.value(pathOf(waiting))->isHidden());
+        QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"));
     }
 
     // A folder an earlier version named after a receiver's short serial

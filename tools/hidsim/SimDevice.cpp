@@ -54,6 +54,11 @@ void SimDevice::handleWrite(const Report &request)
         if (it != table.end())
             it->second(*this, request);
     }
+    const uint8_t leaves = m_faults.keyboardLeavesOnCommand;
+    if (leaves != 0 && leaves == request[1] && m_spec.isReceiver) {
+        m_spec.behindModel.clear();
+        m_faults.keyboardLeavesOnCommand = 0;
+    }
     m_currentCommand = 0;
 }
 

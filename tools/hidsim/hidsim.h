@@ -43,6 +43,9 @@ struct Faults
     int shortReadLength = 3;
     // The device is unplugged right after this command is written (0 off).
     uint8_t vanishOnCommand = 0;
+    // For a receiver: its keyboard goes out of reach (asleep, switched off)
+    // right after the receiver has answered this command; once (0 off).
+    uint8_t keyboardLeavesOnCommand = 0;
     // hid_open_path fails this many times before it succeeds (-1 always).
     int openFailures = 0;
     // hid_open_path fails as for a /dev/hidraw node the user may not read and
