@@ -102,7 +102,20 @@ public:
 };
 
 // Threads of this process.
-int threadCount() { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
+// Threads of the process, but those of Qt's global thread pool: Qt's image
+// conversions start up to one a core there, and they end only after half a
+// minute idle, whatever the program's devices do.
+int threadCount()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int count = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)"))
+            ++count;
+    }
+    return count;
+}
 
 // "r,g,b" of a theme entry, without an alpha part.
 QString rgbOf(const QString &entry) { return entry.section(',', 0, 2); }
@@ -377,8 +390,20 @@ private slots:
         QStackedWidget *stack = window.m_ui->stackedWidget_Main;
         DDevicePage *page = window.m_devicePage;
         window.onCurIndexChanged(11);
-        page->updateHidDeviceList(DevicePageTestSupport::records({ id }));
-        QVERIFY(page->m_currentInterface && page->m_currentInterface->isOpen());
+        // The window's own first enumeration brings the keyboard to the page.
+        // The write fault comes only after it: an enumeration that found the
+        // keyboard not answering would leave it out of the list.
+        const QString path = QString::fromStdString(hidsim::path(id));
+        const auto listed = [&] {
+            for (const hidStructInfo &info : qAsConst(window.m_mainHidInterface->m_hidInfoList)) {
+                if (QString::fromLatin1(info.hidPath) == path)
+                    return !window.m_mainHidInterface->m_isGettingHidList;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed() && page->m_currentLink && page->m_currentLink->m_isReady
+                && page->m_currentInterface && page->m_currentInterface->isOpen(),
+            20000);
         page->onCurIndexChangedMainPage(1);
         page->m_isLightChangeUnsaved = true;
         hidsim::Faults faults;
