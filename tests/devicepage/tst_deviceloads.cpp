@@ -14,6 +14,8 @@
 #include "DevicePageTestSupport.h"
 #include "LinkTestSupport.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
 #include "ui_DDeviceListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
@@ -392,6 +394,44 @@ private slots:
             own << profilePathOf(device) << QFileInfo(profilePathOf(device)).path();
         for (const QString &path : profileFilesAndFolders())
             QVERIFY2(own.contains(path), qPrintable(path));
+    }
+
+    // A key of the drawn keyboard clicked while the keyboard's load waits
+    // opens nothing: the keyboard has no file yet. Once loaded, the key is
+    // not left drawn selected, and a click on it opens its key panel.
+    void keyClickedWhileTheLoadWaits()
+    {
+        const int ready = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int slow = hidsim::plug(keyboardReadyOnRequest("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 100;
+        page.updateHidDeviceList(records({ ready, slow }));
+        DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
+        QVERIFY(slowLink);
+        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 5000);
+        page.m_linkReadyTimeoutMs = 20000;
+
+        QObject scope;
+        QPointer<keyboardButCustom> keyA;
+        runOnceWhen(&scope, [&] { return page.m_currentLink == slowLink && !slowLink->m_isReady; }, [&] {
+            keyA = page.m_keyboardPage ? page.m_keyboardPage->m_keyButtonMap.value(4) : nullptr;
+            if (keyA)
+                keyA->click();
+            answerLightModes(slow);
+        });
+        emit page.m_deviceItemMap.value(pathOf(slow))->sigDeviceItemPressed();
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(slow), 20000);
+        QVERIFY(keyA);
+        QVERIFY(page.ui->frame_Custom->isHidden());
+        QVERIFY(!keyA->m_isSelected);
+        QCOMPARE(page.m_selectedKeyDec, -1);
+
+        keyA->click();
+        QCOMPARE(page.m_selectedKeyDec, 4);
+        QVERIFY(keyA->m_isSelected);
+        QVERIFY(!page.ui->frame_Custom->isHidden());
     }
 };
 
