@@ -433,6 +433,40 @@ private slots:
         QVERIFY(keyA->m_isSelected);
         QVERIFY(!page.ui->frame_Custom->isHidden());
     }
+
+    // The page leaves on-board mode with the keyboard it was in: a keyboard
+    // clicked next whose serial number has not come has no file to load yet,
+    // and meanwhile the page shows its keys, in app mode, without the
+    // on-board bars of the keyboard before.
+    void onboardBarsGoWithTheirKeyboard()
+    {
+        const int onboard = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::DeviceSpec lateSpec = hidsim::model("KBD101RGB");
+        lateSpec.handlers[0x15] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        const int late = hidsim::plug(lateSpec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 100;
+        page.updateHidDeviceList(records({ onboard, late }));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(onboard), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_onboardMode, 1);
+        QVERIFY(!page.ui->frame_OnboardProfile->isHidden());
+        QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_Onboard);
+
+        emit page.m_deviceItemMap.value(pathOf(late))->sigDeviceItemPressed();
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(late)));
+        QVERIFY(page.m_currentLink->m_strSN.isEmpty());
+        QVERIFY(QByteArray(page.m_profileFilePath).isEmpty());
+        QCOMPARE(page.m_onboardMode, 0);
+        QVERIFY(page.ui->frame_OnboardProfile->isHidden());
+        QVERIFY(page.ui->frame_OnboardDownload->isHidden());
+        QVERIFY(page.ui->stackedWidget_Onboard->isHidden());
+        QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_deviceShow);
+        QVERIFY(page.ui->pushButton_AppMode->isChecked());
+        QVERIFY(page.m_keyboardPage && page.m_keyboardPage->isVisibleTo(page.ui->stackedWidget_DeviceChang));
+    }
 };
 
 QTEST_MAIN(tst_DeviceLoads)
