@@ -6,12 +6,18 @@
 #include <QDebug>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPushButton>
 
 DDeviceListItem::DDeviceListItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDeviceListItem)
 {
     ui->setupUi(this);
+    // The picture's click is handed on once the button has handled it, as a
+    // press on the row is: what the click opens may take the row away.
+    disconnect(ui->pushButton_DeviceLogo, nullptr, this, nullptr);
+    connect(ui->pushButton_DeviceLogo, &QPushButton::clicked, this, &DDeviceListItem::on_pushButton_DeviceLogo_clicked,
+        Qt::QueuedConnection);
     ui->label_ProductName->setTextFormat(Qt::PlainText);
     ui->label_DeviceName->setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::ClickFocus);
@@ -101,7 +107,10 @@ void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
     qDebug() << "----------------- *** mousePressEvent *** --------------";
-    emit sigDeviceItemPressed();
+    // The press is handed on after it has been handled: opening the device
+    // waits, handling events, and a device change meanwhile may delete this
+    // row. A row deleted before then drops the press.
+    QMetaObject::invokeMethod(this, [this] { emit sigDeviceItemPressed(); }, Qt::QueuedConnection);
 }
 
 void DDeviceListItem::mouseDoubleClickEvent(QMouseEvent *event) { Q_UNUSED(event) }

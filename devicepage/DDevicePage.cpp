@@ -946,7 +946,16 @@ bool DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     m_connectionType = 0;
     ui->pushButton_PerformanceChang->setVisible(
         strHidName == QLatin1String("KBD104BTRGB") || strHidName == QLatin1String("KBD082BTRGB"));
+    // A key clicked while the load waited opened nothing: it is not left
+    // drawn selected, and the next click on it opens it.
     m_selectedKeyDec = -1;
+    m_selectedKeyChar.clear();
+    if (m_selectedKeyButton) {
+        m_selectedKeyButton->setKeySelected(false, true);
+        m_selectedKeyButton = nullptr;
+    }
+    if (m_keyboardPage)
+        m_keyboardPage->clearCurrentKey();
 
     if (kind == 1) {
         if (m_mouseLightPage)

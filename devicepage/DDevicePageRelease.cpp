@@ -133,6 +133,13 @@ void DDevicePage::letGoOfShownDevice()
         const QSignalBlocker block(ui->comboBox_OnboardProfile);
         ui->comboBox_OnboardProfile->clear();
     }
+    // Its bars go with it, and the page is in app mode with the device view
+    // on show, also while the next device waits for its serial number.
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
+    ui->pushButton_AppMode->setChecked(true);
 
     // Light engines, the screen-sync stream and its queued frames.
     stopLightEnginesOnRemoval();

@@ -83,4 +83,11 @@ void DHomeDeviceListItem::setDeviceInfo(
     ui->label_DeviceName->setText(likeName.isEmpty() ? hidName : likeName);
 }
 
-void DHomeDeviceListItem::mousePressEvent(QMouseEvent *) { emit sigHomeDeviceListItemMouseClicked(hidPath); }
+void DHomeDeviceListItem::mousePressEvent(QMouseEvent *)
+{
+    // The press is handed on after it has been handled: opening the device
+    // waits, handling events, and a new device list meanwhile rebuilds the
+    // cards, this one among them. A card deleted before then drops the press.
+    QMetaObject::invokeMethod(
+        this, [this, path = hidPath] { emit sigHomeDeviceListItemMouseClicked(path); }, Qt::QueuedConnection);
+}

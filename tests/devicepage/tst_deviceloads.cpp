@@ -5,7 +5,8 @@
 // is made from two devices, and every keyboard still plays its own remaps.
 // Building the device list, and adding a device that arrives, wait for each
 // new link in the same way: a newer list or a click handled then is what the
-// page is left with.
+// page is left with. A press on a row, sent through the window, survives a
+// change made while the load it starts waits.
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
@@ -13,13 +14,18 @@
 #include "DevicePageTestSupport.h"
 #include "LinkTestSupport.h"
 #include "hidsim.h"
+#include "keyboardButCustom.h"
+#include "keyboardPage.h"
+#include "ui_DDeviceListItem.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace DevicePageTestSupport;
@@ -28,6 +34,7 @@ namespace {
 
 enum Change { RowClicked, WaitingDeviceRemoved, MouseArrives };
 enum ListChange { OtherUnplugged, WaitingUnplugged, DevicePlugged, WaitingRowClicked };
+enum RowPress { RightOnName, LeftOnName, LeftOnPicture };
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
@@ -63,6 +70,9 @@ QStringList profileFilesAndFolders()
     }
     return found;
 }
+
+// The middle of a widget in the coordinates of its window.
+QPoint middleInWindow(QWidget *widget) { return widget->mapTo(widget->window(), widget->rect().center()); }
 
 } // namespace
 
@@ -284,6 +294,178 @@ private slots:
             QCOMPARE(QString::fromUtf8(page.m_currentHidInfo.hidPath), pathOf(next));
             QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(next)));
         }
+    }
+
+    // A row pressed through the window opens a keyboard that is not ready:
+    // its load waits, handling events. Meanwhile the user lets go of the
+    // button and clicks another such keyboard's row, and while that load
+    // waits the first keyboard is unplugged, which takes its row away. A
+    // right press is followed by a context-menu event to the pressed widget.
+    // Nothing freed is touched (the suite runs under AddressSanitizer) and
+    // the page ends on a plugged keyboard with its own file.
+    void pressOnARowWhileTheDevicesChange_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("right press on the name, another row clicked, the first unplugged") << int(RightOnName) << true;
+        QTest::newRow("left press on the name, another row clicked, the first unplugged") << int(LeftOnName) << true;
+        QTest::newRow("left click on the picture, another row clicked, the first unplugged")
+            << int(LeftOnPicture) << true;
+        QTest::newRow("right press on the name, nothing changes") << int(RightOnName) << false;
+        QTest::newRow("left click on the picture, nothing changes") << int(LeftOnPicture) << false;
+    }
+    void pressOnARowWhileTheDevicesChange()
+    {
+        QFETCH(int, press);
+        QFETCH(bool, changes);
+        const int ready = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int first = hidsim::plug(keyboardReadyOnRequest("KBD100RGB"));
+        hidsim::DeviceSpec secondSpec = keyboardReadyOnRequest("KBD100RGB");
+        secondSpec.serial = "0416C345000000000000000000000200";
+        const int second = hidsim::plug(secondSpec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.m_linkReadyTimeoutMs = 100;
+        page.updateHidDeviceList(records({ ready, first, second }));
+        DDeviceKeyboardLink *firstLink = page.m_deviceLinkMap.value(pathOf(first));
+        DDeviceKeyboardLink *secondLink = page.m_deviceLinkMap.value(pathOf(second));
+        QVERIFY(firstLink && secondLink);
+        QTRY_VERIFY_WITH_TIMEOUT(!firstLink->m_strSN.isEmpty() && !secondLink->m_strSN.isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 5000);
+        QVERIFY(!firstLink->m_isReady && !secondLink->m_isReady);
+        page.m_linkReadyTimeoutMs = 20000;
+
+        QPointer<DDeviceListItem> firstRow = page.m_deviceItemMap.value(pathOf(first));
+        DDeviceListItem *secondRow = page.m_deviceItemMap.value(pathOf(second));
+        QWidget *target = press == LeftOnPicture ? static_cast<QWidget *>(firstRow->ui->pushButton_DeviceLogo)
+                                                 : firstRow->ui->label_DeviceName;
+        const Qt::MouseButton button = press == RightOnName ? Qt::RightButton : Qt::LeftButton;
+        // A press on the row opens the device; on the picture the click does.
+        const bool opensOnPress = press != LeftOnPicture;
+        QWindow *window = page.windowHandle();
+        const QPoint at = middleInWindow(target);
+        const QPoint secondAt = middleInWindow(secondRow->ui->label_DeviceName);
+        QCOMPARE(page.childAt(at), target);
+        QVERIFY(secondRow->isAncestorOf(page.childAt(secondAt)));
+
+        QObject scope;
+        const auto waitsFor = [&](DDeviceKeyboardLink *link) { return page.m_currentLink == link && !link->m_isReady; };
+        bool firstWaited = false;
+        bool secondWaited = false;
+        runOnceWhen(&scope, [&] { return waitsFor(firstLink); }, [&] {
+            firstWaited = true;
+            if (opensOnPress)
+                QTest::mouseRelease(window, button, {}, at);
+            if (!changes) {
+                answerLightModes(first);
+                return;
+            }
+            runOnceWhen(&scope, [&] { return waitsFor(secondLink); }, [&] {
+                secondWaited = true;
+                hidsim::unplug(first);
+                page.updateHidDeviceList(records({ ready, second }));
+                page.hidDeviceConnectChanged(false, "hidPath");
+                // The second keyboard gets ready once the first one's row is gone.
+                runOnceWhen(&scope, [&] { return firstRow.isNull(); }, [&] { answerLightModes(second); });
+            });
+            QTest::mouseClick(window, Qt::LeftButton, {}, secondAt);
+        });
+        QTest::mousePress(window, button, {}, at);
+        if (!opensOnPress)
+            QTest::mouseRelease(window, button, {}, at);
+
+        const int shown = changes ? second : first;
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(shown), 20000);
+        QVERIFY(firstWaited);
+        QCOMPARE(secondWaited, changes);
+        QCOMPARE(firstRow.isNull(), changes);
+        QVERIFY(QFile::exists(profilePathOf(shown)));
+        DDeviceListItem *shownRow = page.m_deviceItemMap.value(pathOf(shown));
+        QVERIFY(shownRow);
+        QCOMPARE(page.m_oldDeviceItem, shownRow);
+        QVERIFY(shownRow->isSelected());
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(shown)));
+        QCOMPARE(QString::fromLocal8Bit(page.m_currentLink->m_profilePath), profilePathOf(shown));
+        QCOMPARE(page.ui->label_DeviceName->text(), shownRow->m_displayName);
+        QStringList own;
+        for (int device : { ready, first, second })
+            own << profilePathOf(device) << QFileInfo(profilePathOf(device)).path();
+        for (const QString &path : profileFilesAndFolders())
+            QVERIFY2(own.contains(path), qPrintable(path));
+    }
+
+    // A key of the drawn keyboard clicked while the keyboard's load waits
+    // opens nothing: the keyboard has no file yet. Once loaded, the key is
+    // not left drawn selected, and a click on it opens its key panel.
+    void keyClickedWhileTheLoadWaits()
+    {
+        const int ready = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int slow = hidsim::plug(keyboardReadyOnRequest("KBD100RGB"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 100;
+        page.updateHidDeviceList(records({ ready, slow }));
+        DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
+        QVERIFY(slowLink);
+        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 5000);
+        page.m_linkReadyTimeoutMs = 20000;
+
+        QObject scope;
+        QPointer<keyboardButCustom> keyA;
+        runOnceWhen(&scope, [&] { return page.m_currentLink == slowLink && !slowLink->m_isReady; }, [&] {
+            keyA = page.m_keyboardPage ? page.m_keyboardPage->m_keyButtonMap.value(4) : nullptr;
+            if (keyA)
+                keyA->click();
+            answerLightModes(slow);
+        });
+        emit page.m_deviceItemMap.value(pathOf(slow))->sigDeviceItemPressed();
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(slow), 20000);
+        QVERIFY(keyA);
+        QVERIFY(page.ui->frame_Custom->isHidden());
+        QVERIFY(!keyA->m_isSelected);
+        QCOMPARE(page.m_selectedKeyDec, -1);
+
+        keyA->click();
+        QCOMPARE(page.m_selectedKeyDec, 4);
+        QVERIFY(keyA->m_isSelected);
+        QVERIFY(!page.ui->frame_Custom->isHidden());
+    }
+
+    // The page leaves on-board mode with the keyboard it was in: a keyboard
+    // clicked next whose serial number has not come has no file to load yet,
+    // and meanwhile the page shows its keys, in app mode, without the
+    // on-board bars of the keyboard before.
+    void onboardBarsGoWithTheirKeyboard()
+    {
+        const int onboard = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::DeviceSpec lateSpec = hidsim::model("KBD101RGB");
+        lateSpec.handlers[0x15] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        const int late = hidsim::plug(lateSpec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_linkReadyTimeoutMs = 100;
+        page.updateHidDeviceList(records({ onboard, late }));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(onboard), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        page.onCurIndexChangedSelMode(1);
+        QCOMPARE(page.m_onboardMode, 1);
+        QVERIFY(!page.ui->frame_OnboardProfile->isHidden());
+        QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_Onboard);
+
+        emit page.m_deviceItemMap.value(pathOf(late))->sigDeviceItemPressed();
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(late)));
+        QVERIFY(page.m_currentLink->m_strSN.isEmpty());
+        QVERIFY(QByteArray(page.m_profileFilePath).isEmpty());
+        QCOMPARE(page.m_onboardMode, 0);
+        QVERIFY(page.ui->frame_OnboardProfile->isHidden());
+        QVERIFY(page.ui->frame_OnboardDownload->isHidden());
+        QVERIFY(page.ui->stackedWidget_Onboard->isHidden());
+        QCOMPARE(page.ui->stackedWidget_DeviceChang->currentWidget(), page.ui->page_deviceShow);
+        QVERIFY(page.ui->pushButton_AppMode->isChecked());
+        QVERIFY(page.m_keyboardPage && page.m_keyboardPage->isVisibleTo(page.ui->stackedWidget_DeviceChang));
     }
 };
 

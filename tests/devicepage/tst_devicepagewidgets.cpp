@@ -161,12 +161,18 @@ private slots:
         row.setSelected(true);
         QVERIFY(row.isSelected());
 
-        // Any button presses; the double-click event itself adds nothing.
+        // Any button presses; the double-click event itself adds nothing. A
+        // press, and a click on the picture, are handed on once handled.
         QTest::mousePress(&row, Qt::RightButton);
-        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.size(), 0);
+        QTRY_COMPARE(pressed.size(), 1);
         QTest::mouseDClick(&row, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(pressed.size(), 1);
         row.ui->pushButton_DeviceLogo->click();
+        QCOMPARE(pressed.size(), 1);
+        QTRY_COMPARE(pressed.size(), 2);
+        QCoreApplication::processEvents();
         QCOMPARE(pressed.size(), 2);
 
         // A long display name is cut at the end; the tool tip keeps it whole.

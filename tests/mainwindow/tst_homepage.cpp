@@ -241,7 +241,9 @@ void TstHomePage::clickOnCardReportsPath()
     page.updateDeviceView({ device("KBD101RGB", "/dev/hidraw1@2"), device("KBD155BTRGB", "/dev/hidraw7@2") });
     const QList<DHomeDeviceListItem *> cards = cardsOf(page);
     QTest::mouseClick(cards.at(1), Qt::MouseButton(button), {}, where);
-    QCOMPARE(spy.count(), 1);
+    // Reported once the press has been handled.
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("/dev/hidraw7@2"));
 }
 

@@ -1,5 +1,7 @@
 #include "DevicePageTestSupport.h"
 
+#include "LinkTestSupport.h"
+
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstring>
 #include <list>
@@ -115,6 +118,32 @@ bool flushed(DDeviceKeyboardLink *link, int deviceId)
     while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return hidsim::written(deviceId, 0x21).size() > before;
+}
+
+hidsim::DeviceSpec keyboardReadyOnRequest(const char *model)
+{
+    hidsim::DeviceSpec spec = hidsim::model(model);
+    spec.handlers[0x0A] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+    return spec;
+}
+
+void answerLightModes(int deviceId)
+{
+    hidsim::injectBytes(deviceId,
+        LinkTestSupport::report(0x0A, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 0xA5, 0xA5, 4, 5 }));
+}
+
+void runOnceWhen(QObject *scope, const std::function<bool()> &condition, const std::function<void()> &action)
+{
+    auto *timer = new QTimer(scope);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, scope, [timer, condition, action] {
+        if (!condition())
+            return;
+        timer->stop();
+        action();
+    });
+    timer->start();
 }
 
 macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay)

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "hidStructInfo.h"
+#include "hidsim.h"
 #include "macroEventInfo.h"
 
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DDevicePage;
 class DDeviceKeyboardLink;
+class QObject;
 class xmlInterface;
 
 // Shared set-up of the tests that drive the device page over simulated devices.
@@ -51,6 +54,15 @@ bool clickProfileRow(DDevicePage &page, int index);
 // Every report queued for the device before this call has been written once
 // a marker report queued now has been (waits at most 5 s).
 bool flushed(DDeviceKeyboardLink *link, int deviceId);
+
+// A keyboard of the model whose link gets ready only once the test answers
+// its light-mode inquiry with answerLightModes.
+hidsim::DeviceSpec keyboardReadyOnRequest(const char *model);
+void answerLightModes(int deviceId);
+
+// Runs the action once, from the event loop (a wait of the page included), as
+// soon as the condition holds; the timer that looks goes with scope.
+void runOnceWhen(QObject *scope, const std::function<bool()> &condition, const std::function<void()> &action);
 
 // A macro event with a fixed mark.
 macroEventInfo macroEvent(const char *type, const char *code, const char *explain, const char *delay);
