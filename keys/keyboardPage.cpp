@@ -524,7 +524,12 @@ void keyboardPage::onKeyButtonClicked_Special()
     auto *key = qobject_cast<keyboardButCustom *>(sender());
     if (!key || key != m_specialKey)
         return;
-    emit sigKeyboardClicked_Special(key->m_keyDec, key->m_keyCharacter);
+    // Handed on once the click has been handled: the key's mode dialog waits,
+    // and a change of device meanwhile deletes this view with its keys. A view
+    // deleted before then drops the click.
+    QMetaObject::invokeMethod(
+        this, [this, dec = key->m_keyDec, label = key->m_keyCharacter] { emit sigKeyboardClicked_Special(dec, label); },
+        Qt::QueuedConnection);
 }
 
 void keyboardPage::onCustomButMouseEnter()

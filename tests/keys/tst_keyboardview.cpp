@@ -219,7 +219,9 @@ private slots:
             page.setPageMode(mode);
             page.m_specialKey->click();
         }
-        QCOMPARE(special.count(), 2);
+        // Handed on after the click, whose handler it does not run in.
+        QCOMPARE(special.count(), 0);
+        QTRY_COMPARE(special.count(), 2);
         QCOMPARE(special.at(0).at(0).toInt(), 8889);
         QCOMPARE(special.at(0).at(1).toString(), QStringLiteral("Special"));
         QCOMPARE(normal.count(), 0);
