@@ -110,7 +110,8 @@ void DDeviceListItem::mousePressEvent(QMouseEvent *event)
     // The press is handed on after it has been handled: opening the device
     // waits, handling events, and a device change meanwhile may delete this
     // row. A row deleted before then drops the press.
-    QMetaObject::invokeMethod(this, [this] { emit sigDeviceItemPressed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit sigDeviceItemPressed(); }, Qt::QueuedConnection);
 }
 
 void DDeviceListItem::mouseDoubleClickEvent(QMouseEvent *event) { Q_UNUSED(event) }

@@ -358,7 +358,8 @@ private slots:
         QTest::newRow("polling slider held from a double-click, the shown mouse removed")
             << int(PollingSlider) << true << true;
         QTest::newRow("DPI slider held from a double-click, the shown mouse removed") << int(DpiSlider) << true << true;
-        QTest::newRow("DPI colour ring held from a double-click, the shown mouse removed") << int(DpiRing) << true << true;
+        QTest::newRow("DPI colour ring held from a double-click, the shown mouse removed")
+            << int(DpiRing) << true << true;
         QTest::newRow("light brightness held from a double-click, the shown keyboard removed")
             << int(LightBrightness) << true << true;
     }

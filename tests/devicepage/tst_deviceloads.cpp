@@ -354,24 +354,29 @@ private slots:
         const auto waitsFor = [&](DDeviceKeyboardLink *link) { return page.m_currentLink == link && !link->m_isReady; };
         bool firstWaited = false;
         bool secondWaited = false;
-        runOnceWhen(&scope, [&] { return waitsFor(firstLink); }, [&] {
-            firstWaited = true;
-            if (opensOnPress)
-                QTest::mouseRelease(window, button, {}, at);
-            if (!changes) {
-                answerLightModes(first);
-                return;
-            }
-            runOnceWhen(&scope, [&] { return waitsFor(secondLink); }, [&] {
-                secondWaited = true;
-                hidsim::unplug(first);
-                page.updateHidDeviceList(records({ ready, second }));
-                page.hidDeviceConnectChanged(false, "hidPath");
-                // The second keyboard gets ready once the first one's row is gone.
-                runOnceWhen(&scope, [&] { return firstRow.isNull(); }, [&] { answerLightModes(second); });
+        runOnceWhen(
+            &scope, [&] { return waitsFor(firstLink); },
+            [&] {
+                firstWaited = true;
+                if (opensOnPress)
+                    QTest::mouseRelease(window, button, {}, at);
+                if (!changes) {
+                    answerLightModes(first);
+                    return;
+                }
+                runOnceWhen(
+                    &scope, [&] { return waitsFor(secondLink); },
+                    [&] {
+                        secondWaited = true;
+                        hidsim::unplug(first);
+                        page.updateHidDeviceList(records({ ready, second }));
+                        page.hidDeviceConnectChanged(false, "hidPath");
+                        // The second keyboard gets ready once the first one's row is gone.
+                        runOnceWhen(
+                            &scope, [&] { return firstRow.isNull(); }, [&] { answerLightModes(second); });
+                    });
+                QTest::mouseClick(window, Qt::LeftButton, {}, secondAt);
             });
-            QTest::mouseClick(window, Qt::LeftButton, {}, secondAt);
-        });
         QTest::mousePress(window, button, {}, at);
         if (!opensOnPress)
             QTest::mouseRelease(window, button, {}, at);
@@ -415,12 +420,14 @@ private slots:
 
         QObject scope;
         QPointer<keyboardButCustom> keyA;
-        runOnceWhen(&scope, [&] { return page.m_currentLink == slowLink && !slowLink->m_isReady; }, [&] {
-            keyA = page.m_keyboardPage ? page.m_keyboardPage->m_keyButtonMap.value(4) : nullptr;
-            if (keyA)
-                keyA->click();
-            answerLightModes(slow);
-        });
+        runOnceWhen(
+            &scope, [&] { return page.m_currentLink == slowLink && !slowLink->m_isReady; },
+            [&] {
+                keyA = page.m_keyboardPage ? page.m_keyboardPage->m_keyButtonMap.value(4) : nullptr;
+                if (keyA)
+                    keyA->click();
+                answerLightModes(slow);
+            });
         emit page.m_deviceItemMap.value(pathOf(slow))->sigDeviceItemPressed();
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(slow), 20000);
         QVERIFY(keyA);

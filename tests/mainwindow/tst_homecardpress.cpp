@@ -104,18 +104,21 @@ private slots:
         QObject scope;
         bool waited = false;
         int plugged = 0;
-        runOnceWhen(&scope, [&] { return page->m_currentLink == slowLink && !slowLink->m_isReady; }, [&] {
-            waited = true;
-            QTest::mouseRelease(handle, Qt::MouseButton(button), {}, at);
-            if (!plugs) {
-                answerLightModes(slow);
-                return;
-            }
-            plugged = hidsim::plug(hidsim::model("KBD157BTRGB"));
-            // The keyboard gets ready once the home page has let go of the
-            // pressed card.
-            runOnceWhen(&scope, [&] { return card.isNull(); }, [&] { answerLightModes(slow); });
-        });
+        runOnceWhen(
+            &scope, [&] { return page->m_currentLink == slowLink && !slowLink->m_isReady; },
+            [&] {
+                waited = true;
+                QTest::mouseRelease(handle, Qt::MouseButton(button), {}, at);
+                if (!plugs) {
+                    answerLightModes(slow);
+                    return;
+                }
+                plugged = hidsim::plug(hidsim::model("KBD157BTRGB"));
+                // The keyboard gets ready once the home page has let go of the
+                // pressed card.
+                runOnceWhen(
+                    &scope, [&] { return card.isNull(); }, [&] { answerLightModes(slow); });
+            });
         QTest::mousePress(handle, Qt::MouseButton(button), {}, at);
 
         QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page->m_profileFilePath), profilePathOf(slow), 20000);
