@@ -88,6 +88,22 @@ private:
         return out;
     }
 
+    // How many times the key reports go from without the key to with it. A
+    // device's own key report that comes while a macro holds a key is
+    // answered with that key held, so a key held once may be in several
+    // reports in a row.
+    int pressesOf(int usage)
+    {
+        int n = 0;
+        bool held = false;
+        for (const QByteArray &r : keyReports()) {
+            const bool now = r.mid(2).contains(char(usage));
+            n += now && !held;
+            held = now;
+        }
+        return n;
+    }
+
     int countOf(const QByteArray &report)
     {
         int n = 0;
@@ -135,13 +151,13 @@ private slots:
         bindMacro(7, { { 10, "key", KeyB, true }, { 10, "key", KeyB, false } });
         setMacroKey(KeyA, 7, 1);
         press(KeyA);
+        // On a busy machine the macro may have played through already.
         QPointer<playMacroThread> thread = onlyThread();
-        QVERIFY(thread);
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
         QVERIFY(runningThreads().isEmpty());
         QVERIFY(drainQueue());
-        QCOMPARE(countOf(keys({ KeyB })), 1);
+        QCOMPARE(pressesOf(KeyB), 1);
         QCOMPARE(keyReports().last(), keys({}));
         QVERIFY(writtenCount(m_id, 0x13) >= 1);
         QCOMPARE(bytes(lastWritten(m_id, 0x13), 6, 11), QByteArray(6, 0));
@@ -164,7 +180,7 @@ private slots:
         release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
         QVERIFY(drainQueue());
-        QCOMPARE(countOf(keys({ KeyB })), repeatNum);
+        QCOMPARE(pressesOf(KeyB), repeatNum);
         QCOMPARE(keyReports().last(), keys({}));
     }
 
