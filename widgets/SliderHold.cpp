@@ -16,11 +16,20 @@ bool SliderHold::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider) {
         // The second press of a double-click comes as a double-click event
-        // alone; the slider takes it as a press and drags from it.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            m_held = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_held = false;
+        // alone; the slider takes it as a press and drags from it. As the
+        // slider does, a press counts only when no other button is down, and
+        // the press lasts until the release that leaves no button down: a
+        // second button pressed and let go during a drag neither starts nor
+        // ends it.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (!(mouse->buttons() & ~mouse->button()))
+                m_held = true;
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+                m_held = false;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

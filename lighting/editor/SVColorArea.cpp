@@ -112,6 +112,10 @@ void SVColorArea::paintEvent(QPaintEvent *)
 
 void SVColorArea::mousePressEvent(QMouseEvent *event)
 {
+    // A press lasts until no button is down: another button pressed while
+    // one is held neither starts a press nor moves the knob.
+    if (event->buttons() & ~event->button())
+        return;
     const QPoint pos = event->localPos().toPoint();
     const float dx = float(pos.x() - WheelCentre.x());
     const float dy = float(pos.y() - WheelCentre.y());
@@ -144,8 +148,10 @@ void SVColorArea::mouseMoveEvent(QMouseEvent *event)
     reportRotate();
 }
 
-void SVColorArea::mouseReleaseEvent(QMouseEvent *)
+void SVColorArea::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->buttons() != Qt::NoButton)
+        return;
     const bool dropped = m_pressDropped;
     m_pressHeld = false;
     m_pressDropped = false;

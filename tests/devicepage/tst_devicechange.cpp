@@ -136,6 +136,65 @@ void mouseEvent(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::Mouse
     QApplication::sendEvent(widget, &event);
 }
 
+// Sends the presses, moves and releases of a drag on a control: straight to
+// the control, or through its window, where Qt routes them as the window
+// system's: to the widget that took the first press until every button is
+// up, with the buttons held so far.
+class DragSender
+{
+public:
+    DragSender(QWidget *control, bool throughWindow)
+        : m_control(control)
+        , m_throughWindow(throughWindow)
+    { }
+    void press(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (!m_throughWindow)
+            return mouseEvent(m_control, QEvent::MouseButtonPress, pos, button);
+        QTest::mousePress(window(), button, {}, inWindow(pos));
+    }
+    void move(const QPoint &pos)
+    {
+        if (!m_throughWindow)
+            return mouseEvent(m_control, QEvent::MouseMove, pos, Qt::NoButton);
+        QTest::mouseMove(window(), inWindow(pos));
+    }
+    void release(const QPoint &pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (!m_throughWindow)
+            return mouseEvent(m_control, QEvent::MouseButtonRelease, pos, button);
+        QTest::mouseRelease(window(), button, {}, inWindow(pos));
+    }
+    // A click of the right button while the left one is held.
+    void rightClick(const QPoint &pos)
+    {
+        press(pos, Qt::RightButton);
+        release(pos, Qt::RightButton);
+    }
+
+private:
+    QWindow *window() const { return m_control->window()->windowHandle(); }
+    QPoint inWindow(const QPoint &pos) const { return m_control->mapTo(m_control->window(), pos); }
+    QWidget *m_control;
+    bool m_throughWindow;
+};
+
+// Shows the page and brings the view of a press-drag control on screen, so
+// that presses through the window reach it.
+bool showControl(DDevicePage &page, int held)
+{
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    if (held == PollingSlider)
+        page.onCurIndexChangedOperate(3);
+    else if (held == DpiRing || held == DpiSlider)
+        page.onCurIndexChangedOperate(4);
+    else
+        page.onCurIndexChangedMainPage(1);
+    return true;
+}
+
 } // namespace
 
 class tst_DeviceChange : public QObject
@@ -345,29 +404,44 @@ private slots:
         QTest::addColumn<int>("held");
         QTest::addColumn<bool>("shownRemoved");
         QTest::addColumn<bool>("doubleClick");
-        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false << false;
-        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true << false;
-        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false << false;
-        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true << false;
-        QTest::newRow("DPI slider, the shown mouse removed") << int(DpiSlider) << true << false;
-        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true << false;
-        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true << false;
-        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true << false;
+        // The right button pressed and let go while the left one drags, the
+        // whole drag sent through the window.
+        QTest::addColumn<bool>("rightClick");
+        QTest::newRow("polling slider, a keyboard arrives") << int(PollingSlider) << false << false << false;
+        QTest::newRow("polling slider, the shown mouse removed") << int(PollingSlider) << true << false << false;
+        QTest::newRow("DPI colour ring, a keyboard arrives") << int(DpiRing) << false << false << false;
+        QTest::newRow("DPI colour ring, the shown mouse removed") << int(DpiRing) << true << false << false;
+        QTest::newRow("DPI slider, the shown mouse removed") << int(DpiSlider) << true << false << false;
+        QTest::newRow("light wheel, the shown keyboard removed") << int(LightWheel) << true << false << false;
+        QTest::newRow("light brightness, the shown keyboard removed") << int(LightBrightness) << true << false << false;
+        QTest::newRow("light speed, the shown keyboard removed") << int(LightSpeed) << true << false << false;
         // The second press of a double-click comes as a double-click event
         // alone, and the slider drags from it as from a press.
         QTest::newRow("polling slider held from a double-click, the shown mouse removed")
-            << int(PollingSlider) << true << true;
-        QTest::newRow("DPI slider held from a double-click, the shown mouse removed") << int(DpiSlider) << true << true;
+            << int(PollingSlider) << true << true << false;
+        QTest::newRow("DPI slider held from a double-click, the shown mouse removed")
+            << int(DpiSlider) << true << true << false;
         QTest::newRow("DPI colour ring held from a double-click, the shown mouse removed")
-            << int(DpiRing) << true << true;
+            << int(DpiRing) << true << true << false;
         QTest::newRow("light brightness held from a double-click, the shown keyboard removed")
-            << int(LightBrightness) << true << true;
+            << int(LightBrightness) << true << true << false;
+        QTest::newRow("polling slider, a right click in the drag, the shown mouse removed")
+            << int(PollingSlider) << true << false << true;
+        QTest::newRow("DPI slider, a right click in the drag, the shown mouse removed")
+            << int(DpiSlider) << true << false << true;
+        QTest::newRow("DPI colour ring, a right click in the drag, the shown mouse removed")
+            << int(DpiRing) << true << false << true;
+        QTest::newRow("light wheel, a right click in the drag, the shown keyboard removed")
+            << int(LightWheel) << true << false << true;
+        QTest::newRow("light brightness, a right click in the drag, the shown keyboard removed")
+            << int(LightBrightness) << true << false << true;
     }
     void controlHeldAcrossAChange()
     {
         QFETCH(int, held);
         QFETCH(bool, shownRemoved);
         QFETCH(bool, doubleClick);
+        QFETCH(bool, rightClick);
         const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
         hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
         secondSpec.serial = "0C45A21C000000000000000000000002";
@@ -380,10 +454,9 @@ private slots:
         if (!mouseControl)
             page.onCurIndexChangedMainPage(1);
         ColorWheelTool *light = page.m_colorWheelTool;
-        QWidget *const controls[]
-            = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
-                  light->m_svColorArea, light->m_brightnessSlider->m_slider, light->m_speedSlider->m_slider,
-                  page.m_mouseConfigView->ui->horizontalSlider_X };
+        QWidget *const controls[] = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn,
+            page.m_mouseConfigView->m_svColorArea, light->m_svColorArea, light->m_brightnessSlider->m_slider,
+            light->m_speedSlider->m_slider, page.m_mouseConfigView->ui->horizontalSlider_X };
         QWidget *control = controls[held];
         QSlider *slider = qobject_cast<QSlider *>(control);
         // Points on a colour ring, or the slider's handle at each position.
@@ -392,14 +465,23 @@ private slots:
             return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
         };
         const auto current = [&] { return slider ? slider->value() : 0; };
+        if (rightClick) {
+            QVERIFY(showControl(page, held));
+            QVERIFY(control->isVisible());
+        }
+        DragSender drag(control, rightClick);
 
-        mouseEvent(control, QEvent::MouseButtonPress, at(current()), Qt::LeftButton);
+        drag.press(at(current()));
         if (doubleClick) {
             mouseEvent(control, QEvent::MouseButtonRelease, at(current()), Qt::LeftButton);
             mouseEvent(control, QEvent::MouseButtonDblClick, at(current()), Qt::LeftButton);
             QVERIFY(!slider || slider->isSliderDown());
         }
-        mouseEvent(control, QEvent::MouseMove, at(current() + 1), Qt::NoButton);
+        drag.move(at(current() + 1));
+        if (rightClick) {
+            drag.rightClick(at(current()));
+            QVERIFY(!slider || slider->isSliderDown());
+        }
         int next = other;
         if (shownRemoved) {
             hidsim::unplug(first);
@@ -416,8 +498,8 @@ private slots:
         const QMap<QString, QByteArray> files = userFiles();
 
         for (int step = 2; step < 6; ++step)
-            mouseEvent(control, QEvent::MouseMove, at(step), Qt::NoButton);
-        mouseEvent(control, QEvent::MouseButtonRelease, at(5), Qt::LeftButton);
+            drag.move(at(step));
+        drag.release(at(5));
         QVERIFY(flushed(page.m_currentLink, next));
         const QMap<QString, QByteArray> now = userFiles();
         QCOMPARE(now.keys(), files.keys());
@@ -449,6 +531,97 @@ private slots:
         } else if (held == DpiRing || held == DpiSlider) {
             QVERIFY(!hidsim::written(next, 0x41).empty());
         }
+    }
+
+    // On one device, the right button pressed and let go while the left one
+    // drags changes nothing: nothing is stored or sent before the left
+    // release, and then the drag stores what a plain drag to the same point
+    // stores, once.
+    void rightClickDuringADrag_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::newRow("polling slider") << int(PollingSlider);
+        QTest::newRow("DPI slider") << int(DpiSlider);
+        QTest::newRow("DPI colour ring") << int(DpiRing);
+    }
+    void rightClickDuringADrag()
+    {
+        QFETCH(int, held);
+        const int id = hidsim::plug(hidsim::model("MSD001"));
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records({ id }));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(id)));
+        QVERIFY(showControl(page, held));
+        QWidget *const controls[]
+            = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
+                  page.m_colorWheelTool->m_svColorArea, page.m_colorWheelTool->m_brightnessSlider->m_slider,
+                  page.m_colorWheelTool->m_speedSlider->m_slider, page.m_mouseConfigView->ui->horizontalSlider_X };
+        QWidget *control = controls[held];
+        QVERIFY(control->isVisible());
+        QSlider *slider = qobject_cast<QSlider *>(control);
+        const auto at = [&](int step) {
+            static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
+            return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
+        };
+        const QString profile = profilePathOf(id);
+        const QList<uint8_t> settings = kSettingCommands + QList<uint8_t> { 0x46 };
+        const auto settingReports = [&] {
+            int n = 0;
+            for (uint8_t command : settings)
+                n += int(hidsim::written(id, command).size());
+            return n;
+        };
+        DragSender drag(control, true);
+        // What a drag from one point to another, with or without right
+        // clicks in it, stored and sent before the left release and after.
+        struct Outcome
+        {
+            QByteArray fileAtStart;
+            int reportsBeforeRelease = -1;
+            QByteArray fileBeforeRelease;
+            int reports = -1;
+            QByteArray file;
+        };
+        const auto dragFromTo = [&](int from, int to, bool rightClick) {
+            Outcome outcome;
+            if (!flushed(page.m_currentLink, id))
+                return outcome;
+            hidsim::clearWritten(id);
+            outcome.fileAtStart = userFiles().value(profile);
+            drag.press(at(from));
+            drag.move(at(from + 1));
+            if (rightClick)
+                drag.rightClick(at(from + 1));
+            drag.move(at(from + 2));
+            if (rightClick)
+                drag.rightClick(at(from + 2));
+            if (!flushed(page.m_currentLink, id))
+                return outcome;
+            outcome.reportsBeforeRelease = settingReports();
+            outcome.fileBeforeRelease = userFiles().value(profile);
+            drag.move(at(to));
+            drag.release(at(to));
+            if (!flushed(page.m_currentLink, id))
+                return outcome;
+            outcome.reports = settingReports();
+            outcome.file = userFiles().value(profile);
+            return outcome;
+        };
+
+        const int start = slider ? slider->value() : 0;
+        const int target = slider ? (start + 3) % (slider->maximum() + 1) : 3;
+        const Outcome plain = dragFromTo(start, target, false);
+        QVERIFY(plain.reports > plain.reportsBeforeRelease);
+        QVERIFY(plain.file != plain.fileAtStart);
+        QVERIFY(dragFromTo(target, start, false).file != plain.file);
+        const Outcome clicked = dragFromTo(start, target, true);
+        QCOMPARE(clicked.reportsBeforeRelease, plain.reportsBeforeRelease);
+        QCOMPARE(clicked.fileBeforeRelease == clicked.fileAtStart, plain.fileBeforeRelease == plain.fileAtStart);
+        QCOMPARE(clicked.reports, plain.reports);
+        QVERIFY(clicked.file == plain.file);
+        if (slider)
+            QCOMPARE(slider->value(), target);
     }
 
     // The mouse's screen sync ends when a keyboard identified behind its
