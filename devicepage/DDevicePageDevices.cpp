@@ -662,24 +662,25 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
         stopLightSynchronize();
         removeRow(gone);
 
+        // The next device is one of the gone device's kind, else any device
+        // the page can show; a receiver still without its keyboard's name is
+        // none. With none left, the page is empty, as with nothing plugged.
         QString next;
         for (const QString &path : qAsConst(m_currentHidPaths)) {
-            const hidStructInfo info = m_hidInfoMap.value(path);
-            if (info.hidType == goneKind && !isDongle(info)) {
+            if (m_hidInfoMap.value(path).hidType == goneKind && canBeMadeCurrent(path)) {
                 next = path;
                 break;
             }
         }
-        if (next.isEmpty() && !m_currentHidPaths.isEmpty() && !isDongle(m_hidInfoMap.value(m_currentHidPaths.first())))
-            next = m_currentHidPaths.first();
-        if (!next.isEmpty()) {
-            onHomePageDeviceItemClicked(next);
-        } else if (m_currentHidPaths.isEmpty()) {
-            m_currentInterface = nullptr;
-            m_hidDeviceList.clear();
-            ui->label_currentProfileName->setText(tr("Profile 1"));
-            ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
+        for (int i = 0; next.isEmpty() && i < m_currentHidPaths.size(); ++i) {
+            if (canBeMadeCurrent(m_currentHidPaths.at(i)))
+                next = m_currentHidPaths.at(i);
         }
+        if (!next.isEmpty() && makeCurrent(next))
+            return;
+        if (m_currentHidPaths.isEmpty())
+            m_hidDeviceList.clear();
+        showEmptyPage();
         return;
     }
 

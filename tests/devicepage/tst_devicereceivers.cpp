@@ -378,6 +378,70 @@ private slots:
         QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"));
     }
 
+    // The shown mouse is unplugged while a receiver without a keyboard named
+    // behind it (asleep, or still waiting for its keyboard's name) is listed
+    // first: the page goes on to a device it can show, the cabled keyboard
+    // with its own file, or with only the receiver left to the empty page;
+    // it never goes on showing the mouse that is gone.
+    void shownMouseGoesAfterAReceiverWithoutKeyboard_data()
+    {
+        QTest::addColumn<bool>("waitsForName");
+        QTest::addColumn<bool>("keyboardLeft");
+        QTest::newRow("receiver asleep, a cabled keyboard left") << false << true;
+        QTest::newRow("receiver waiting for the name, a cabled keyboard left") << true << true;
+        QTest::newRow("receiver asleep, nothing else left") << false << false;
+        QTest::newRow("receiver waiting for the name, nothing else left") << true << false;
+    }
+    void shownMouseGoesAfterAReceiverWithoutKeyboard()
+    {
+        QFETCH(bool, waitsForName);
+        QFETCH(bool, keyboardLeft);
+        const int receiver = hidsim::plug(receiverSpec("RX-01", waitsForName));
+        if (waitsForName) {
+            hidsim::Faults faults;
+            faults.replyDelayMs[0x0D] = -1;
+            hidsim::setFaults(receiver, faults);
+        }
+        QList<int> left { receiver };
+        const int cabled = keyboardLeft ? hidsim::plug(hidsim::model("KBD100RGB")) : 0;
+        if (keyboardLeft)
+            left << cabled;
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.updateHidDeviceList(records(left + QList<int> { mouse }));
+        if (waitsForName) {
+            QTRY_COMPARE_WITH_TIMEOUT(
+                QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 10000);
+        }
+        page.onHomePageDeviceItemClicked(pathOf(mouse));
+        QCOMPARE(currentName(page), QString("MSD001"));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(mouse)));
+
+        hidsim::unplug(mouse);
+        page.updateHidDeviceList(records(left));
+        page.hidDeviceConnectChanged(false, "hidPath");
+        QVERIFY(!page.m_deviceItemMap.contains(pathOf(mouse)));
+        QVERIFY(page.m_deviceItemMap.value(pathOf(receiver))->isHidden());
+        if (keyboardLeft) {
+            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+            QCOMPARE(page.m_currentHidInfo.hidType, 0);
+            QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(cabled)));
+            QCOMPARE(QString(page.m_profileFilePath), profilePathOf(cabled));
+            QCOMPARE(linkFile(page.m_currentLink), profilePathOf(cabled));
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow);
+            QCOMPARE(page.ui->label_DeviceName->text(), page.m_oldDeviceItem->m_displayName);
+        } else {
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+            QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
+            QVERIFY(!page.m_oldDeviceItem);
+            QVERIFY(!page.m_currentInterface);
+        }
+    }
+
     // A folder an earlier version named after a receiver's short serial
     // number with other characters than letters and digits (on profile 3, A
     // remapped to B) is copied for its keyboard when the keyboard has no
