@@ -35,14 +35,13 @@ void DHomeDeviceListWidget::setDeviceList(QList<hidStructInfo> list)
     clearDeviceItems();
     for (const hidStructInfo &info : list) {
         auto *card = new DHomeDeviceListItem(this);
-        const QString hidName = fieldText(info.hidName);
         card->setDeviceInfo(info.vid, info.pid, fieldText(info.hidPath), fieldText(info.manufacturer),
-            fieldText(info.product), hidName, info.hidType);
+            fieldText(info.product), fieldText(info.hidName), info.hidType);
         connect(card, SIGNAL(sigHomeDeviceListItemMouseClicked(QString)), this,
             SIGNAL(sigHidStructInfoListWidget(QString)));
         card->setFixedSize(460, 210);
         m_flowLayout->addWidget(card);
-        if (hidName == QLatin1String("Dongle"))
+        if (isBareReceiver(info))
             card->hide();
     }
 }

@@ -33,6 +33,14 @@ public:
         return QString::fromUtf8(field, length);
     }
 
+    // A receiver with no keyboard named behind it, also while it waits for
+    // its keyboard's name: it is no device of its own and has no card.
+    static bool isBareReceiver(const hidStructInfo &info)
+    {
+        const QString name = fieldText(info.hidName);
+        return name == QLatin1String("Dongle") || name == QLatin1String("DongleWait");
+    }
+
 signals:
     void sigHidStructInfoListWidget(QString hidPath);
 

@@ -117,7 +117,7 @@ void DHomePage::updateDeviceView(QList<hidStructInfo> list)
 {
     int receivers = 0;
     for (const hidStructInfo &info : list) {
-        if (DHomeDeviceListWidget::fieldText(info.hidName) == QLatin1String("Dongle"))
+        if (DHomeDeviceListWidget::isBareReceiver(info))
             ++receivers;
     }
     if (list.isEmpty() || receivers == list.size()) {

@@ -102,10 +102,18 @@ void TstHomePage::layoutByDeviceCount_data()
     const hidStructInfo k2 = device("KBD155BTRGB", "/dev/hidraw2@2");
     const hidStructInfo k3 = device("KBD157BTRGB", "/dev/hidraw3@2");
     const hidStructInfo dongle = device("Dongle", "/dev/hidraw4@2");
+    // A receiver that has asked its keyboard for its name and not heard it yet.
+    const hidStructInfo waiting = device("DongleWait", "/dev/hidraw5@2");
     QTest::newRow("none") << QList<hidStructInfo>() << false << true << true << 0;
     QTest::newRow("receiver only") << QList<hidStructInfo> { dongle } << false << true << true << 0;
     QTest::newRow("one") << QList<hidStructInfo> { k1 } << true << true << true << 1;
     QTest::newRow("one with receiver") << QList<hidStructInfo> { dongle, k1 } << true << true << true << 1;
+    QTest::newRow("receiver waiting for its keyboard's name only")
+        << QList<hidStructInfo> { waiting } << false << true << true << 0;
+    QTest::newRow("one with a receiver waiting for its keyboard's name")
+        << QList<hidStructInfo> { waiting, k1 } << true << true << true << 1;
+    QTest::newRow("two with both kinds of receiver")
+        << QList<hidStructInfo> { k1, dongle, waiting, k2 } << true << true << false << 2;
     QTest::newRow("two") << QList<hidStructInfo> { k1, k2 } << true << true << false << 2;
     QTest::newRow("three") << QList<hidStructInfo> { k1, k2, k3 } << true << false << false << 3;
 }
@@ -143,7 +151,7 @@ void TstHomePage::layoutByDeviceCount()
         QCOMPARE(card->size(), QSize(460, 210));
         QCoreApplication::processEvents();
         const bool shown = !card->isHidden();
-        QCOMPARE(shown, card->hidName != QLatin1String("Dongle"));
+        QCOMPARE(shown, card->hidName != QLatin1String("Dongle") && card->hidName != QLatin1String("DongleWait"));
         visible += shown;
     }
     QCOMPARE(visible, visibleCards);
@@ -328,9 +336,8 @@ void TstHomePage::companyLinks()
 void TstHomePage::devicePicturesExist_data()
 {
     QTest::addColumn<QString>("model");
-    for (const char *model :
-        { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB", "MSD001", "KBD104BTRGB",
-            "KBD082BTRGB" })
+    for (const char *model : { "KBD101RGB", "KBD100RGB", "Dongle", "KBD155BTRGB", "KBD157BTRGB", "KBD156BTRGB",
+             "MSD001", "KBD104BTRGB", "KBD082BTRGB" })
         QTest::newRow(model) << QString::fromLatin1(model);
 }
 
