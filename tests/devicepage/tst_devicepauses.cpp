@@ -14,8 +14,15 @@
 
 #include <QtTest>
 
+#include <future>
 #include <set>
+#include <thread>
 #include <utility>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace DevicePageTestSupport;
 
@@ -42,16 +49,70 @@ int lastIndexOf(const std::vector<hidsim::WrittenReport> &reports, uint8_t comma
     return -1;
 }
 
-// The GUI thread handled events all through [fromNs, toNs].
-void checkResponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, int pauseMs)
+// Why the GUI thread was not responsive all through [fromNs, toNs], empty
+// when it was: it stopped handling events for a quarter of the pause or
+// more, or an event posted meanwhile waited 100 ms or more. The time the
+// thread was ready to run but waited for a processor does not count: a
+// thread that sleeps through the pause fails, one that a busy machine
+// leaves without a processor for a while does not.
+QString unresponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, int pauseMs)
 {
     const int64_t stall = probe.longestStallNs(fromNs, toNs);
+    const int64_t block = probe.longestBlockNs(fromNs, toNs);
     const int64_t latency = probe.longestLatencyNs(fromNs, toNs);
-    qInfo("pause %d ms: longest GUI stall %.2f ms, longest wait of a posted event %.2f ms", pauseMs,
-        double(stall) / kMs, double(latency) / kMs);
-    QVERIFY2(stall < int64_t(pauseMs) * kMs / 4, "the GUI thread stopped during the pause");
-    QVERIFY2(latency >= 0, "no event was posted during the pause");
-    QVERIFY2(latency < 100 * kMs, "an event posted during the pause waited");
+    const int64_t ownLatency = probe.longestLatencyNs(fromNs, toNs, true);
+    qInfo("pause %d ms: longest GUI stall %.2f ms (%.2f ms not waiting for a processor), longest wait of a "
+          "posted event %.2f ms (%.2f ms)%s",
+        pauseMs, double(stall) / kMs, double(block) / kMs, double(latency) / kMs, double(ownLatency) / kMs,
+        GuiStallProbe::knowsProcessorWaits() ? "" : "; the system does not tell waits for a processor");
+    if (block >= int64_t(pauseMs) * kMs / 4)
+        return QStringLiteral("the GUI thread stopped during the pause");
+    if (latency < 0)
+        return QStringLiteral("no event was posted during the pause");
+    if (ownLatency >= 100 * kMs)
+        return QStringLiteral("an event posted during the pause waited");
+    return QString();
+}
+
+void checkResponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, int pauseMs)
+{
+    const QString why = unresponsive(probe, fromNs, toNs, pauseMs);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+// Lets the calling thread handle its events until the simulator's clock
+// reads untilNs.
+void handleEventsUntil(int64_t untilNs)
+{
+    for (int64_t left = untilNs - hidsim::nowNs(); left > 0; left = untilNs - hidsim::nowNs()) {
+        QEventLoop loop;
+        QTimer::singleShot(int(left / kMs) + 1, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void handleEventsFor(int ms) { handleEventsUntil(hidsim::nowNs() + ms * kMs); }
+
+// The first processor the process may run on.
+int firstProcessor()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            return cpu;
+    }
+    return -1;
+}
+
+bool runCallingThreadOn(int cpu)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0;
 }
 
 } // namespace
@@ -63,6 +124,71 @@ class tst_DevicePauses : public QObject
 private slots:
     void initTestCase() { installDeviceModels(); }
     void init() { OnboardDevice::clearUserConfig(); }
+
+    // The check of the tests below, on a thread that sleeps through a pause
+    // (it fails) and on one that is ready to run all through it but is not
+    // given a processor (it passes): a thread of lowest priority, with work
+    // to do all the time, sharing its only processor with a busy loop.
+    void responsiveCheckTellsASleepFromAWaitForAProcessor()
+    {
+        const int pauseMs = 250;
+        {
+            GuiStallProbe probe;
+            probe.start();
+            const int64_t from = hidsim::nowNs();
+            handleEventsFor(20);
+            QThread::msleep(300);
+            handleEventsFor(20);
+            const int64_t to = hidsim::nowNs();
+            probe.stop();
+            QCOMPARE(unresponsive(probe, from, to, pauseMs), QString("the GUI thread stopped during the pause"));
+        }
+        if (!GuiStallProbe::knowsProcessorWaits())
+            QSKIP("the system does not tell a thread's waits for a processor");
+        const int cpu = firstProcessor();
+        QVERIFY(cpu >= 0);
+        QString verdict = QStringLiteral("not run");
+        int64_t stall = 0;
+        bool lowered = false;
+        QThread *worker = QThread::create([&] {
+            // The busy loop's thread is made first: a thread gets its
+            // maker's priority.
+            std::promise<int64_t> spinUntilPromise;
+            std::thread busy([cpu, spinUntil = spinUntilPromise.get_future()]() mutable {
+                runCallingThreadOn(cpu);
+                const int64_t until = spinUntil.get();
+                while (hidsim::nowNs() < until) { }
+            });
+            lowered = runCallingThreadOn(cpu) && setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 19) == 0;
+            GuiStallProbe probe;
+            probe.start();
+            const int64_t from = hidsim::nowNs();
+            handleEventsFor(30);
+            // Half a millisecond of work at a time, while the busy loop runs.
+            const int64_t spinUntil = hidsim::nowNs() + 300 * kMs;
+            spinUntilPromise.set_value(spinUntil);
+            QTimer work;
+            QObject::connect(&work, &QTimer::timeout, [&] {
+                const int64_t until = std::min(hidsim::nowNs() + kMs / 2, spinUntil);
+                while (hidsim::nowNs() < until) { }
+                if (until == spinUntil)
+                    work.stop();
+            });
+            work.start(0);
+            handleEventsUntil(spinUntil + 30 * kMs);
+            busy.join();
+            const int64_t to = hidsim::nowNs();
+            probe.stop();
+            stall = probe.longestStallNs(from, to);
+            verdict = unresponsive(probe, from, to, pauseMs);
+        });
+        worker->start();
+        QVERIFY(worker->wait(120000));
+        delete worker;
+        QVERIFY2(lowered, "the thread could not be given the lowest priority on one processor");
+        QVERIFY2(stall >= int64_t(pauseMs) * kMs / 4, "the busy loop left the thread a processor");
+        QCOMPARE(verdict, QString());
+    }
 
     // A keyboard appears behind a receiver: 0x15, then 0x0D a quarter of a
     // second later with nothing between them.
@@ -152,15 +278,23 @@ private slots:
         page.updateHidDeviceList(records({ id }));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
         page.m_customLightPauseMs = pauseMs;
+        // What the load sent is on the wire before the counting starts.
+        QVERIFY(flushed(page.m_currentLink, id));
         hidsim::clearWritten(id);
         GuiStallProbe probe;
         probe.start();
         page.sendCustomLightData(1);
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+        // The light configuration that follows the scheme's packets.
+        const auto configAfterScheme = [id] {
+            const std::vector<hidsim::WrittenReport> wire = hidsim::written(id);
+            const int firstPacket = indexOf(wire, 0x09);
+            return firstPacket < 0 ? -1 : indexOf(wire, 0x07, firstPacket);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(configAfterScheme() > 0, 5000);
         probe.stop();
 
         const std::vector<hidsim::WrittenReport> wire = hidsim::written(id);
-        const int config = indexOf(wire, 0x07);
+        const int config = configAfterScheme();
         QVERIFY(config > 0);
         QCOMPARE(int(wire[size_t(config - 1)].bytes[1]), 0x09);
         QCOMPARE(int(hidsim::written(id, 0x09).size()), 8);
