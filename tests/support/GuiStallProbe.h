@@ -30,8 +30,6 @@ public:
     // thread waited for a processor meanwhile.
     int64_t longestLatencyNs(int64_t fromNs, int64_t toNs, bool waitExcluded = false) const;
 
-    // Events that have run.
-    int eventCount() const { return int(m_events.size()); }
     // Whether the system tells the thread's run-queue delay; without it none
     // of a stall is taken for a wait for a processor.
     static bool knowsProcessorWaits();
