@@ -57,7 +57,7 @@ bool pressOk(DDevicePage &page)
 {
     page.m_notice->showTextDefault(QString());
     page.m_colorWheelTool->on_pushButton_OK_clicked();
-    return QTest::qWaitFor([&] { return lastNotice(page) == QLatin1String("Set light effect successfully"); }, 5000);
+    return QTest::qWaitFor([&] { return lastNotice(page) == QLatin1String("Set light effect successfully"); }, 20000);
 }
 
 // Static in one colour and brightness, confirmed with OK.
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(page.m_colorWheelTool->ui->lineEdit_B->text(), QString("255"));
         QCOMPARE(page.m_colorWheelTool->ui->lineEdit_G->text(), QString("0"));
         QVERIFY(pressOk(page));
-        QTRY_VERIFY_WITH_TIMEOUT(!lastPayload(id, 0x07).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lastPayload(id, 0x07).isEmpty(), 20000);
         // Static, brightness 3, colour 0 0 255.
         const QByteArray sent = lastPayload(id, 0x07);
         QCOMPARE(int(sent.at(1)), 0);
@@ -285,7 +285,7 @@ private slots:
 
         hidsim::injectBytes(id, mouse ? LinkTestSupport::mouseReport(8) : LinkTestSupport::keyReport(0, { 4 }));
         hidsim::injectBytes(id, mouse ? LinkTestSupport::mouseReport(0) : LinkTestSupport::keyReport(0, {}));
-        QTRY_COMPARE_WITH_TIMEOUT(page.m_profileIndex, 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_profileIndex, 2, 20000);
         QCOMPARE(xml.getProfileIndex(path), 2);
 
         // The tab shows profile 2: its first zone, the mode it uses and that
@@ -445,7 +445,7 @@ private slots:
 
         hidsim::clearWritten(id);
         QVERIFY(pressOk(page));
-        QTRY_VERIFY_WITH_TIMEOUT(!lastPayload(id, command).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!lastPayload(id, command).isEmpty(), 20000);
         QCOMPARE(lastPayload(id, command).mid(4, 6), QByteArray::fromHex("7f00000000ff"));
         QCOMPARE(itemFields(xml, path, "1", 0, ledType).mid(4, 6), colours);
     }

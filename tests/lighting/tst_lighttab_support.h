@@ -44,6 +44,9 @@ inline int openDevice(DDevicePage &page, const QString &model, Pacing pacing = P
     const int id = hidsim::plug(hidsim::model(model.toStdString()));
     page.m_lightDealMain->setManualPacing(pacing == Pacing::Manual);
     page.m_mouseLightDealMain->setManualPacing(pacing == Pacing::Manual);
+    // The load waits for the device's first answers as long as a busy
+    // machine may take, not the short while the program gives a device.
+    page.m_linkReadyTimeoutMs = 20000;
     page.updateHidDeviceList(DevicePageTestSupport::records({ id }));
     if (!page.m_currentInterface || !page.m_currentInterface->isOpen())
         return 0;

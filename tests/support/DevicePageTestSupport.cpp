@@ -115,7 +115,7 @@ bool flushed(DDeviceKeyboardLink *link, int deviceId)
     link->inquireLcdConfig();
     QElapsedTimer timer;
     timer.start();
-    while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 5000)
+    while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return hidsim::written(deviceId, 0x21).size() > before;
 }

@@ -52,7 +52,7 @@ QString lastNotice(DDevicePage &page);
 bool clickProfileRow(DDevicePage &page, int index);
 
 // Every report queued for the device before this call has been written once
-// a marker report queued now has been (waits at most 5 s).
+// a marker report queued now has been (waits at most 20 s).
 bool flushed(DDeviceKeyboardLink *link, int deviceId);
 
 // A keyboard of the model whose link gets ready only once the test answers
