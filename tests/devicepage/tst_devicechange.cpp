@@ -179,6 +179,23 @@ private:
     bool m_throughWindow;
 };
 
+QWidget *heldControl(DDevicePage &page, int held)
+{
+    ColorWheelTool *light = page.m_colorWheelTool;
+    QWidget *const controls[] = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn,
+        page.m_mouseConfigView->m_svColorArea, light->m_svColorArea, light->m_brightnessSlider->m_slider,
+        light->m_speedSlider->m_slider, page.m_mouseConfigView->ui->horizontalSlider_X };
+    return controls[held];
+}
+
+// Points on a colour ring, or a slider's handle at each position.
+QPoint dragPoint(QWidget *control, int step)
+{
+    static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
+    auto *slider = qobject_cast<QSlider *>(control);
+    return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
+}
+
 // Shows the page and brings the view of a press-drag control on screen, so
 // that presses through the window reach it.
 bool showControl(DDevicePage &page, int held)
@@ -453,17 +470,9 @@ private slots:
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(first)));
         if (!mouseControl)
             page.onCurIndexChangedMainPage(1);
-        ColorWheelTool *light = page.m_colorWheelTool;
-        QWidget *const controls[] = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn,
-            page.m_mouseConfigView->m_svColorArea, light->m_svColorArea, light->m_brightnessSlider->m_slider,
-            light->m_speedSlider->m_slider, page.m_mouseConfigView->ui->horizontalSlider_X };
-        QWidget *control = controls[held];
+        QWidget *control = heldControl(page, held);
         QSlider *slider = qobject_cast<QSlider *>(control);
-        // Points on a colour ring, or the slider's handle at each position.
-        const auto at = [&](int step) {
-            static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
-            return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
-        };
+        const auto at = [&](int step) { return dragPoint(control, step); };
         const auto current = [&] { return slider ? slider->value() : 0; };
         if (rightClick) {
             QVERIFY(showControl(page, held));
@@ -553,17 +562,10 @@ private slots:
         page.updateHidDeviceList(records({ id }));
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(id)));
         QVERIFY(showControl(page, held));
-        QWidget *const controls[]
-            = { page.m_mousePerformanceView->ui->horizontalSlider_RateReturn, page.m_mouseConfigView->m_svColorArea,
-                  page.m_colorWheelTool->m_svColorArea, page.m_colorWheelTool->m_brightnessSlider->m_slider,
-                  page.m_colorWheelTool->m_speedSlider->m_slider, page.m_mouseConfigView->ui->horizontalSlider_X };
-        QWidget *control = controls[held];
+        QWidget *control = heldControl(page, held);
         QVERIFY(control->isVisible());
         QSlider *slider = qobject_cast<QSlider *>(control);
-        const auto at = [&](int step) {
-            static const QPoint ringPoints[] = { { 80, 155 }, { 150, 80 }, { 80, 5 }, { 10, 80 } };
-            return slider ? handleCentre(slider, step % (slider->maximum() + 1)) : ringPoints[step % 4];
-        };
+        const auto at = [&](int step) { return dragPoint(control, step); };
         const QString profile = profilePathOf(id);
         const QList<uint8_t> settings = kSettingCommands + QList<uint8_t> { 0x46 };
         const auto settingReports = [&] {
