@@ -19,6 +19,7 @@ const int WheelPickRadius = 59;
 SVColorArea::SVColorArea(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("svColorArea"));
     setFixedSize(160, 160);
     buildWheelPixmap();
 }

@@ -647,6 +647,49 @@ private slots:
         QCOMPARE(filesText(keyboardFolder, QStringLiteral("tavrinProFile.xml")), keyboardProfile);
         QCOMPARE(filesText(mouseFolder, QStringLiteral("tavrinProFile.xml")), mouseProfile);
     }
+
+    // The mouse's DPI colour ring dragged with the real pointer, the right
+    // button clicked while the left one holds it: the drag goes on, nothing
+    // is saved or sent before the left button is let go, and the level's
+    // colour is saved and sent then.
+    void dpiRingRightClickDuringADrag()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        const int mouse = m_session->device(QStringLiteral("MSD001"));
+        QVERIFY(mouse >= 0);
+        const auto ring = [&] { return m_session->ask(QStringLiteral("widget frame_Color/svColorArea")); };
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 15000);
+        const QJsonObject shown = ring();
+        const QPoint origin(shown.value("x").toInt(), shown.value("y").toInt());
+        // The ring's bottom, right and top.
+        const QPoint bottom = origin + QPoint(80, 152);
+        const QPoint right = origin + QPoint(152, 80);
+        const QPoint top = origin + QPoint(80, 8);
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        const QByteArray profile = filesText(folder, QStringLiteral("tavrinProFile.xml"));
+        QVERIFY(!profile.isEmpty());
+        const int dpiReports = writtenCount(mouse, QStringLiteral("41"));
+
+        QVERIFY(DesktopSession::press(bottom));
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 15000);
+        const int pressedAt = ring().value("value").toInt();
+        QVERIFY(DesktopSession::glide(bottom, right, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 15000);
+        QVERIFY(DesktopSession::rightClick(right));
+        const int clickedAt = ring().value("value").toInt();
+        QVERIFY(DesktopSession::glide(right, top, 6));
+        // The moves after the click are handled, so the click was too.
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != clickedAt, 15000);
+        QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports);
+        QCOMPARE(filesText(folder, QStringLiteral("tavrinProFile.xml")), profile);
+        QVERIFY(ring().value("pressed").toBool());
+
+        QVERIFY(DesktopSession::release());
+        QTRY_VERIFY_WITH_TIMEOUT(!ring().value("pressed").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")) > dpiReports, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(filesText(folder, QStringLiteral("tavrinProFile.xml")) != profile, 15000);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopFlows)

@@ -15,7 +15,8 @@
 //                           "enabled", "class"}; a path "a/b" names a widget
 //                           b inside a widget a; a slider adds "handleX",
 //                           "handleY" (its handle's global centre), "value"
-//                           and "down"
+//                           and "down"; a colour wheel adds "value" (its
+//                           knob's position, 0 to 100) and "pressed"
 //   textwidget <path> <text>  the visible widget of that path showing the text
 //   homedevice <model>      the home page's card of a device of that model:
 //                           {"found", "x","y","w","h"}
@@ -57,6 +58,7 @@
 #include "DHomeDeviceListItem.h"
 #include "DMousePage.h"
 #include "DOnboardPage.h"
+#include "SVColorArea.h"
 #include "SoftKeyboardButCustom.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
@@ -369,6 +371,9 @@ private:
             reply.insert("handleY", centre.y());
             reply.insert("value", slider->value());
             reply.insert("down", slider->isSliderDown());
+        } else if (auto *wheel = qobject_cast<SVColorArea *>(widget)) {
+            reply.insert("value", int(wheel->m_valueRotate));
+            reply.insert("pressed", wheel->m_pressHeld);
         }
         return reply;
     }
