@@ -23,7 +23,7 @@ public:
     // Longest stretch of [fromNs, toNs] in which no posted event ran.
     int64_t longestStallNs(int64_t fromNs, int64_t toNs) const;
     // The same, less the time the thread waited for a processor within each
-    // stretch: how long it stopped handling events of its own doing.
+    // stretch: how long it slept, worked or waited for another thread.
     int64_t longestBlockNs(int64_t fromNs, int64_t toNs) const;
     // Longest time an event posted within [fromNs, toNs] waited to run; -1
     // when none was posted there. With waitExcluded, less the time the
