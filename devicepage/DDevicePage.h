@@ -94,6 +94,10 @@ public:
     void openFirstDevice();
     bool updateHidDeviceList(QList<hidStructInfo> list);
     void hidDeviceConnectChanged(bool isInsert, QString hidPath);
+    // Takes a new list of the plugged devices: builds the strip from the
+    // first, and after that removes the rows of the devices gone and adds
+    // those of the devices come, removals first, one device per step.
+    void takeHidList(const QList<hidStructInfo> &list);
     void setUpgradeDeviceInfo(bool pending, QString hidPath, QString sn);
     void updataAllUI();
     void changAppTheme();
@@ -715,6 +719,9 @@ private:
     void retireLink(DDeviceKeyboardLink *link);
     void waitForLink(DDeviceKeyboardLink *link);
     void showEmptyPage();
+    // Whether the newest list holds a device, not a bare receiver, that has
+    // no row yet.
+    bool hasDeviceWaitingForItsRow() const;
     // Whether the device of a path can be made current: its row is listed
     // and shown, and it is no receiver without a known keyboard behind it.
     bool canBeMadeCurrent(const QString &path) const;

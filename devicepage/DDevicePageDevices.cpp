@@ -311,6 +311,30 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     return !wasBuilt;
 }
 
+void DDevicePage::takeHidList(const QList<hidStructInfo> &list)
+{
+    if (updateHidDeviceList(list))
+        return;
+    // Several devices may have come or gone since the last list (or while an
+    // enumeration was running): each step handles one, until the rows agree
+    // with the list.
+    const int limit = m_knownHidPaths.size() + m_currentHidPaths.size() + 1;
+    for (int pass = 0; pass < limit; ++pass) {
+        bool removed = false;
+        for (const QString &path : qAsConst(m_knownHidPaths))
+            removed = removed || !m_currentHidPaths.contains(path);
+        bool inserted = false;
+        for (const QString &path : qAsConst(m_currentHidPaths))
+            inserted = inserted || !m_knownHidPaths.contains(path);
+        if (removed)
+            hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
+        else if (inserted)
+            hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
+        else
+            break;
+    }
+}
+
 DDeviceKeyboardLink *DDevicePage::createDeviceLink(hidStructInfo info)
 {
     const QString path = pathOf(info);
@@ -680,7 +704,10 @@ void DDevicePage::hidDeviceConnectChanged(bool isInsert, QString hidPath)
             return;
         if (m_currentHidPaths.isEmpty())
             m_hidDeviceList.clear();
-        showEmptyPage();
+        // A device of the same list still waiting for its row is shown as it
+        // arrives: the page is not emptied in between.
+        if (!hasDeviceWaitingForItsRow())
+            showEmptyPage();
         return;
     }
 
@@ -805,6 +832,8 @@ void DDevicePage::createDeviceView(hidStructInfo info)
     }
     deleteDeviceViews(true, false);
     buildDeviceViews(info);
+    // The device made current is shown, whatever the page showed before.
+    ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_KeyboardShow);
 
     m_currentHidInfo = info;
     m_currentLink = m_deviceLinkMap.value(pathOf(info), nullptr);
@@ -890,6 +919,15 @@ void DDevicePage::showEmptyPage()
     ui->pushButton_Custom->setChecked(true);
     m_currentInterface = nullptr;
     ui->pushButton_PerformanceChang->hide();
+}
+
+bool DDevicePage::hasDeviceWaitingForItsRow() const
+{
+    for (const QString &path : qAsConst(m_currentHidPaths)) {
+        if (!m_knownHidPaths.contains(path) && !isDongle(m_hidInfoMap.value(path)))
+            return true;
+    }
+    return false;
 }
 
 bool DDevicePage::canBeMadeCurrent(const QString &path) const

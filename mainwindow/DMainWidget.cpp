@@ -670,28 +670,7 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath) { Q_UNUSED(
 
 void DMainWidget::onGetHidListSuccessful()
 {
-    const bool built = m_devicePage->updateHidDeviceList(m_mainHidInterface->m_hidInfoList);
-    if (!built) {
-        // The page finds the changed device by comparing its known paths with
-        // the new list, one device per call. Several devices may have come or
-        // gone since the last list (or while an enumeration was running), so
-        // reconcile until both sets agree: removals first, then insertions.
-        const int limit = m_devicePage->m_knownHidPaths.size() + m_devicePage->m_currentHidPaths.size() + 1;
-        for (int pass = 0; pass < limit; ++pass) {
-            bool removed = false;
-            for (const QString &path : qAsConst(m_devicePage->m_knownHidPaths))
-                removed = removed || !m_devicePage->m_currentHidPaths.contains(path);
-            bool inserted = false;
-            for (const QString &path : qAsConst(m_devicePage->m_currentHidPaths))
-                inserted = inserted || !m_devicePage->m_knownHidPaths.contains(path);
-            if (removed)
-                m_devicePage->hidDeviceConnectChanged(false, QStringLiteral("hidPath"));
-            else if (inserted)
-                m_devicePage->hidDeviceConnectChanged(true, QStringLiteral("hidPath"));
-            else
-                break;
-        }
-    }
+    m_devicePage->takeHidList(m_mainHidInterface->m_hidInfoList);
     m_hotplugPending = false;
     closeLcdDialogIfItsDeviceWent();
     const bool noPermission = !m_mainHidInterface->m_noPermissionPaths.isEmpty();

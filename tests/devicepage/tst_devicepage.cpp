@@ -731,6 +731,7 @@ private slots:
         QCOMPARE(page.m_linkCount, 2);
         QCOMPARE(currentName(page), QString("KBD100RGB"));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow);
     }
 
     void upgradedDeviceGetsItsSerialNumberBack()

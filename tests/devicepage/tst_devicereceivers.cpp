@@ -442,6 +442,122 @@ private slots:
         }
     }
 
+    // One list removes the shown device and adds another (the poll saw both,
+    // or the lost read asked for a list at once): the page ends on the device
+    // it made current, with its view, its row and its own file, and the device
+    // tab and the home card leave it so. The same change in two lists shows
+    // the empty page in between. A receiver without a keyboard is never shown.
+    void swapInOneList_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next"); // empty: the shown device under a new node
+        QTest::addColumn<bool>("bareReceiver");
+        QTest::addColumn<bool>("twoLists");
+        for (const bool two : { false, true }) {
+            const QString lists = two ? QStringLiteral(", in two lists") : QStringLiteral(", in one list");
+            QTest::newRow(qPrintable("a mouse for the shown keyboard" + lists)) << "KBD100RGB"
+                                                                                << "MSD001" << false << two;
+            QTest::newRow(qPrintable("another keyboard model for the shown keyboard" + lists))
+                << "KBD101RGB"
+                << "KBD100RGB" << false << two;
+            QTest::newRow(qPrintable("beside a bare receiver, the shown keyboard under a new node" + lists))
+                << "KBD100RGB"
+                << "" << true << two;
+            QTest::newRow(qPrintable("beside a bare receiver, a keyboard for the shown mouse" + lists))
+                << "MSD001"
+                << "KBD100RGB" << true << two;
+        }
+    }
+    void swapInOneList()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(bool, bareReceiver);
+        QFETCH(bool, twoLists);
+        QList<int> others;
+        if (bareReceiver)
+            others << hidsim::plug(receiverSpec("RX-01", false));
+        const int shownId = hidsim::plug(hidsim::model(shown.toStdString()));
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        QWidget *const view = page.ui->page_KeyboardShow;
+        page.takeHidList(records(others + QList<int> { shownId }));
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), shown, 10000);
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), view);
+
+        const hidsim::DeviceSpec nextSpec = next.isEmpty() ? hidsim::spec(shownId) : hidsim::model(next.toStdString());
+        const int nextId = hidsim::replace({ shownId }, { nextSpec }).front();
+        if (twoLists) {
+            page.takeHidList(records(others));
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_TipShow);
+            QVERIFY(!page.m_oldDeviceItem);
+            QVERIFY(!page.m_currentInterface);
+        }
+        page.takeHidList(records(others + QList<int> { nextId }));
+
+        const QString nextName = next.isEmpty() ? shown : next;
+        DDeviceListItem *const row = page.m_deviceItemMap.value(pathOf(nextId), nullptr);
+        QVERIFY(row);
+        const auto checkShown = [&] {
+            QCOMPARE(currentName(page), nextName);
+            QCOMPARE(page.m_oldDeviceItem, row);
+            QVERIFY(row->isSelected());
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(nextId)));
+            QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
+            QCOMPARE(QString(page.m_profileFilePath), profilePathOf(nextId));
+            QCOMPARE(linkFile(page.m_currentLink), profilePathOf(nextId));
+            QCOMPARE(page.ui->label_DeviceName->text(), row->m_displayName);
+            QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), view);
+            for (int id : qAsConst(others))
+                QVERIFY(page.m_deviceItemMap.value(pathOf(id))->isHidden());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), nextName, 10000);
+        checkShown();
+        if (QTest::currentTestFailed())
+            return;
+        // The device tab, then the device's home card.
+        page.openFirstDevice();
+        checkShown();
+        if (QTest::currentTestFailed())
+            return;
+        page.onHomePageDeviceItemClicked(pathOf(nextId));
+        checkShown();
+    }
+
+    // The shown keyboard goes while a receiver listed first still waits for
+    // its keyboard's name and a mouse is listed before another keyboard: the
+    // page goes on to the other keyboard, a device of the kind that went.
+    void shownKeyboardGoesToAKeyboardFirst()
+    {
+        const int receiver = hidsim::plug(receiverSpec("RX-01", true));
+        hidsim::Faults faults;
+        faults.replyDelayMs[0x0D] = -1;
+        hidsim::setFaults(receiver, faults);
+        const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        const int shown = hidsim::plug(hidsim::model("KBD101RGB"));
+        const int other = hidsim::plug(hidsim::model("KBD100RGB"));
+
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        page.takeHidList(records({ receiver, mouse, shown, other }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 10000);
+        page.onHomePageDeviceItemClicked(pathOf(shown));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(shown)));
+
+        hidsim::unplug(shown);
+        page.takeHidList(records({ receiver, mouse, other }));
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+        QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(other)));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
+        QCOMPARE(QString(page.m_profileFilePath), profilePathOf(other));
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow);
+        QVERIFY(page.m_deviceItemMap.value(pathOf(receiver))->isHidden());
+    }
+
     // A folder an earlier version named after a receiver's short serial
     // number with other characters than letters and digits (on profile 3, A
     // remapped to B) is copied for its keyboard when the keyboard has no
