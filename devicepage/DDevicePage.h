@@ -708,6 +708,11 @@ private:
     // the light-tab selection, clears the on-board state, stops the light
     // engines and stream, and resets the battery state.
     void letGoOfShownDevice();
+    // Lets go of the key-function editors: no file, key, interface or save
+    // mode, no on-board key selected, the panel on its default page.
+    void unbindKeyFunctionEditors();
+    // The same at a switch of on-board layer or configuration.
+    void unbindOnboardEditors();
     void dropProfileRows();
     void forgetKeyButtons();
     void deleteDeviceViews(bool keyboardViews, bool mouseViews);

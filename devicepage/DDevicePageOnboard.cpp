@@ -677,8 +677,7 @@ bool DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString strCurrentTe
     if (!found)
         addDefaultFnLayerConfig(currentOnboardProfileIndex);
     m_xmlInterface->setProfileIndex(m_onboardProFilePath, currentOnboardProfileIndex);
-    m_onboardSelectedKeyDec = -1;
-    m_onboardSelectedKeyChar.clear();
+    unbindOnboardEditors();
 
     const int index = currentOnboardProfileIndex;
     m_resetDefaultPage->m_profileIndex = index;

@@ -3,6 +3,7 @@
 #include "ArrowWidget.h"
 #include "DDevicePage.h"
 #include "DOnboardPage.h"
+#include "DResetDefaultPage.h"
 #include "SoftKeyboardButCustom.h"
 #include "onboardExplainDia.h"
 #include "onboardProfileMenuToolWidget.h"
@@ -38,10 +39,18 @@ void DDevicePage::createOnboardView()
         &DDevicePage::onKeyboardMouseRightKeyClicked);
 }
 
+// An editor opened for a key of one layer of one configuration writes nothing
+// once the view shows another: it is let go of as at a change of device, and
+// the next key click binds it to the key and layer shown.
+void DDevicePage::unbindOnboardEditors()
+{
+    unbindKeyFunctionEditors();
+    m_resetDefaultPage->setKeyInfo(-1, tr("Empty"));
+}
+
 void DDevicePage::onCurIndexChangedOn_board(int selIndex)
 {
-    m_onboardSelectedKeyDec = -1;
-    m_onboardSelectedKeyChar.clear();
+    unbindOnboardEditors();
     m_onboardLayer = selIndex;
     if (m_onboardPage) {
         m_onboardPage->clearCurrentKey();

@@ -53,55 +53,16 @@ void DDevicePage::letGoOfShownDevice()
     if (m_onboardPage)
         m_onboardPage->onCustomButMouseLeave();
 
-    // Key-function editors: none keeps the device's file, key, interface or
-    // save mode, and the panel shows the default page.
-    const auto unbind = [this](auto *editor) {
-        editor->setInterface(nullptr, m_xmlInterface);
-        editor->setKeyInfo(-1, QString());
-        editor->setFilePath(m_macroFilePath, "");
-    };
-    const auto unbindOnboard = [this](auto *editor) {
-        editor->setInterfaces(nullptr, m_xmlInterface);
-        editor->setKeyInfo(-1, QString());
-        editor->setFilePath(m_macroFilePath, "");
-        editor->setApplyMode(0);
-    };
-    unbind(m_resetDefaultPage);
-    unbind(m_macroCmdPage);
-    unbind(m_changeKeyPage);
-    unbind(m_mouseKeyPage);
-    unbind(m_keyWithTextPage);
-    unbind(m_keyDisablePage);
-    unbind(m_multimediaPage);
-    unbind(m_keyCombinationPage);
-    unbind(m_hotKeyPage);
-    unbind(m_changProfilePage);
-    unbind(m_keyWithAppPage);
-    m_resetDefaultPage->setApplyMode(0);
-    m_macroCmdPage->setApplyMode(0);
-    m_changeKeyPage->setApplyMode(0);
-    m_mouseKeyPage->setApplyMode(0);
-    m_multimediaPage->setApplyMode(0);
-    m_keyCombinationPage->setApplyMode(0);
-    m_changeKeyPage->m_targetKeyDec = -1;
-    unbindOnboard(m_keyConfigFunctionPage);
-    unbindOnboard(m_keyboardLightCustomEventPage);
-    unbindOnboard(m_sideLightCustomEventPage);
+    // Key-function editors, the performance page and the mouse's views.
+    unbindKeyFunctionEditors();
     m_performancePage->setInterface(nullptr, m_xmlInterface);
     m_performancePage->setFilePath(m_macroFilePath, "");
     m_mouseConfigView->dropDrag();
     m_mousePerformanceView->dropDrag();
     m_mouseConfigView->setXmlPath("", m_xmlInterface);
-    resetKeyFunctionButtons();
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
-    ui->toolButton_Default->setSelected(true);
-    m_selectPage = 10;
-    m_keyFunctionMenuId = -1;
     m_selectedKeyDec = -1;
     m_selectedKeyChar.clear();
     m_selectedMouseButton = 0;
-    m_onboardSelectedKeyDec = -1;
-    m_onboardSelectedKeyChar.clear();
 
     // The light tab's file, scheme rows, selection and unsaved change were
     // the device's.
@@ -170,6 +131,53 @@ void DDevicePage::letGoOfShownDevice()
     m_currentProfileName.clear();
     // A load still waiting for this device's link finds the page moved on.
     ++m_shownDeviceChanges;
+}
+
+// Key-function editors: none keeps a file, key, interface or save mode, no
+// key is selected on the on-board view, and the panel shows the default page.
+// A change of device, of on-board layer and of on-board configuration all let
+// go of the editors here; the next key click binds one again.
+void DDevicePage::unbindKeyFunctionEditors()
+{
+    const auto unbind = [this](auto *editor) {
+        editor->setInterface(nullptr, m_xmlInterface);
+        editor->setKeyInfo(-1, QString());
+        editor->setFilePath(m_macroFilePath, "");
+    };
+    const auto unbindOnboard = [this](auto *editor) {
+        editor->setInterfaces(nullptr, m_xmlInterface);
+        editor->setKeyInfo(-1, QString());
+        editor->setFilePath(m_macroFilePath, "");
+        editor->setApplyMode(0);
+    };
+    unbind(m_resetDefaultPage);
+    unbind(m_macroCmdPage);
+    unbind(m_changeKeyPage);
+    unbind(m_mouseKeyPage);
+    unbind(m_keyWithTextPage);
+    unbind(m_keyDisablePage);
+    unbind(m_multimediaPage);
+    unbind(m_keyCombinationPage);
+    unbind(m_hotKeyPage);
+    unbind(m_changProfilePage);
+    unbind(m_keyWithAppPage);
+    m_resetDefaultPage->setApplyMode(0);
+    m_macroCmdPage->setApplyMode(0);
+    m_changeKeyPage->setApplyMode(0);
+    m_mouseKeyPage->setApplyMode(0);
+    m_multimediaPage->setApplyMode(0);
+    m_keyCombinationPage->setApplyMode(0);
+    m_changeKeyPage->m_targetKeyDec = -1;
+    unbindOnboard(m_keyConfigFunctionPage);
+    unbindOnboard(m_keyboardLightCustomEventPage);
+    unbindOnboard(m_sideLightCustomEventPage);
+    resetKeyFunctionButtons();
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    ui->toolButton_Default->setSelected(true);
+    m_selectPage = 10;
+    m_keyFunctionMenuId = -1;
+    m_onboardSelectedKeyDec = -1;
+    m_onboardSelectedKeyChar.clear();
 }
 
 void DDevicePage::dropProfileRows()
