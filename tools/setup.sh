@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
   libhidapi-dev libtinyxml-dev libcjson-dev
-  xvfb xauth x11-apps x11-utils imagemagick openbox xdotool
+  xvfb xauth x11-apps x11-utils imagemagick openbox xdotool weston xwayland
   fonts-dejavu-core fonts-noto-cjk desktop-file-utils
   clang-14 libclang-rt-14-dev python3
 )

@@ -1,12 +1,10 @@
 #include "SVColorArea.h"
 
 #include <QConicalGradient>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QScreen>
 
 #include <cmath>
 
@@ -160,12 +158,10 @@ void SVColorArea::mouseReleaseEvent(QMouseEvent *event)
         emit sigMouseIsPress(false);
 }
 
-bool SVColorArea::screenPixel(const QPoint &globalPos, QColor &color) const
+bool SVColorArea::drawnPixel(const QPoint &localPos, QColor &color) const
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return false;
-    const QPixmap pixel = screen->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1);
+    QWidget *top = window();
+    const QPixmap pixel = top->grab(QRect(mapTo(top, localPos), QSize(1, 1)));
     if (pixel.isNull())
         return false;
     const QImage image = pixel.toImage();
@@ -178,7 +174,7 @@ bool SVColorArea::screenPixel(const QPoint &globalPos, QColor &color) const
 void SVColorArea::pickColorAt(const QPoint &globalPos)
 {
     QColor color;
-    if (!screenPixel(globalPos, color))
+    if (!drawnPixel(mapFromGlobal(globalPos), color))
         return;
     const int r = color.red(), g = color.green(), b = color.blue();
     emit sigGetRGB(r, g, b);

@@ -6,7 +6,7 @@
 
 // The colour wheel of the light editors: a hue disc (white in the middle,
 // pure hues at the rim) inside a value ring with a knob. A press on the disc
-// picks the colour shown on screen under the pointer; a press or drag on the
+// picks the colour the window draws under the pointer; a press or drag on the
 // ring turns the knob, whose position 0 to 100 the owner turns into a darker
 // shade of the colour last picked. The position is reported as the user
 // turns the knob, and as 0 when it is reset; a paint reports nothing.
@@ -48,9 +48,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-    // The colour shown on screen at a global position; false when the screen
-    // cannot be read.
-    virtual bool screenPixel(const QPoint &globalPos, QColor &color) const;
+    // The colour the wheel's window draws at a point of the wheel (what lies
+    // under the soft edge of the rim included), read from the window's own
+    // rendering, never from the screen: the screen of the X server a Wayland
+    // desktop gives the program cannot be read back. False when nothing could
+    // be drawn there.
+    virtual bool drawnPixel(const QPoint &localPos, QColor &color) const;
 
 private:
     void buildWheelPixmap();

@@ -8,21 +8,21 @@
 
 namespace {
 
-// A wheel that reads a fixed colour instead of the screen.
+// A wheel that picks a fixed colour instead of what it draws.
 class FixedPickWheel : public SVColorArea
 {
 public:
-    QColor m_screen { 255, 10, 0 };
-    bool m_screenReadable = true;
+    QColor m_drawn { 255, 10, 0 };
+    bool m_drawable = true;
     int m_reads = 0;
 
 protected:
-    bool screenPixel(const QPoint &, QColor &color) const override
+    bool drawnPixel(const QPoint &, QColor &color) const override
     {
         ++const_cast<FixedPickWheel *>(this)->m_reads;
-        if (!m_screenReadable)
+        if (!m_drawable)
             return false;
-        color = m_screen;
+        color = m_drawn;
         return true;
     }
 };
@@ -107,17 +107,17 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(QString, text);
         FixedPickWheel wheel;
-        wheel.m_screen = color;
+        wheel.m_drawn = color;
         QSignalSpy hex(&wheel, &SVColorArea::sigGetHexRGB);
         QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(80, 80));
         QCOMPARE(hex.size(), 1);
         QCOMPARE(hex.at(0).at(0).toString(), text);
     }
 
-    void unreadableScreenPicksNothing()
+    void unreadablePixelPicksNothing()
     {
         FixedPickWheel wheel;
-        wheel.m_screenReadable = false;
+        wheel.m_drawable = false;
         QSignalSpy rgb(&wheel, &SVColorArea::sigGetRGB);
         QSignalSpy hex(&wheel, &SVColorArea::sigGetHexRGB);
         QSignalSpy press(&wheel, &SVColorArea::sigMouseIsPress);
@@ -211,19 +211,48 @@ private slots:
         QVERIFY2(qAbs(wheel.ringValueAt(pos) - value) < 0.5, qPrintable(QString::number(wheel.ringValueAt(pos))));
     }
 
+    // A press on the disc picks what the window shows at that point: the
+    // wheel's own colours, and at the soft edge of the rim the wheel blended
+    // with what lies under it. Real windows on an X server (run-on-display.sh
+    // runs it on Xvfb and on the X server of a Wayland desktop, whose screen
+    // cannot be read back); the press goes to the window as the platform
+    // would hand it over.
+    void pickReadsTheShownWheel_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("white middle") << QPoint(80, 80) << QColor(252, 253, 255);
+        QTest::newRow("red at the top") << QPoint(79, 25) << QColor(255, 0, 1);
+        QTest::newRow("green at the lower left") << QPoint(38, 115) << QColor(0, 255, 2);
+        // Blue (0, 91, 255) at a third of full cover over the orange below.
+        QTest::newRow("soft edge of the rim") << QPoint(122, 122) << QColor(132, 110, 87);
+    }
     void pickReadsTheShownWheel()
     {
-        SVColorArea wheel;
-        wheel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&wheel));
+        QFETCH(QPoint, pos);
+        QFETCH(QColor, shown);
+        QWidget host;
+        host.setFixedSize(200, 200);
+        host.setAutoFillBackground(true);
+        QPalette below = host.palette();
+        below.setColor(QPalette::Window, QColor(200, 120, 0));
+        host.setPalette(below);
+        SVColorArea wheel(&host);
+        wheel.move(20, 20);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         QSignalSpy rgb(&wheel, &SVColorArea::sigGetRGB);
-        QTest::mousePress(&wheel, Qt::LeftButton, {}, QPoint(80, 80));
-        if (rgb.isEmpty())
-            QSKIP("this platform cannot read the screen");
-        // The middle of the wheel is white.
-        QVERIFY(rgb.at(0).at(0).toInt() > 240);
-        QVERIFY(rgb.at(0).at(1).toInt() > 240);
-        QVERIFY(rgb.at(0).at(2).toInt() > 240);
+        QWindow *window = host.windowHandle();
+        QVERIFY(window);
+        QTest::mousePress(window, Qt::LeftButton, {}, wheel.mapTo(&host, pos));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, wheel.mapTo(&host, pos));
+        QCOMPARE(rgb.size(), 1);
+        const QColor picked(rgb.at(0).at(0).toInt(), rgb.at(0).at(1).toInt(), rgb.at(0).at(2).toInt());
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+        };
+        QVERIFY2(near(picked, shown),
+            qPrintable(QStringLiteral("picked %1,%2,%3").arg(picked.red()).arg(picked.green()).arg(picked.blue())));
     }
 
     void wheelPixmapAndSize()

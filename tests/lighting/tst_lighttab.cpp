@@ -1,8 +1,8 @@
 // The device page's light tab over simulated devices: mode buttons per zone
 // and device kind, the buttons a device's lists show, the on/off and
 // synchronisation switches with their reports, the light setting payload,
-// the unsaved-light state with the settings panel, device reports, and the
-// engines on device switches and removal.
+// the unsaved-light state with the settings panel, a colour picked on the
+// wheel, device reports, and the engines on device switches and removal.
 #include "CbNotice.h"
 #include "ColorWheelTool.h"
 #include "CustomButton.h"
@@ -12,6 +12,7 @@
 #include "DevicePageTestSupport.h"
 #include "HidListItem.h"
 #include "MainHidInterFace.h"
+#include "SVColorArea.h"
 #include "hidsim.h"
 #include "keyboardButCustom.h"
 #include "keyboardImagePage.h"
@@ -19,6 +20,7 @@
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 #include "tst_lighttab_support.h"
+#include "ui_ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
@@ -552,6 +554,70 @@ private slots:
         QVERIFY(running());
         if (synchronised)
             page.ui->checkBox_LightSynchronize->click();
+    }
+
+    // A press on a red spot of the light panel's wheel takes the colour the
+    // window shows there as the mode's colour: into the profile file at the
+    // release and onto the keyboard at OK. Real windows on an X server
+    // (run-on-display.sh runs it on Xvfb and on the X server of a Wayland
+    // desktop); the press goes to the window as the platform would hand it
+    // over.
+    void wheelPickIsStoredAndSent()
+    {
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        xmlInterface &xml = *fixture.xml;
+        const int id = openDevice(page, "KBD101RGB");
+        QVERIFY(id);
+        const std::string path = profilePathOf(id).toStdString();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.onCurIndexChangedMainPage(1);
+        page.ui->toolButton_Static->click();
+        ColorWheelTool &panel = *page.m_colorWheelTool;
+        const int ledType = panel.m_colorInfoData.ledType;
+        const auto storedColour = [&] {
+            colorInfoData d {};
+            return xml.readLightItem(path, "1", 0, ledType, d) ? QColor(d.ledModeR, d.ledModeG, d.ledModeB) : QColor();
+        };
+        // Blue first, so that the pick is seen to change it.
+        panel.ui->lineEdit_R->setText("0");
+        panel.ui->lineEdit_G->setText("0");
+        panel.ui->lineEdit_B->setText("255");
+        QTRY_COMPARE_WITH_TIMEOUT(storedColour(), QColor(0, 0, 255), 5000);
+
+        SVColorArea *wheel = panel.m_svColorArea;
+        QVERIFY(wheel->isVisible());
+        QWidget *top = wheel->window();
+        QVERIFY(top->windowHandle());
+        // The window shows the panel as it is now, as when a user clicks.
+        top->repaint();
+        // Near the top of the disc the wheel is red.
+        const QPoint spot = wheel->mapTo(top, QPoint(79, 25));
+        const QColor shown = top->grab(QRect(spot, QSize(1, 1))).toImage().pixelColor(0, 0);
+        QVERIFY2(shown.red() > 240 && shown.green() < 16 && shown.blue() < 16, qPrintable(shown.name()));
+
+        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(QColor(panel.ui->lineEdit_R->text().toInt(), panel.ui->lineEdit_G->text().toInt(),
+                     panel.ui->lineEdit_B->text().toInt()),
+            shown);
+        QCOMPARE(storedColour(), QColor(0, 0, 255));
+        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(storedColour(), shown);
+
+        page.m_notice->showTextDefault(QString());
+        QTest::mouseClick(panel.ui->pushButton_OK, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 20000);
+        const auto held = [id] {
+            const hidsim::DeviceSpec keyboard = hidsim::spec(id);
+            const auto it = keyboard.data.find("keyboardLight");
+            // ledType, brightness, speed, then the mode's colour.
+            return it == keyboard.data.end() || it->second.size() < 6
+                ? QColor()
+                : QColor(it->second[3], it->second[4], it->second[5]);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), shown, 20000);
+        QCOMPARE(storedColour(), shown);
     }
 
     void keyViewStacking()
