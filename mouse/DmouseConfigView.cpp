@@ -271,8 +271,19 @@ void DmouseConfigView::showColor(int r, int g, int b)
             .arg(b));
 }
 
+bool DmouseConfigView::ringHeld()
+{
+    if (m_isMousePress && m_svColorArea->takeMissedRelease()) {
+        m_isMousePress = false;
+        if (m_currentItem)
+            m_currentItem->m_isMousePress = false;
+    }
+    return m_isMousePress;
+}
+
 void DmouseConfigView::giveCurrentColor(const QColor &color)
 {
+    ringHeld();
     if (m_currentItem)
         m_currentItem->setColor(color);
 }
@@ -338,7 +349,7 @@ void DmouseConfigView::typedComponent(QLineEdit *edit, const QString &text)
 
 void DmouseConfigView::applyTypedColor()
 {
-    if (m_isMousePress)
+    if (ringHeld())
         return;
     // Components outside 0..255 (a typed minus sign) are held at the nearest end.
     const auto component = [](QLineEdit *edit) { return qBound(0, edit->text().toInt(), 255); };

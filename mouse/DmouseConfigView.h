@@ -89,6 +89,10 @@ public slots:
     void on_lineEdit_B_textChanged(QString text);
 
 private:
+    // Whether the colour ring is held down; a press the input says is over
+    // (its release went elsewhere) ends here, and the change at hand saves
+    // the level with the ring's colour.
+    bool ringHeld();
     void selectItem(DDpiConfigListItem *item);
     void showColor(int r, int g, int b);
     void giveCurrentColor(const QColor &color);

@@ -1,5 +1,7 @@
 #include "SliderHold.h"
 
+#include "PressWatch.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -8,8 +10,10 @@
 SliderHold::SliderHold(QSlider *slider)
     : QObject(slider)
     , m_slider(slider)
+    , m_watch(new PressWatch(slider))
 {
     slider->installEventFilter(this);
+    connect(m_watch, &PressWatch::missedRelease, this, &SliderHold::letGo);
 }
 
 bool SliderHold::eventFilter(QObject *watched, QEvent *event)
@@ -24,11 +28,15 @@ bool SliderHold::eventFilter(QObject *watched, QEvent *event)
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (!(mouse->buttons() & ~mouse->button()))
+            if (!(mouse->buttons() & ~mouse->button())) {
                 m_held = true;
+                m_watch->pressed(mouse->button());
+            }
         } else if (type == QEvent::MouseButtonRelease) {
-            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton)
+            if (static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
                 m_held = false;
+                m_watch->ended();
+            }
         }
     }
     return QObject::eventFilter(watched, event);
@@ -36,11 +44,23 @@ bool SliderHold::eventFilter(QObject *watched, QEvent *event)
 
 void SliderHold::drop()
 {
+    m_watch->ended();
     if (!m_held)
         return;
     // The slider ends its press as on a release; its signals say nothing of
     // it, and the value it takes from the handle is nobody's.
     const QSignalBlocker block(m_slider);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_slider, &release);
+    m_held = false;
+}
+
+void SliderHold::letGo()
+{
+    if (!m_held)
+        return;
+    // The slider ends its press as on the release it missed, and says so:
+    // what its owner keeps for the release (a value to save) is done now.
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_slider, &release);
     m_held = false;

@@ -497,7 +497,7 @@ void ColorWheelTool::setKeyboardControls(int ledType)
 
 void ColorWheelTool::commitLightChange(int changedFrom)
 {
-    if (!m_commitEnabled || m_isMousePress)
+    if (!m_commitEnabled || wheelHeld())
         return;
     if (m_deviceKind != 1 && m_ledSelMode == LedSelSide && !m_sideLedSelected)
         return;
@@ -635,7 +635,8 @@ void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 
 void ColorWheelTool::onColorItemSelcSignal(QColor color)
 {
-    if (!m_isMousePress) {
+    const bool held = wheelHeld();
+    if (!held) {
         m_wheelBaseColor[0] = color.red();
         m_wheelBaseColor[1] = color.green();
         m_wheelBaseColor[2] = color.blue();
@@ -658,7 +659,7 @@ void ColorWheelTool::onColorItemSelcSignal(QColor color)
         m_workInfo.ledModeB = color.blue();
         styleColorButton(0, color.red(), color.green(), color.blue());
     }
-    if (!m_isMousePress)
+    if (!held)
         m_svColorArea->resetRotate();
     if (differs || !m_colorFromEdits)
         commitLightChange(ChangedColor);
@@ -761,6 +762,13 @@ void ColorWheelTool::onSvChangedSlot(int, int, int) { }
 void ColorWheelTool::onGetHexRGB(QString) { }
 
 void ColorWheelTool::onUpdataColorBuildUp(QList<double>, QList<QColor>) { }
+
+bool ColorWheelTool::wheelHeld()
+{
+    if (m_isMousePress && m_svColorArea->takeMissedRelease())
+        m_isMousePress = false;
+    return m_isMousePress;
+}
 
 void ColorWheelTool::onSVColorAreaMouseIsPress(bool isMousePress)
 {

@@ -171,6 +171,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the wheel is held down; a press the input says is over (its
+    // release went elsewhere) ends here, and the edit at hand commits.
+    bool wheelHeld();
     bool zoneExists(int zone) const;
     void zoneMaxima(int zone, int &speedMax, int &brightnessMax) const;
     QByteArray profileKey() const;

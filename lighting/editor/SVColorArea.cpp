@@ -1,5 +1,7 @@
 #include "SVColorArea.h"
 
+#include "PressWatch.h"
+
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -20,6 +22,8 @@ SVColorArea::SVColorArea(QWidget *parent)
     setObjectName(QStringLiteral("svColorArea"));
     setFixedSize(160, 160);
     buildWheelPixmap();
+    m_pressWatch = new PressWatch(this);
+    connect(m_pressWatch, &PressWatch::missedRelease, this, &SVColorArea::endMissedPress);
 }
 
 void SVColorArea::buildWheelPixmap()
@@ -67,10 +71,30 @@ void SVColorArea::resetRotate()
 
 void SVColorArea::dropPress()
 {
+    m_pressWatch->ended();
     if (!m_pressHeld)
         return;
     m_pressHeld = false;
     m_pressDropped = true;
+}
+
+bool SVColorArea::takeMissedRelease()
+{
+    if (!m_pressHeld || !m_pressWatch->releasedElsewhere())
+        return false;
+    m_pressWatch->ended();
+    m_pressHeld = false;
+    m_pressDropped = false;
+    return true;
+}
+
+void SVColorArea::endMissedPress()
+{
+    if (!m_pressHeld)
+        return;
+    m_pressHeld = false;
+    m_pressDropped = false;
+    emit sigMouseIsPress(false);
 }
 
 void SVColorArea::reportRotate() { emit sigMoveingStatus(int(m_valueRotate), int(-360.0 * m_valueRotate / 100.0)); }
@@ -122,6 +146,7 @@ void SVColorArea::mousePressEvent(QMouseEvent *event)
 
     m_pressHeld = true;
     m_pressDropped = false;
+    m_pressWatch->pressed(event->button());
     emit sigMouseIsPress(true);
     if (distance <= WheelPickRadius) {
         m_pressInWheel = true;
@@ -152,6 +177,7 @@ void SVColorArea::mouseReleaseEvent(QMouseEvent *event)
     if (event->buttons() != Qt::NoButton)
         return;
     const bool dropped = m_pressDropped;
+    m_pressWatch->ended();
     m_pressHeld = false;
     m_pressDropped = false;
     if (!dropped)

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class PressWatch;
+
 // The colour wheel of the light editors: a hue disc (white in the middle,
 // pure hues at the rim) inside a value ring with a knob. A press on the disc
 // picks the colour the window draws under the pointer; a press or drag on the
@@ -22,6 +24,13 @@ public:
     // moves and the release of that press report nothing, the next press is
     // heard again.
     void dropPress();
+    // A press is held only while a button is down: one whose release went
+    // elsewhere (a popup opened during the drag took it) ends as soon as the
+    // application sees no button down, and is then reported as on a release.
+    // An owner about to act on "still pressed" asks here first: a press the
+    // input says is over ends without a word, as the owner's own save
+    // follows, and true is returned.
+    bool takeMissedRelease();
 
     // Ring position of a point in widget coordinates, 0 to 100.
     double ringValueAt(const QPoint &p) const;
@@ -34,6 +43,7 @@ public:
     bool m_pressInWheel = false;
     bool m_pressHeld = false;
     bool m_pressDropped = false;
+    PressWatch *m_pressWatch = nullptr;
 
 signals:
     void svChangedSignal(int h, int s, int v);
@@ -56,6 +66,7 @@ protected:
     virtual bool drawnPixel(const QPoint &localPos, QColor &color) const;
 
 private:
+    void endMissedPress();
     void buildWheelPixmap();
     void reportRotate();
     void pickColorAt(const QPoint &globalPos);

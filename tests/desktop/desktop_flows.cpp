@@ -690,6 +690,82 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")) > dpiReports, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(filesText(folder, QStringLiteral("tavrinProFile.xml")) != profile, 15000);
     }
+
+    // The mouse's DPI colour ring dragged with the real pointer while its red
+    // field has the keyboard focus; the Menu key opens the field's context
+    // menu, which takes the pointer, and the button is let go over the menu.
+    // The ring lets go all the same: the level's colour as dragged is saved
+    // and sent then, once, and a green component typed afterwards is saved
+    // and sent once.
+    void dpiRingReleaseTakenByAMenu()
+    {
+        QVERIFY(launch({ QStringLiteral("MSD001") }));
+        QVERIFY(openDevice(QStringLiteral("MSD001")));
+        const int mouse = m_session->device(QStringLiteral("MSD001"));
+        QVERIFY(mouse >= 0);
+        const auto ring = [&] { return m_session->ask(QStringLiteral("widget DmouseConfigView/svColorArea")); };
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 15000);
+        const QJsonObject shown = ring();
+        const QPoint origin(shown.value("x").toInt(), shown.value("y").toInt());
+        // The ring's bottom and right.
+        const QPoint bottom = origin + QPoint(80, 152);
+        const QPoint right = origin + QPoint(152, 80);
+        const auto focused = [&] { return m_session->ask(QStringLiteral("focus")).value("name").toString(); };
+        const auto menuOpen = [&] { return m_session->ask(QStringLiteral("popup")).value("found").toBool(); };
+        const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
+        const auto profile = [&] { return filesText(folder, QStringLiteral("tavrinProFile.xml")); };
+        // A component of the active level's colour in the DPI table the mouse
+        // holds (0 red, 1 green, 2 blue); -1 before it holds one.
+        const auto held = [&](int component) {
+            const QByteArray table = QByteArray::fromHex(
+                m_session->ask(QStringLiteral("data %1 mouseDpi").arg(mouse)).value("hex").toString().toLatin1());
+            const int at = table.isEmpty() ? -1 : 1 + 6 * quint8(table.at(0)) + 3 + component;
+            return at > 0 && at < table.size() ? int(quint8(table.at(at))) : -1;
+        };
+        const QRect red = m_session->widget(QStringLiteral("DmouseConfigView/lineEdit_R"));
+        QVERIFY(!red.isEmpty());
+        QVERIFY(DesktopSession::click(red.center()));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_R"), 15000);
+        const QByteArray before = profile();
+        QVERIFY(!before.isEmpty());
+        const int dpiReports = writtenCount(mouse, QStringLiteral("41"));
+
+        QVERIFY(DesktopSession::press(bottom));
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 15000);
+        const int pressedAt = ring().value("value").toInt();
+        QVERIFY(DesktopSession::glide(bottom, right, 6));
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 15000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Menu")));
+        QTRY_VERIFY_WITH_TIMEOUT(menuOpen(), 15000);
+        QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports);
+        QCOMPARE(profile(), before);
+        QVERIFY(DesktopSession::release());
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Escape")));
+        QTRY_VERIFY_WITH_TIMEOUT(!menuOpen(), 15000);
+
+        // The level's colour as dragged, saved and sent; the ring let go.
+        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")), dpiReports + 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(profile() != before, 15000);
+        QVERIFY(!ring().value("pressed").toBool());
+        const QByteArray dragged = profile();
+
+        // A green component typed into its field (Tab selects the field's
+        // text, a digit replaces it), then a blue one: once the mouse holds
+        // the blue, every report sent for the green has been written.
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Tab")));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_G"), 15000);
+        const int green = m_session->textOf(QStringLiteral("DmouseConfigView/lineEdit_G")) == "7" ? 8 : 7;
+        QVERIFY(DesktopSession::typeText(QString::number(green)));
+        QTRY_COMPARE_WITH_TIMEOUT(held(1), green, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(profile() != dragged, 15000);
+        QVERIFY(DesktopSession::pressKey(QStringLiteral("Tab")));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_B"), 15000);
+        const int blue = m_session->textOf(QStringLiteral("DmouseConfigView/lineEdit_B")) == "5" ? 6 : 5;
+        QVERIFY(DesktopSession::typeText(QString::number(blue)));
+        QTRY_COMPARE_WITH_TIMEOUT(held(2), blue, 15000);
+        QCOMPARE(held(1), green);
+        QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports + 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(DesktopFlows)

@@ -3,6 +3,7 @@
 // lets go of it: nothing left over can write that device's files or send
 // the new device a report it did not ask for.
 #include "ArrowWidget.h"
+#include "BasicColorArea.h"
 #include "BatteryItem.h"
 #include "ColorWheelTool.h"
 #include "DChangProfilePage.h"
@@ -11,6 +12,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
+#include "DDpiConfigListItem.h"
 #include "DHotKeyPage.h"
 #include "DKeyCombinationPage.h"
 #include "DKeyConfigFunctionPage.h"
@@ -34,6 +36,7 @@
 #include "mouseLightDealMain.h"
 #include "onboardProfileMenuToolWidget.h"
 #include "profileListItem.h"
+#include "ui_ColorWheelTool.h"
 #include "ui_DDevicePage.h"
 #include "ui_DMousePerformanceView.h"
 #include "ui_DmouseConfigView.h"
@@ -41,6 +44,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSlider>
 #include <QStyle>
@@ -53,6 +58,15 @@ namespace {
 
 // Press-drag controls of the page.
 enum HeldControl { PollingSlider, DpiRing, LightWheel, LightBrightness, LightSpeed, DpiSlider };
+
+// Where the release of a drag goes when it misses the control: to a popup
+// opened during the drag, or to a window of no widget (the pointer then
+// moving on over the page, or not).
+enum ReleaseTaker { Popup, BareWindow, BareWindowThenMove };
+
+// A change made after the drag: a typed green component, a swatch clicked,
+// the arrow key on the slider, or none.
+enum LaterChange { TypedGreen, Swatch, ArrowKey, NoChange };
 
 enum Change {
     RowClicked,
@@ -624,6 +638,217 @@ private slots:
         QVERIFY(clicked.file == plain.file);
         if (slider)
             QCOMPARE(slider->value(), target);
+    }
+
+    // A drag whose release the control never gets (a context menu opened
+    // from the keyboard during the drag takes the pointer, or another window
+    // does): the press ends once the program can tell that no button is down
+    // (the popup's release, the next move of the pointer, or a change that
+    // asks the input before it saves). What the press held back is then
+    // saved and sent once, and the next change of the value or colour is
+    // saved and sent once, on the device the press began on. With that
+    // device unplugged during the drag, nothing reaches the next one.
+    void pressReleasedElsewhere_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("taker");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("unplugged");
+        // Profile writes and setting reports when the press ends, before the change.
+        QTest::addColumn<int>("savedAtEnd");
+        QTest::newRow("DPI colour ring, a popup, a typed green")
+            << int(DpiRing) << int(Popup) << int(TypedGreen) << false << 1;
+        QTest::newRow("DPI colour ring, a popup, a swatch") << int(DpiRing) << int(Popup) << int(Swatch) << false << 1;
+        QTest::newRow("DPI colour ring, another window, a typed green")
+            << int(DpiRing) << int(BareWindow) << int(TypedGreen) << false << 0;
+        QTest::newRow("DPI slider, a popup") << int(DpiSlider) << int(Popup) << int(NoChange) << false << 1;
+        QTest::newRow("DPI slider, another window, the pointer moves on")
+            << int(DpiSlider) << int(BareWindowThenMove) << int(NoChange) << false << 1;
+        QTest::newRow("polling slider, a popup, an arrow key")
+            << int(PollingSlider) << int(Popup) << int(ArrowKey) << false << 0;
+        QTest::newRow("light wheel, a popup, a typed green")
+            << int(LightWheel) << int(Popup) << int(TypedGreen) << false << 1;
+        QTest::newRow("light wheel, another window, a typed green")
+            << int(LightWheel) << int(BareWindow) << int(TypedGreen) << false << 0;
+        QTest::newRow("light brightness, a popup, an arrow key")
+            << int(LightBrightness) << int(Popup) << int(ArrowKey) << false << 0;
+        QTest::newRow("DPI colour ring, the mouse unplugged, a popup")
+            << int(DpiRing) << int(Popup) << int(NoChange) << true << 0;
+        QTest::newRow("DPI colour ring, the mouse unplugged, another window, the pointer moves on")
+            << int(DpiRing) << int(BareWindowThenMove) << int(NoChange) << true << 0;
+        QTest::newRow("DPI slider, the mouse unplugged, a popup")
+            << int(DpiSlider) << int(Popup) << int(NoChange) << true << 0;
+        QTest::newRow("polling slider, the mouse unplugged, a popup")
+            << int(PollingSlider) << int(Popup) << int(NoChange) << true << 0;
+        QTest::newRow("light wheel, the keyboard unplugged, a popup")
+            << int(LightWheel) << int(Popup) << int(NoChange) << true << 0;
+        QTest::newRow("light brightness, the keyboard unplugged, a popup")
+            << int(LightBrightness) << int(Popup) << int(NoChange) << true << 0;
+    }
+    void pressReleasedElsewhere()
+    {
+        QFETCH(int, held);
+        QFETCH(int, taker);
+        QFETCH(int, change);
+        QFETCH(bool, unplugged);
+        QFETCH(int, savedAtEnd);
+        const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
+        hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
+        secondSpec.serial = "0C45A21C000000000000000000000002";
+        const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
+        const int other = unplugged ? hidsim::plug(secondSpec) : 0;
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.updateHidDeviceList(records(unplugged ? QList<int> { first, other } : QList<int> { first }));
+        QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(first)));
+        QVERIFY(showControl(page, held));
+        QWidget *control = heldControl(page, held);
+        QVERIFY(control->isVisible());
+        auto *slider = qobject_cast<QSlider *>(control);
+        auto *ring = qobject_cast<SVColorArea *>(control);
+        DmouseConfigView *dpi = page.m_mouseConfigView;
+        ColorWheelTool *light = page.m_colorWheelTool;
+        // A colour the value ring can darken.
+        if (held == DpiRing)
+            dpi->onColorItemSelcSignal(QColor(0, 0, 200));
+        else if (held == LightWheel)
+            light->onColorItemSelcSignal(QColor(0, 0, 200));
+
+        const QString profile = profilePathOf(first);
+        int profileWrites = 0;
+        // Goes before what the count uses.
+        QObject counting;
+        connect(fixture.xml.get(), &xmlInterface::sigFileWritten, &counting, [&](const QString &path) {
+            if (path == profile)
+                ++profileWrites;
+        });
+        const uint8_t settingCommand = held == PollingSlider ? 0x46 : 0x41;
+        const auto settingReports
+            = [&] { return mouseControl ? int(hidsim::written(first, settingCommand).size()) : 0; };
+        const auto at = [&](int step) { return dragPoint(control, step); };
+        const int start = slider ? slider->value() : 0;
+        DragSender drag(control, true);
+        drag.press(at(start));
+        drag.move(at(start + 1));
+        QVERIFY(ring ? ring->m_pressHeld : slider->isSliderDown());
+        QVERIFY(flushed(page.m_currentLink, first));
+        hidsim::clearWritten(first);
+        profileWrites = 0;
+
+        int next = first;
+        if (unplugged) {
+            hidsim::unplug(first);
+            page.updateHidDeviceList(records({ other }));
+            page.hidDeviceConnectChanged(false, "hidPath");
+            QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
+            next = other;
+            QVERIFY(flushed(page.m_currentLink, next));
+            hidsim::clearWritten(next);
+        }
+        const QMap<QString, QByteArray> files = userFiles();
+
+        // The release goes elsewhere.
+        if (taker == Popup) {
+            QMenu menu;
+            menu.addAction(QStringLiteral("Copy"));
+            menu.popup(control->mapToGlobal(at(start + 1)));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, QPoint(4, 4));
+            menu.close();
+        } else {
+            QWindow bare;
+            bare.setGeometry(page.geometry().right() + 20, page.geometry().top(), 60, 60);
+            bare.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bare));
+            QTest::mouseRelease(&bare, Qt::LeftButton, {}, QPoint(4, 4));
+        }
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+        if (taker == BareWindowThenMove)
+            QTest::mouseMove(control->window()->windowHandle(), control->mapTo(control->window(), at(start)));
+        QVERIFY(flushed(page.m_currentLink, next));
+
+        if (unplugged) {
+            QVERIFY(ring ? !ring->m_pressHeld : !slider->isSliderDown());
+            const QMap<QString, QByteArray> now = userFiles();
+            QCOMPARE(now.keys(), files.keys());
+            for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+                QVERIFY2(now.value(it.key()) == it.value(), qPrintable(it.key()));
+            for (uint8_t command : kSettingCommands + QList<uint8_t> { 0x46 })
+                QVERIFY2(hidsim::written(next, command).empty(), qPrintable(QString("command %1").arg(command, 0, 16)));
+            return;
+        }
+
+        // What the press held back, saved and sent once, when the program
+        // can tell that it is over.
+        QCOMPARE(profileWrites, savedAtEnd);
+        if (mouseControl)
+            QCOMPARE(settingReports(), savedAtEnd);
+        std::list<dpiInfoData> levels;
+        const auto savedLevel = [&] {
+            levels.clear();
+            fixture.xml->readDpiItems(profile.toStdString(), "1", levels);
+            for (const dpiInfoData &level : levels) {
+                if (level.index == dpi->m_currentItem->m_index)
+                    return level;
+            }
+            return dpiInfoData {};
+        };
+        if (held == DpiSlider)
+            QCOMPARE(savedLevel().dpiX, slider->value() * 100);
+        if (held == DpiRing && savedAtEnd) {
+            const dpiInfoData level = savedLevel();
+            QCOMPARE((QList<int> { level.dpiColorR, level.dpiColorG, level.dpiColorB }),
+                (QList<int> { dpi->ui->lineEdit_R->text().toInt(), dpi->ui->lineEdit_G->text().toInt(),
+                    dpi->ui->lineEdit_B->text().toInt() }));
+        }
+        // The press is over: the slider is let go, the ring no longer held
+        // (once a change asks, when only another window saw the release).
+        if (taker != BareWindow)
+            QVERIFY(ring ? !ring->m_pressHeld : !slider->isSliderDown());
+        if (change == NoChange)
+            return;
+
+        // The next change, saved and sent once.
+        hidsim::clearWritten(first);
+        profileWrites = 0;
+        QColor colour;
+        if (change == TypedGreen) {
+            QLineEdit *green = held == DpiRing ? dpi->ui->lineEdit_G : light->ui->lineEdit_G;
+            green->setText(QStringLiteral("200"));
+            QLineEdit *red = held == DpiRing ? dpi->ui->lineEdit_R : light->ui->lineEdit_R;
+            QLineEdit *blue = held == DpiRing ? dpi->ui->lineEdit_B : light->ui->lineEdit_B;
+            colour = QColor(red->text().toInt(), 200, blue->text().toInt());
+        } else if (change == Swatch) {
+            colour = QColor(10, 200, 30);
+            emit dpi->m_basicColorArea->colorItemSelcSignal(colour);
+        } else {
+            QTest::keyClick(slider, slider->value() == slider->maximum() ? Qt::Key_Left : Qt::Key_Right);
+        }
+        QVERIFY(flushed(page.m_currentLink, first));
+        QCOMPARE(profileWrites, 1);
+        if (mouseControl)
+            QCOMPARE(settingReports(), 1);
+        if (held == DpiRing) {
+            const dpiInfoData level = savedLevel();
+            QCOMPARE(QColor(level.dpiColorR, level.dpiColorG, level.dpiColorB), colour);
+            // The level's colour in the DPI table the mouse got.
+            const auto sent = hidsim::written(first, 0x41);
+            const int colourAt = 7 + 6 * (level.index - 1) + 3;
+            QCOMPARE(QColor(sent.back().bytes[size_t(colourAt)], sent.back().bytes[size_t(colourAt + 1)],
+                         sent.back().bytes[size_t(colourAt + 2)]),
+                colour);
+        } else if (held == LightWheel) {
+            colorInfoData item {};
+            QVERIFY(fixture.xml->readLightItem(profile.toStdString(), "1", 0, light->m_workInfo.ledType, item));
+            QCOMPARE(QColor(item.ledModeR, item.ledModeG, item.ledModeB), colour);
+        } else if (held == PollingSlider) {
+            QCOMPARE(fixture.xml->getFeature(profile.toStdString(), "1", 0), slider->value());
+        } else if (held == LightBrightness) {
+            colorInfoData item {};
+            QVERIFY(fixture.xml->readLightItem(profile.toStdString(), "1", 0, light->m_workInfo.ledType, item));
+            QCOMPARE(item.ledBrightness, slider->value());
+        }
+        QVERIFY(ring ? !ring->m_pressHeld : !slider->isSliderDown());
     }
 
     // The mouse's screen sync ends when a keyboard identified behind its

@@ -17,7 +17,8 @@ set(TAVRIN_FUZZ_CODE
   lighting/editor/buildUpColorShowArea lighting/editor/SliderToolArea lighting/editor/BasicColorArea
   lighting/editor/BasicColorItem lighting/editor/deleteBasicColorItemTool keys/QtKeyVirtualKeyTable
   mouse/DMouseLightPage mouse/DMousePage mouse/mouseLayoutFile mouse/mouseLightButtonCustom
-  widgets/ArrowWidget widgets/CbNotice widgets/dragShowArea widgets/sideLightButtonCustom widgets/SliderHold)
+  widgets/ArrowWidget widgets/CbNotice widgets/dragShowArea widgets/sideLightButtonCustom widgets/SliderHold
+  widgets/PressWatch)
 set(TAVRIN_CORE_SOURCES)
 foreach(code ${TAVRIN_FUZZ_CODE})
   list(APPEND TAVRIN_CORE_SOURCES ${CMAKE_SOURCE_DIR}/${code}.cpp)
