@@ -56,9 +56,11 @@ QString unresponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, i
     const int64_t block = probe.longestBlockNs(fromNs, toNs);
     const int64_t latency = probe.longestLatencyNs(fromNs, toNs);
     const int64_t ownLatency = probe.longestLatencyNs(fromNs, toNs, true);
+    const int64_t asleep = probe.seenAsleepNs(fromNs, toNs);
     qInfo("pause %d ms: longest GUI stall %.2f ms (%.2f ms not waiting for a processor), longest wait of a "
-          "posted event %.2f ms (%.2f ms)%s",
+          "posted event %.2f ms (%.2f ms), seen asleep %.2f ms in all%s",
         pauseMs, double(stall) / kMs, double(block) / kMs, double(latency) / kMs, double(ownLatency) / kMs,
+        double(asleep) / kMs,
         GuiStallProbe::knowsProcessorWaits() ? "" : "; the system does not tell waits for a processor");
     const int64_t limit = int64_t(pauseMs) * kMs / 2;
     if (block >= limit)
