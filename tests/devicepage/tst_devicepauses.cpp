@@ -6,6 +6,7 @@
 // before the empty macro slots and the custom light scheme's pause before
 // its light configuration.
 #include "../onboard/tst_onboard_support.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
 #include "GuiStallProbe.h"
@@ -56,9 +57,11 @@ QString unresponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, i
     const int64_t block = probe.longestBlockNs(fromNs, toNs);
     const int64_t latency = probe.longestLatencyNs(fromNs, toNs);
     const int64_t ownLatency = probe.longestLatencyNs(fromNs, toNs, true);
+    const int64_t asleep = probe.seenAsleepNs(fromNs, toNs);
     qInfo("pause %d ms: longest GUI stall %.2f ms (%.2f ms not waiting for a processor), longest wait of a "
-          "posted event %.2f ms (%.2f ms)%s",
+          "posted event %.2f ms (%.2f ms), seen asleep %.2f ms in all%s",
         pauseMs, double(stall) / kMs, double(block) / kMs, double(latency) / kMs, double(ownLatency) / kMs,
+        double(asleep) / kMs,
         GuiStallProbe::knowsProcessorWaits() ? "" : "; the system does not tell waits for a processor");
     const int64_t limit = int64_t(pauseMs) * kMs / 2;
     if (block >= limit)
@@ -67,6 +70,49 @@ QString unresponsive(const GuiStallProbe &probe, int64_t fromNs, int64_t toNs, i
         return QStringLiteral("no event was posted during the pause");
     if (ownLatency >= limit)
         return QStringLiteral("an event posted during the pause waited");
+    return QString();
+}
+
+// Why the macro reports of an on-board download are not stop and wait with
+// retries, empty when they are. The download sends a macro report once the
+// answer to the one before it has come (the first, behind the pause, at
+// once) and sends it again, three times at most, each time its wait for the
+// answer runs out: the answer wait, and for the first report the pause on
+// top. So a report may follow its own copy, no sooner than its waits allow
+// after the earliest moment it can have been queued: the click for the
+// first report; for the n-th report after it, the n-th answer that reached
+// the page, as each report before it took an answer of its own that came
+// after it was queued.
+QString macroRetryFault(const std::vector<hidsim::WrittenReport> &macros, const std::vector<int64_t> &answersNs,
+    int64_t clickedNs, int pauseMs, int answerWaitMs)
+{
+    std::set<std::pair<int, int>> sent;
+    int reports = 0;
+    int copies = 0;
+    for (size_t i = 0; i < macros.size(); ++i) {
+        const hidsim::Report &bytes = macros[i].bytes;
+        if (i == 0 || bytes != macros[i - 1].bytes) {
+            if (!sent.insert({ bytes[2], bytes[4] }).second)
+                return QStringLiteral("a macro report was sent again after another one");
+            ++reports;
+            copies = 0;
+            continue;
+        }
+        if (++copies > 3)
+            return QStringLiteral("a macro report was sent again more than three times");
+        int64_t queuedNs = clickedNs;
+        int64_t waitNs = int64_t(copies) * answerWaitMs * kMs;
+        if (reports == 1) {
+            waitNs += int64_t(pauseMs) * kMs;
+        } else {
+            const size_t answersBefore = size_t(reports - 1);
+            if (answersNs.size() < answersBefore)
+                return QStringLiteral("a macro report went out before the one before it was answered");
+            queuedNs = answersNs[answersBefore - 1];
+        }
+        if (macros[i].timeNs < queuedNs + waitNs)
+            return QStringLiteral("a macro report was sent again before its wait for the answer ran out");
+    }
     return QString();
 }
 
@@ -149,7 +195,8 @@ private slots:
 
     // The pause between the key layers and the empty macro slots: the first
     // macro report follows the last layer report after the pause, no report
-    // is sent twice although the pause is longer than the answer wait, and a
+    // is sent twice although the pause is longer than the answer wait (but
+    // for a retry after an answer a busy machine handed on late), and a
     // wireless keyboard's status after the last report decides the result.
     void onboardDownloadPause_data()
     {
@@ -165,12 +212,25 @@ private slots:
         DDevicePage &page = kb.page();
         const int pauseMs = 600;
         page.m_onboardPauseMs = pauseMs;
-        page.m_onboardAckWaitMs = 400;
+        const int answerWaitMs = 400;
+        page.m_onboardAckWaitMs = answerWaitMs;
+        // However late a busy machine hands on the status, it is the one of
+        // this download: no second attempt.
+        page.m_onboardStatusWaitMs = 20000;
+        // What the load and the entry sent is on the wire and its answers are
+        // handled (their profile saves too) before the counting starts.
+        QVERIFY(answersHandled(page.m_currentLink, kb.id));
         hidsim::clearWritten(kb.id);
+        // The answers to macro reports, when they reach the page.
+        std::vector<int64_t> answers;
+        const QMetaObject::Connection answered = QObject::connect(page.m_currentLink,
+            &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, [&answers] { answers.push_back(hidsim::nowNs()); });
         GuiStallProbe probe;
         probe.start();
+        const int64_t clickedAt = hidsim::nowNs();
         page.on_toolButton_OnboardDownload_clicked();
         probe.stop();
+        QObject::disconnect(answered);
         QCOMPARE(lastNotice(page), QString("Download config successful"));
 
         const std::vector<hidsim::WrittenReport> wire = hidsim::written(kb.id);
@@ -182,9 +242,9 @@ private slots:
         const int64_t layerAt = wire[size_t(lastLayer)].timeNs;
         const int64_t macroAt = wire[size_t(lastLayer + 1)].timeNs;
         QVERIFY2(macroAt - layerAt >= pauseMs * kMs, "the macro slots came before the pause was over");
-        std::set<std::pair<int, int>> sent;
-        for (const hidsim::WrittenReport &w : hidsim::written(kb.id, 0x19))
-            QVERIFY2(sent.insert({ w.bytes[2], w.bytes[4] }).second, "a macro report was sent again");
+        const QString retryFault
+            = macroRetryFault(hidsim::written(kb.id, 0x19), answers, clickedAt, pauseMs, answerWaitMs);
+        QVERIFY2(retryFault.isEmpty(), qPrintable(retryFault));
         checkResponsive(probe, layerAt, macroAt, pauseMs);
     }
 
@@ -205,8 +265,9 @@ private slots:
         page.updateHidDeviceList(records({ id }));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
         page.m_customLightPauseMs = pauseMs;
-        // What the load sent is on the wire before the counting starts.
-        QVERIFY(flushed(page.m_currentLink, id));
+        // What the load sent is on the wire and its answers are handled
+        // before the counting starts.
+        QVERIFY(answersHandled(page.m_currentLink, id));
         hidsim::clearWritten(id);
         GuiStallProbe probe;
         probe.start();

@@ -146,6 +146,7 @@ private slots:
         // Cancel on the side zone: the side Static button, unsaved, nothing sent.
         page.m_isLightChangeUnsaved = false;
         const int id = currentDeviceId();
+        QVERIFY(answersHandled(page.m_currentLink, id));
         hidsim::clearWritten(id);
         page.onLightCancelSettings(1);
         QVERIFY(page.m_isLightChangeUnsaved);
@@ -231,6 +232,8 @@ private slots:
         DDevicePage &page = sharedPage("KBD101RGB");
         const int id = m_sharedId;
         QVERIFY(id);
+        // Nothing sent before (by the load or an earlier row) is counted.
+        QVERIFY(answersHandled(page.m_currentLink, id));
         colorInfoData d = fromFields(fields);
         d.ledKeyboardOrSide = zone;
         d.ledUpdate = 77;
@@ -258,6 +261,9 @@ private slots:
         const int id = openDevice(page, "KBD101RGB");
         QVERIFY(id);
         page.onCurIndexChangedMainPage(1);
+        // What loading the keyboard sent (its light settings among them) is
+        // on the wire and answered before the counting starts.
+        QVERIFY(answersHandled(page.m_currentLink, id));
         const std::string path = profilePathOf(id).toStdString();
         // A stored Static item with the full-colour flag: the on/off report
         // keeps the flag where the OK report clears it.
@@ -372,6 +378,7 @@ private slots:
         page.onCurIndexChangedMainPage(1);
         const std::string path = profilePathOf(id).toStdString();
         QCOMPARE(fixture.xml->getLightOpenOrClose(path, "1"), 0);
+        QVERIFY(answersHandled(page.m_currentLink, id));
         hidsim::clearWritten(id);
         int writtenAtSecondClick = -1;
         bool waitingAtSecondClick = false;
@@ -451,6 +458,7 @@ private slots:
         QCOMPARE(page.m_stopPageIndexp, 1);
         page.ui->toolButton_Breath->click();
         QVERIFY(page.m_isLightChangeUnsaved);
+        QVERIFY(answersHandled(page.m_currentLink, id));
         hidsim::clearWritten(id);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
         QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);

@@ -6,6 +6,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
+#include "DEventWait.h"
 #include "hidsim.h"
 #include "profileListItem.h"
 #include "ui_DDevicePage.h"
@@ -118,6 +119,22 @@ bool flushed(DDeviceKeyboardLink *link, int deviceId)
     while (hidsim::written(deviceId, 0x21).size() <= before && timer.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return hidsim::written(deviceId, 0x21).size() > before;
+}
+
+bool answersHandled(DDeviceKeyboardLink *link, int deviceId)
+{
+    if (!flushed(link, deviceId))
+        return false;
+    // The simulated device answers a report as it is written, so its answers
+    // are ahead of this one; an answer to a key layer report, which nothing
+    // waits for outside an on-board download, marks where they end.
+    bool marked = false;
+    const QMetaObject::Connection connection
+        = QObject::connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, [&marked] { marked = true; });
+    hidsim::injectBytes(deviceId, LinkTestSupport::report(0x18, {}));
+    DEventWait::until([&marked] { return marked; }, 20000);
+    QObject::disconnect(connection);
+    return marked;
 }
 
 hidsim::DeviceSpec keyboardReadyOnRequest(const char *model)

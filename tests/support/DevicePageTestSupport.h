@@ -55,6 +55,11 @@ bool clickProfileRow(DDevicePage &page, int index);
 // a marker report queued now has been (waits at most 20 s).
 bool flushed(DDeviceKeyboardLink *link, int deviceId);
 
+// The same, and the link has handled every answer of the device to those
+// reports (and whatever it does on them, a profile save included): a report
+// the device sends after the answers has reached it (waits at most 20 s).
+bool answersHandled(DDeviceKeyboardLink *link, int deviceId);
+
 // A keyboard of the model whose link gets ready only once the test answers
 // its light-mode inquiry with answerLightModes.
 hidsim::DeviceSpec keyboardReadyOnRequest(const char *model);
