@@ -193,6 +193,26 @@ private:
     bool m_throughWindow;
 };
 
+// The device a held control belongs to (a mouse for the mouse's sliders and
+// ring, a keyboard for the light tab's), plugged, and with withOther a second
+// device of the same kind plugged after it.
+struct ControlDevices
+{
+    bool mouseControl = false;
+    int first = 0;
+    int other = 0;
+};
+ControlDevices plugControlDevices(int held, bool withOther)
+{
+    ControlDevices devices;
+    devices.mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
+    hidsim::DeviceSpec otherSpec = hidsim::model(devices.mouseControl ? "MSD001" : "KBD100RGB");
+    otherSpec.serial = "0C45A21C000000000000000000000002";
+    devices.first = hidsim::plug(hidsim::model(devices.mouseControl ? "MSD001" : "KBD101RGB"));
+    devices.other = withOther ? hidsim::plug(otherSpec) : 0;
+    return devices;
+}
+
 QWidget *heldControl(DDevicePage &page, int held)
 {
     ColorWheelTool *light = page.m_colorWheelTool;
@@ -473,11 +493,10 @@ private slots:
         QFETCH(bool, shownRemoved);
         QFETCH(bool, doubleClick);
         QFETCH(bool, rightClick);
-        const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
-        hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
-        secondSpec.serial = "0C45A21C000000000000000000000002";
-        const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
-        const int other = shownRemoved ? hidsim::plug(secondSpec) : 0;
+        const ControlDevices devices = plugControlDevices(held, shownRemoved);
+        const bool mouseControl = devices.mouseControl;
+        const int first = devices.first;
+        const int other = devices.other;
         Page fixture;
         DDevicePage &page = *fixture.page;
         page.updateHidDeviceList(records(shownRemoved ? QList<int> { first, other } : QList<int> { first }));
@@ -692,11 +711,10 @@ private slots:
         QFETCH(int, change);
         QFETCH(bool, unplugged);
         QFETCH(int, savedAtEnd);
-        const bool mouseControl = held == PollingSlider || held == DpiRing || held == DpiSlider;
-        hidsim::DeviceSpec secondSpec = hidsim::model(mouseControl ? "MSD001" : "KBD100RGB");
-        secondSpec.serial = "0C45A21C000000000000000000000002";
-        const int first = hidsim::plug(hidsim::model(mouseControl ? "MSD001" : "KBD101RGB"));
-        const int other = unplugged ? hidsim::plug(secondSpec) : 0;
+        const ControlDevices devices = plugControlDevices(held, unplugged);
+        const bool mouseControl = devices.mouseControl;
+        const int first = devices.first;
+        const int other = devices.other;
         Page fixture;
         DDevicePage &page = *fixture.page;
         page.updateHidDeviceList(records(unplugged ? QList<int> { first, other } : QList<int> { first }));
