@@ -65,8 +65,16 @@ await() {
   return 1
 }
 
+# An X server takes its display number in two steps (its sockets, then the
+# lock file /tmp/.X<n>-lock), and weston's X server in the other order: a
+# display started beside another one can find its number taken in between,
+# and its server ends or its clients cannot connect. The test scripts start
+# their displays one at a time, each until its server answers.
+exec 9>>/tmp/tavrin-display-start.lock
+flock -w 300 9 || report "another test's display start held the lock for 5 minutes"
+
 # Xvfb writes the display number it took once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" 9>&- &
 xvfb=$!
 await "$xvfb" grep -q '[0-9]' "$tmp/display" || report "Xvfb did not start"
 export DISPLAY=":$(tr -dc '0-9' <"$tmp/display")"
@@ -75,7 +83,7 @@ export DISPLAY=":$(tr -dc '0-9' <"$tmp/display")"
 # that ended before that is started again, twice at most.
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 for attempt in 1 2 3; do
-  openbox --sm-disable >>"$tmp/openbox.log" 2>&1 &
+  openbox --sm-disable >>"$tmp/openbox.log" 2>&1 9>&- &
   wm=$!
   await "$wm" wm_ready && break
   kill -0 "$wm" 2>/dev/null && report "openbox did not take the screen within 30 s"
@@ -83,5 +91,7 @@ for attempt in 1 2 3; do
   wm=""
 done
 [ -n "$wm" ] || report "openbox ended three times before it took the screen"
+flock -u 9
+exec 9>&-
 
 "$program" "$@"

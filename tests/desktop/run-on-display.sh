@@ -107,15 +107,22 @@ await() {
 }
 
 unset WAYLAND_DISPLAY WAYLAND_SOCKET
+# An X server takes its display number in two steps (its sockets, then the
+# lock file /tmp/.X<n>-lock), and weston's X server in the other order: a
+# display started beside another one can find its number taken in between,
+# and its server ends or its clients cannot connect. The test scripts start
+# their displays one at a time, each until its server answers.
+exec 9>>/tmp/tavrin-display-start.lock
+flock -w 300 9 || report "another test's display start held the lock for 5 minutes"
 if [ "$kind" = xvfb ]; then
   # Xvfb writes the display number it took once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" 9>&- &
   server=$!
   await "$server" grep -q '[0-9]' "$tmp/display" || report "Xvfb did not start"
   export DISPLAY=":$(tr -dc '0-9' <"$tmp/display")"
   # The window manager has taken the screen once it names its check window.
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 9>&- &
   wm=$!
   await "$wm" wm_ready || report "openbox did not take the screen"
 else
@@ -126,7 +133,7 @@ else
   fi
   mkdir -m 700 "$tmp/wayland"
   XDG_RUNTIME_DIR="$tmp/wayland" weston --backend=headless-backend.so --xwayland --socket=tavrin \
-    --width=1600 --height=1000 --idle-time=0 >"$tmp/weston.log" 2>&1 &
+    --width=1600 --height=1000 --idle-time=0 >"$tmp/weston.log" 2>&1 9>&- &
   server=$!
   # weston names the X display once it listens for X clients; Xwayland
   # starts at the first of them.
@@ -136,6 +143,8 @@ else
   x_ready() { timeout 10 xdpyinfo >"$tmp/xdpyinfo.out" 2>&1; }
   await "$server" x_ready || report "Xwayland did not answer on $DISPLAY"
 fi
+flock -u 9
+exec 9>&-
 
 # Leaks of the X libraries are not this run's business; the offscreen runs of
 # the same programs check the program's own.
