@@ -20,9 +20,14 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/tavrin-desktop.XXXXXX")
 xvfb=""
 wm=""
 finish() {
+  # The display goes under the lock its start took (below): a server that
+  # ends removes its display's socket and lock file.
+  exec 9>>/tmp/tavrin-display-start.lock
+  flock -w 300 9
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
+  flock -u 9
   rm -rf "$tmp"
 }
 trap finish EXIT

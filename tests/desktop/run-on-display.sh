@@ -63,19 +63,32 @@ end_process() {
   wait "$pid" 2>/dev/null
 }
 finish() {
+  # A server that ends removes its display's socket and lock file, and an X
+  # server of weston's may do so after weston has let go of the number: the
+  # display is taken down under the lock its start took (below), and every
+  # server of it has ended before another display may start.
+  exec 9>>/tmp/tavrin-display-start.lock
+  flock -w 300 9
   [ -n "$wm" ] && end_process "$wm"
   if [ -n "$server" ]; then
     # weston ends the Xwayland and the shell programs it started; any that
     # outlives it is ended here by its id.
-    local started entry
+    local started entry pid deadline
     started=$(children_of "$server")
     end_process "$server"
     for entry in $started; do
-      if [ "$(ps -o lstart= -p "${entry%%:*}" 2>/dev/null | tr -d ' ')" = "${entry#*:}" ]; then
-        kill "${entry%%:*}" 2>/dev/null
-      fi
+      pid=${entry%%:*}
+      same() { [ "$(ps -o lstart= -p "$pid" 2>/dev/null | tr -d ' ')" = "${entry#*:}" ]; }
+      same || continue
+      kill "$pid" 2>/dev/null
+      deadline=$(($(date +%s) + 10))
+      while same && running "$pid" && [ "$(date +%s)" -lt "$deadline" ]; do
+        sleep 0.05
+      done
+      same && running "$pid" && kill -9 "$pid" 2>/dev/null
     done
   fi
+  flock -u 9
   rm -rf "$tmp"
 }
 trap finish EXIT
