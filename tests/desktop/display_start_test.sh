@@ -38,24 +38,26 @@ fi
 trap 'rm -rf "$tmp"' EXIT
 script=${3:?run-on-display or run-desktop}
 fault=$case
-export TAVRIN_FAULT=$fault TAVRIN_FAULT_COUNT="$tmp/starts"
+# The scripts run with these in their environment (this shell's own has
+# them not), so every process they start carries them.
+faulty=(env TAVRIN_FAULT="$fault" TAVRIN_FAULT_COUNT="$tmp/starts")
 if [ "$kind" = xvfb ]; then
-  export TAVRIN_DISPLAY_XVFB="$tmp/Xvfb"
-  printf '#!/bin/sh\nexec python3 "%s" xvfb "$@"\n' "$tools/faulty-x-server.py" >"$TAVRIN_DISPLAY_XVFB"
-  chmod +x "$TAVRIN_DISPLAY_XVFB"
+  faulty+=(TAVRIN_DISPLAY_XVFB="$tmp/Xvfb")
+  printf '#!/bin/sh\nexec python3 "%s" xvfb "$@"\n' "$tools/faulty-x-server.py" >"$tmp/Xvfb"
+  chmod +x "$tmp/Xvfb"
 else
-  export TAVRIN_DISPLAY_WESTON="$tmp/weston"
-  printf '#!/bin/sh\nexec python3 "%s" weston "$@"\n' "$tools/faulty-x-server.py" >"$TAVRIN_DISPLAY_WESTON"
-  chmod +x "$TAVRIN_DISPLAY_WESTON"
+  faulty+=(TAVRIN_DISPLAY_WESTON="$tmp/weston")
+  printf '#!/bin/sh\nexec python3 "%s" weston "$@"\n' "$tools/faulty-x-server.py" >"$tmp/weston"
+  chmod +x "$tmp/weston"
 fi
 # The test run on the display: its server must answer, and on xvfb openbox
 # must hold the screen.
 check='xdpyinfo >/dev/null && { [ "$0" = xwayland ] || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; } && echo "the test ran on $DISPLAY"'
 if [ "$script" = run-desktop ]; then
   [ "$kind" = xvfb ] || fail "run-desktop runs on xvfb only"
-  bash "$here/run-desktop.sh" sh /nonexistent-sim -c "$check" "$kind" >"$tmp/out" 2>&1
+  "${faulty[@]}" bash "$here/run-desktop.sh" sh /nonexistent-sim -c "$check" "$kind" >"$tmp/out" 2>&1
 else
-  bash "$here/run-on-display.sh" "$kind" sh -c "$check" "$kind" >"$tmp/out" 2>&1
+  "${faulty[@]}" bash "$here/run-on-display.sh" "$kind" sh -c "$check" "$kind" >"$tmp/out" 2>&1
 fi
 status=$?
 starts=$(cat "$tmp/starts" 2>/dev/null || echo 0)
@@ -76,6 +78,7 @@ case "$fault" in
   *) fail "unknown fault" ;;
 esac
 # Nothing the runs started is left.
-[ -z "$(pgrep -f "$tmp/")" ] || fail "a server of the test outlived it: $(pgrep -af "$tmp/")"
+left=$(grep -lsz "^TAVRIN_FAULT_COUNT=$tmp/starts\$" /proc/[0-9]*/environ | cut -d/ -f3)
+[ -z "$left" ] || fail "what the display's start ran outlived the test: $(ps -o pid=,args= -p "$(echo $left | tr ' ' ,)")"
 echo "display_start_test $fault $kind $script: passed ($starts starts)"
 cat "$tmp/out"
