@@ -18,11 +18,16 @@
 # binds first, keeps two servers off one number.
 #
 # Xvfb runs with -noreset. Without it, Xvfb resets itself when its last
-# running client leaves, and the reset closes every connection that is not
-# yet through its set-up: a window manager whose connection was accepted
-# while the start's short-lived check client was leaving is dropped, and
-# reports that it failed to open the display. (Xwayland never resets under
-# weston: weston's own window manager stays connected.)
+# set-up client leaves, and the reset
+#  - closes every connection that is not yet through its set-up: a window
+#    manager whose connection was accepted while the start's short-lived
+#    check client was leaving is dropped, and says that it failed to open the
+#    display;
+#  - makes its listening socket anew when the socket's file is gone (a
+#    neighbouring server that ends can remove it), and the next client is
+#    then never served.
+# Xwayland never resets under weston: weston's own window manager stays
+# connected.
 #
 # A start whose display does not answer its first client, or whose server or
 # window manager ends on the way, is taken down and made again, three starts
@@ -90,8 +95,7 @@ display_stop() {
   display_pids=""
 }
 
-# Runs a program in the background as part of the display and stamps it; the
-# caller's file descriptors above 2 are not passed on.
+# Runs a program in the background as part of the display, and stamps it.
 display_spawn() {
   "$@" &
   display_last=$!
