@@ -23,7 +23,6 @@ display_dir=$tmp
 # shellcheck source=display.sh
 source "$here/display.sh"
 trap 'display_stop; rm -rf "$tmp"' EXIT
-display_start xvfb
 
 mkdir -p "$tmp/tmp" "$tmp/home" "$tmp/config" "$tmp/cache" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
@@ -39,4 +38,6 @@ export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 unset QT_QPA_PLATFORM
 
+# The window manager, too, keeps its settings and cache in the fresh home.
+display_start xvfb
 "$program" "$@"
