@@ -38,6 +38,7 @@
 # in place of Xvfb or weston (the tests of this file give a faulty one).
 
 display_pids=""   # "pid:start time" of every process a start ran
+display_last=""   # the process display_spawn started last
 display_reason="" # why the last start failed
 
 # True while the process runs (one that ended but is not yet waited for does
@@ -47,10 +48,15 @@ display_running() {
   state=$(ps -o stat= -p "$1" 2>/dev/null) && [ -n "$state" ] && [ "${state:0:1}" != Z ]
 }
 
-# "pid:start time", so that a process can be told from a later one given the
-# same id.
+# When a process started (empty once it is gone), so that it can be told from
+# a later one given the same id.
+display_started() {
+  ps -o lstart= -p "$1" 2>/dev/null | tr -d ' '
+}
+
+# "pid:start time".
 display_stamp() {
-  echo "$1:$(ps -o lstart= -p "$1" 2>/dev/null | tr -d ' ')"
+  echo "$1:$(display_started "$1")"
 }
 
 # A process's children, stamped.
@@ -65,7 +71,7 @@ display_children() {
 # request is not heard within 10 s.
 display_end() {
   local pid=${1%%:*} started=${1#*:} deadline
-  same() { [ "$(ps -o lstart= -p "$pid" 2>/dev/null | tr -d ' ')" = "$started" ]; }
+  same() { [ "$(display_started "$pid")" = "$started" ]; }
   same || return 0
   kill "$pid" 2>/dev/null
   deadline=$(($(date +%s) + 10))

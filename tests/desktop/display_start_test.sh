@@ -7,7 +7,8 @@
 #   display_start_test.sh <fault> xvfb|xwayland run-on-display|run-desktop
 #       The display's server fails its first start in the given way
 #       (tools/displaytest/faulty-x-server.py): refuse and end must lead to a
-#       second start and a passing test, never to a failing test with its reason.
+#       second start and a passing test, and never to a failing test with its
+#       reason after three starts.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 tools="$here/../../tools/displaytest"
@@ -40,16 +41,15 @@ script=${3:?run-on-display or run-desktop}
 fault=$case
 # The scripts run with these in their environment (this shell's own has
 # them not), so every process they start carries them.
-faulty=(env TAVRIN_FAULT="$fault" TAVRIN_FAULT_COUNT="$tmp/starts")
+# The stand-in takes the place of the display's server.
 if [ "$kind" = xvfb ]; then
-  faulty+=(TAVRIN_DISPLAY_XVFB="$tmp/Xvfb")
-  printf '#!/bin/sh\nexec python3 "%s" xvfb "$@"\n' "$tools/faulty-x-server.py" >"$tmp/Xvfb"
-  chmod +x "$tmp/Xvfb"
+  server=xvfb variable=TAVRIN_DISPLAY_XVFB
 else
-  faulty+=(TAVRIN_DISPLAY_WESTON="$tmp/weston")
-  printf '#!/bin/sh\nexec python3 "%s" weston "$@"\n' "$tools/faulty-x-server.py" >"$tmp/weston"
-  chmod +x "$tmp/weston"
+  server=weston variable=TAVRIN_DISPLAY_WESTON
 fi
+printf '#!/bin/sh\nexec python3 "%s" %s "$@"\n' "$tools/faulty-x-server.py" "$server" >"$tmp/$server"
+chmod +x "$tmp/$server"
+faulty=(env TAVRIN_FAULT="$fault" TAVRIN_FAULT_COUNT="$tmp/starts" "$variable=$tmp/$server")
 # The test run on the display: its server must answer, and on xvfb openbox
 # must hold the screen.
 check='xdpyinfo >/dev/null && { [ "$0" = xwayland ] || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; } && echo "the test ran on $DISPLAY"'
