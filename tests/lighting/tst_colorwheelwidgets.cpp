@@ -240,7 +240,7 @@ private slots:
         SVColorArea wheel(&host);
         wheel.move(20, 20);
         host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&host, 30000));
         QSignalSpy rgb(&wheel, &SVColorArea::sigGetRGB);
         QWindow *window = host.windowHandle();
         QVERIFY(window);

@@ -330,7 +330,7 @@ private slots:
         engine->setSpeedAndBrightnessMaxNum(4, 4, 4, 4);
         engine->setKeyboardLightConfig(config(1, QColor(200, 100, 50)));
         engine->setSendThreadRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(engine->m_keyCells[0][0].level < 250, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_keyCells[0][0].level < 250, 30000);
         engine.reset(); // joins the running threads
     }
 

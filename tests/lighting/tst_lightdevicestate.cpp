@@ -74,7 +74,7 @@ private slots:
         else
             hidsim::setFaults(id, refusing);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect failed"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect failed"), 30000);
         QVERIFY(page.m_isLightChangeUnsaved);
         // Nothing is left over to spoil the next OK.
         QVERIFY(!page.m_lightReportsFailed);
@@ -82,7 +82,7 @@ private slots:
             return;
         hidsim::setFaults(id, hidsim::Faults());
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 30000);
         QVERIFY(!page.m_isLightChangeUnsaved);
     }
 
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(!page.m_lightReportsFailed);
 
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 30000);
         QVERIFY(!page.m_isLightChangeUnsaved);
         QCOMPARE(xml.getLightUsingIndex(file, "1", zone), ledType);
         if (model.startsWith("MSD"))
@@ -153,7 +153,7 @@ private slots:
         hidsim::clearWritten(id);
         page.loadKeyboardProfile(page.m_profileIndex);
         const int reportZone = zone == 0 ? 0x07 : 0x08;
-        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(id, reportZone).empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(id, reportZone).empty(), 30000);
         QCOMPARE(int(hidsim::written(id, reportZone).back().bytes[6]), ledType);
     }
 
@@ -199,9 +199,9 @@ private slots:
         report[5] = sizeof payload;
         std::copy(std::begin(payload), std::end(payload), report.begin() + 6);
         hidsim::injectInput(id, report);
-        QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_keyboardLightTypeList, (QList<int> { 4, 10 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_keyboardLightTypeList, (QList<int> { 4, 10 }), 30000);
         // The buttons follow once the side list has answered too.
-        QTRY_VERIFY_WITH_TIMEOUT(page.ui->toolButton_Wave->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.ui->toolButton_Wave->isHidden(), 30000);
         QVERIFY(!page.ui->toolButton_Radar->isHidden());
         QVERIFY(!page.ui->toolButton_CustomLed->isHidden());
         QCOMPARE(page.m_colorWheelTool->keyboardSpeedMax, 3);

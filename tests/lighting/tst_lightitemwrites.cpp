@@ -167,6 +167,10 @@ private slots:
         xmlInterface &xml = *fixture.xml;
         page.m_lightDealMain->setManualPacing(true);
         page.m_mouseLightDealMain->setManualPacing(true);
+        // As openDevice: the loads and OK wait for the devices as long as a
+        // busy machine may take.
+        page.m_linkReadyTimeoutMs = 20000;
+        page.m_writeConfirmWaitMs = 30000;
         page.updateHidDeviceList(records(otherKeyboard ? QList<int> { first, second } : QList<int> { first }));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
 
@@ -407,7 +411,7 @@ private slots:
         const std::string path = profilePathOf(id).toStdString();
         const uint8_t command = model.startsWith("MSD") ? 0x42 : 0x07;
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, 30000));
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_Breath->click();
         ColorWheelTool &panel = *page.m_colorWheelTool;
@@ -429,7 +433,7 @@ private slots:
         if (repaint == "hide and show") {
             page.hide();
             page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(QTest::qWaitForWindowExposed(&page, 30000));
         } else if (repaint == "theme change") {
             page.changAppTheme();
         } else {

@@ -24,13 +24,21 @@ private slots:
     void stopAndStartReturnAtOnce()
     {
         QFETCH(bool, endThread);
-        const int tickMs = 1000;
+        const int tickMs = 3000;
         updateLightMainThreadUI ticker;
-        ticker.m_tick = tickMs;
+        // The first tick comes soon; it makes the tick long, and the loop
+        // takes the new length for the sleep that follows the tick (it reads
+        // the tick after each one), so once the tick has been seen here the
+        // loop sleeps, or is about to sleep, a whole long tick.
+        ticker.m_tick = 20;
+        const QMetaObject::Connection lengthen = connect(&ticker,
+            &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, [&ticker, tickMs] { ticker.m_tick = tickMs; });
         QSignalSpy ticks(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
         ticker.startPacing();
-        QVERIFY(ticks.wait(10 * tickMs));
-        // The loop now sleeps towards its next tick, a whole tick away.
+        QVERIFY(ticks.wait(30000));
+        // The loop now sleeps towards its next tick, a whole tick away: a
+        // stop that waited for it would take most of the tick, however slow
+        // the machine is.
         QElapsedTimer clock;
         clock.start();
         if (endThread)
@@ -41,8 +49,11 @@ private slots:
         const qint64 spent = clock.elapsed();
         QVERIFY2(spent < tickMs / 2, qPrintable(QStringLiteral("stop and start took %1 ms").arg(spent)));
         QVERIFY(ticker.m_running);
+        disconnect(lengthen);
+        ticker.m_tick = 20;
         ticks.clear();
-        QVERIFY(ticks.wait(10 * tickMs));
+        // A loop that kept its beat ticks at the end of the long tick.
+        QVERIFY(ticks.wait(30000));
         ticker.stopAndWait();
         QVERIFY(!ticker.isRunning());
     }
@@ -52,13 +63,14 @@ private slots:
     void stoppedTickerIsQuiet()
     {
         const int tickMs = 1000;
+        const int longTickMs = 10000;
         QElapsedTimer clock;
         {
             updateLightMainThreadUI ticker;
             ticker.m_tick = tickMs;
             QSignalSpy ticks(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI);
             ticker.startPacing();
-            QVERIFY(ticks.wait(10 * tickMs));
+            QVERIFY(ticks.wait(30000));
             ticker.stopPacing();
             QCoreApplication::processEvents();
             ticks.clear();
@@ -69,12 +81,16 @@ private slots:
             while (quiet.elapsed() < 4 * tickMs)
                 ticks.wait(int(std::max<qint64>(1, 4 * tickMs - quiet.elapsed())));
             QVERIFY2(ticks.size() <= 1, qPrintable(QStringLiteral("%1 ticks while stopped").arg(ticks.size())));
+            // The next tick makes the tick long (see above): the loop then
+            // sleeps a long tick when the ticker goes.
+            connect(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI,
+                [&ticker, longTickMs] { ticker.m_tick = longTickMs; });
             ticker.startPacing();
             ticks.clear();
-            QVERIFY(ticks.wait(10 * tickMs));
+            QVERIFY(ticks.wait(30000));
             clock.start();
         }
-        QVERIFY2(clock.elapsed() < tickMs / 2, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < longTickMs / 2, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "lightDealMain.h"
 #include "mouseLightDealMain.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -18,6 +20,19 @@ const uint8_t KeyColourCmd = 0x0F;
 const uint8_t MouseColourCmd = 0x48;
 
 int countWritten(int id, uint8_t command) { return int(hidsim::written(id, command).size()); }
+
+// Waits until the device holds `count` reports of the command, without
+// handling events: the I/O thread writes them on its own, while the engine's
+// keep-alive timer, which adds a synchronisation report every few seconds,
+// cannot fire meanwhile. The counts then hold however slow the machine is.
+bool writtenWithoutEvents(int id, uint8_t command, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (countWritten(id, command) < count && clock.elapsed() < 30000)
+        QThread::msleep(2);
+    return countWritten(id, command) == count;
+}
 
 std::vector<uint8_t> deviceData(int id, const char *key)
 {
@@ -93,7 +108,7 @@ private slots:
         engine.sendKeyboardColorFrame();
         m_hid->start();
         const int reports = 8 + sideLengths.size();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd), reports, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd), reports, 30000);
 
         const auto written = hidsim::written(m_id, KeyColourCmd);
         for (int i = 0; i < reports; ++i) {
@@ -139,11 +154,11 @@ private slots:
         engine.sendKeyboardColorFrame();
         QCOMPARE(m_hid->lightQueueSize(), 10);
         m_hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(m_hid->lightQueueSize(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_hid->lightQueueSize(), 0, 30000);
         QCOMPARE(countWritten(m_id, KeyColourCmd), 10);
         QCOMPARE(int(hidsim::written(m_id, KeyColourCmd)[0].bytes[6]), 0);
         engine.sendKeyboardColorFrame();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd), 20, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd), 20, 30000);
         QCOMPARE(int(hidsim::written(m_id, KeyColourCmd)[10].bytes[6]), 1);
     }
 
@@ -195,14 +210,14 @@ private slots:
         engine.m_hidInterface = m_hid.get();
         m_hid->start();
         engine.setLightSynchronize(true);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 1, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 1));
         QVERIFY(engine.m_syncTimer->isActive());
         QCOMPARE(engine.m_syncTimer->interval(), 3000);
         engine.setLightSynchronize(true); // again: another report, the period restarts
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 2, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 2));
         QCOMPARE(deviceData(m_id, "lightSync"), std::vector<uint8_t> { 1 });
         engine.setLightSynchronize(false);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 3, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 3));
         QVERIFY(!engine.m_syncTimer->isActive());
         const hidsim::Report last = hidsim::written(m_id, SyncCmd).back().bytes;
         hidsim::Report expected {};
@@ -227,8 +242,8 @@ private slots:
         engine.setLightSynchronize(true);
         engine.sendKeyboardColorFrame();
         m_hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd), 10, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 1, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, KeyColourCmd, 10));
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 1));
         for (const hidsim::WrittenReport &w : hidsim::written(m_id)) {
             if (w.bytes[1] == KeyColourCmd || w.bytes[1] == SyncCmd)
                 QCOMPARE(int(w.bytes[0]), 6);
@@ -256,13 +271,13 @@ private slots:
             engine.mouseLightFrame[i] = QColor(i, 2 * i, 3 * i, 100);
         m_hid->start();
         engine.setLightSynchronize(true);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 1, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 1));
         engine.setSendThreadRunning(true);
         QVERIFY(engine.sendThreadRunning());
         // A mouse report waits in the light queue until the next one closes the gate.
         engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
         engine.onDviceUpdateAllMouseKeyColorSendKeyboardHid();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, MouseColourCmd), 2, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, MouseColourCmd, 2));
         const hidsim::Report r = hidsim::written(m_id, MouseColourCmd)[0].bytes;
         QCOMPARE(int(r[1]), 0x48);
         QCOMPARE(int(r[5]), 0x36);
@@ -282,7 +297,7 @@ private slots:
         // Off: one report with byte 6 = 0 and no keep-alive after it.
         engine.setSendThreadRunning(false);
         engine.setLightSynchronize(false);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(m_id, SyncCmd), 2, 5000);
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 2));
         QCOMPARE(int(hidsim::written(m_id, SyncCmd).back().bytes[6]), 0);
         QVERIFY(!engine.m_syncTimer->isActive());
         // Before synchronisation the ring is cleared to opaque black.
@@ -300,7 +315,7 @@ private slots:
         m_hid->start();
         engine->setLightSynchronize(true);
         engine->setSendThreadRunning(true);
-        QTRY_VERIFY_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd) >= 20, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(countWritten(m_id, KeyColourCmd) >= 20, 30000);
         engine->stopAllThreads();
         QVERIFY(!engine->sendThreadRunning());
         engine.reset();

@@ -244,7 +244,7 @@ private slots:
             page.onSendSetKeyboardColorData();
         else
             page.onSendSetSideColorData();
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, command).size()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, command).size()), 1, 30000);
         const hidsim::Report r = hidsim::written(id, command).front().bytes;
         QCOMPARE(r[0], uint8_t(0x01));
         QCOMPARE(r[2], uint8_t(0));
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(page.ui->frame_Custom->isHidden());
         QVERIFY(page.ui->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
         QCOMPARE(lastNotice(page), QString("Close light successful"));
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 30000);
         hidsim::Report r = hidsim::written(id, 0x07).front().bytes;
         QCOMPARE(int(r[5]), 14);
         QCOMPARE(int(r[6]), 0);
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(xml.getLightOpenOrClose(path, "1"), 0);
         QVERIFY(!page.ui->frame_Custom->isHidden());
         QCOMPARE(lastNotice(page), QString("Open light successful"));
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 2, 30000);
         QCOMPARE(int(hidsim::written(id, 0x07).back().bytes[17]), 0);
 
         // When the device refuses the report or is closed, the profile and
@@ -337,11 +337,10 @@ private slots:
         QVERIFY(id);
         page.onCurIndexChangedMainPage(1);
         // The reports of loading the mouse are written before a marker report.
-        page.m_currentLink->inquireLcdConfig();
-        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(id, 0x21).empty(), 5000);
+        QVERIFY(flushed(page.m_currentLink, id));
         hidsim::clearWritten(id);
         page.ui->pushButton_LightOnOff->click();
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x42).size()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x42).size()), 1, 30000);
         const hidsim::Report r = hidsim::written(id, 0x42).front().bytes;
         QCOMPARE(int(r[2]), 0);
         QCOMPARE(int(r[5]), 14);
@@ -414,10 +413,13 @@ private slots:
         QCOMPARE(fixture.xml->getSynchronizeStatus(path, "1"), 1);
         QVERIFY(page.m_currentInterface->m_isLightStreaming);
         QVERIFY(page.m_lightDealMain->sendThreadRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(id), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(id), 1, 30000);
 
         // Frames still queued when the stream is switched off never go out:
-        // an unfinished frame keeps three reports waiting.
+        // an unfinished frame keeps three reports waiting. Their area byte
+        // (0x7E, neither keys nor side) tells them from the frames the stream
+        // wrote before, which may still be on their way to the device.
+        const uint8_t queuedMark = 0x7E;
         MainHidInterFace *io = page.m_currentInterface;
         page.m_lightDealMain->setSendThreadRunning(false);
         {
@@ -427,20 +429,23 @@ private slots:
                 auto *frame = new unsigned char[64]();
                 frame[0] = 0x01;
                 frame[1] = 0x0F;
+                frame[2] = queuedMark;
+                frame[4] = uint8_t(i);
                 frame[5] = 54;
                 io->m_lightQueue.append(frame);
             }
         }
-        const int64_t before = hidsim::nowNs();
         page.ui->checkBox_LightSynchronize->click();
         QCOMPARE(io->lightQueueSize(), 0);
         io->m_lightFrameOpen = false;
         QVERIFY(!page.m_currentInterface->m_isLightStreaming);
         QVERIFY(!page.m_lightDealMain->sendThreadRunning());
         QCOMPARE(fixture.xml->getSynchronizeStatus(path, "1"), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(id), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(id), 0, 30000);
+        // Everything queued for the device until now has been written.
+        QVERIFY(flushed(page.m_currentLink, id));
         for (const hidsim::WrittenReport &w : hidsim::written(id, 0x0F))
-            QVERIFY(w.timeNs < before);
+            QVERIFY2(w.bytes[2] != queuedMark, qPrintable(QString("queued frame %1 went out").arg(w.bytes[4])));
     }
 
     void unsavedLightWithThePanel()
@@ -461,9 +466,9 @@ private slots:
         QVERIFY(answersHandled(page.m_currentLink, id));
         hidsim::clearWritten(id);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 30000);
         QVERIFY(!page.m_isLightChangeUnsaved);
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 30000);
         QCOMPARE(int(hidsim::written(id, 0x07).front().bytes[6]), 1);
         QCOMPARE(fixture.xml->getLightUsingIndex(profilePathOf(id).toStdString(), "1", 0), 1);
 
@@ -579,7 +584,7 @@ private slots:
         QVERIFY(id);
         const std::string path = profilePathOf(id).toStdString();
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, 30000));
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_Static->click();
         ColorWheelTool &panel = *page.m_colorWheelTool;
@@ -592,7 +597,7 @@ private slots:
         panel.ui->lineEdit_R->setText("0");
         panel.ui->lineEdit_G->setText("0");
         panel.ui->lineEdit_B->setText("255");
-        QTRY_COMPARE_WITH_TIMEOUT(storedColour(), QColor(0, 0, 255), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedColour(), QColor(0, 0, 255), 30000);
 
         SVColorArea *wheel = panel.m_svColorArea;
         QVERIFY(wheel->isVisible());
@@ -615,7 +620,7 @@ private slots:
 
         page.m_notice->showTextDefault(QString());
         QTest::mouseClick(panel.ui->pushButton_OK, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page), QString("Set light effect successfully"), 30000);
         const auto held = [id] {
             const hidsim::DeviceSpec keyboard = hidsim::spec(id);
             const auto it = keyboard.data.find("keyboardLight");
@@ -624,7 +629,7 @@ private slots:
                 ? QColor()
                 : QColor(it->second[3], it->second[4], it->second[5]);
         };
-        QTRY_COMPARE_WITH_TIMEOUT(held(), shown, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(), shown, 30000);
         QCOMPARE(storedColour(), shown);
     }
 
@@ -686,6 +691,9 @@ private slots:
         DDevicePage &page = *fixture.page;
         const int kb = hidsim::plug(hidsim::model("KBD101RGB"));
         const int mouse = hidsim::plug(hidsim::model("MSD001"));
+        // As openDevice: the loads wait for the devices as long as a busy machine may take.
+        page.m_linkReadyTimeoutMs = 20000;
+        page.m_writeConfirmWaitMs = 30000;
         page.updateHidDeviceList(records({ kb, mouse }));
         if (QString::fromUtf8(page.m_currentHidInfo.hidName) != "KBD101RGB")
             page.onHomePageDeviceItemClicked(QString::fromStdString(hidsim::path(kb)));

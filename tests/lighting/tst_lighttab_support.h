@@ -47,6 +47,9 @@ inline int openDevice(DDevicePage &page, const QString &model, Pacing pacing = P
     // The load waits for the device's first answers as long as a busy
     // machine may take, not the short while the program gives a device.
     page.m_linkReadyTimeoutMs = 20000;
+    // The same for the confirmation that a report was written (OK, the light
+    // switch): a write that fails is told at once, only a success is waited for.
+    page.m_writeConfirmWaitMs = 30000;
     page.updateHidDeviceList(DevicePageTestSupport::records({ id }));
     if (!page.m_currentInterface || !page.m_currentInterface->isOpen())
         return 0;

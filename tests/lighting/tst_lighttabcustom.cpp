@@ -19,6 +19,7 @@
 #include "tst_lighttab_support.h"
 #include "ui_DCustomLightListItem.h"
 #include "ui_DDevicePage.h"
+#include "updateLightMainThread.h"
 #include "updateLightMainThreadUI.h"
 #include "xmlInterface.h"
 
@@ -51,7 +52,7 @@ std::vector<hidsim::Report> customReports(int id)
 // reports before it: slot byte, packet numbers and lengths.
 void checkCustomSend(int id, int slotByte)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x07).size()), 1, 30000);
     const std::vector<hidsim::WrittenReport> packets = hidsim::written(id, 0x09);
     QCOMPARE(int(packets.size()), 8);
     for (int p = 0; p < 8; ++p) {
@@ -109,14 +110,33 @@ bool showsDimmed(const keyboardButCustom *key)
 
 bool previewDims(keyboardButCustom *key)
 {
-    return QTest::qWaitFor([key] { return showsDimmed(key); }, 5000);
+    return QTest::qWaitFor([key] { return showsDimmed(key); }, 30000);
 }
 
-// Some frames of the running preview have reached the keys.
+// Some frames of the running preview have reached the keys, among them one
+// that the engine worked out after this call: a key tick handled on the GUI
+// thread, then a UI tick after it. Each ticker's signal reaches the engine's
+// slot before the watchers here (the engine connected first), so when a
+// watcher runs, the engine has handled that tick.
 bool previewTicks(DDevicePage &page)
 {
-    QSignalSpy frames(page.m_lightDealMain->m_uiTicker, SIGNAL(sigDviceUpdateAllKeyColorUI()));
-    return QTest::qWaitFor([&frames] { return frames.count() >= 3; }, 5000);
+    lightDealMain *engine = page.m_lightDealMain;
+    QObject watcher;
+    bool keyTick = false;
+    int frames = 0;
+    int framesAfterKeyTick = 0;
+    QObject::connect(
+        engine->m_keyTicker, &updateLightMainThread::sigDviceUpdateAllKeyColor, &watcher, [&keyTick] { keyTick = true; },
+        Qt::QueuedConnection);
+    QObject::connect(
+        engine->m_uiTicker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, &watcher,
+        [&] {
+            ++frames;
+            if (keyTick)
+                ++framesAfterKeyTick;
+        },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return frames >= 3 && framesAfterKeyTick >= 1; }, 30000);
 }
 
 } // namespace
@@ -143,7 +163,7 @@ class tst_LightTabCustom : public QObject
             = std::make_unique<QSignalSpy>(page.m_currentLink, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
         // A wireless keyboard reports the light of both zones once it is
         // opened: the reports are taken before the tab opens.
-        if (page.m_hidDeviceType == 3 && !QTest::qWaitFor([this] { return m_answers->count() >= 2; }, 5000))
+        if (page.m_hidDeviceType == 3 && !QTest::qWaitFor([this] { return m_answers->count() >= 2; }, 30000))
             qWarning("the keyboard did not report its light");
         page.onCurIndexChangedMainPage(1);
         page.ui->toolButton_CustomLed->click();
@@ -171,7 +191,7 @@ class tst_LightTabCustom : public QObject
                     return true;
             return false;
         };
-        return page.m_hidDeviceType != 3 || QTest::qWaitFor(custom, 5000);
+        return page.m_hidDeviceType != 3 || QTest::qWaitFor(custom, 30000);
     }
 
     // Selects the key and picks a colour on the panel, as a click and the
@@ -352,7 +372,7 @@ private slots:
         colorInfoData d = page.m_colorWheelTool->m_colorInfoData;
         QCOMPARE(d.ledType, 10);
         page.m_colorWheelTool->on_pushButton_OK_clicked();
-        QTRY_VERIFY_WITH_TIMEOUT(!page.m_isLightChangeUnsaved, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.m_isLightChangeUnsaved, 30000);
 
         std::list<CustomLedKeyItem> items;
         m_fixture->xml->readCustomLedKeys(m_path, "1", "2", items);
@@ -582,7 +602,7 @@ private slots:
         hidsim::Report report = hidsim::makeReport(0x09);
         report[2] = 1;
         hidsim::injectInput(m_id, report);
-        QTRY_COMPARE_WITH_TIMEOUT(page.m_selectedCustomLightItem, rowOf(page, "1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_selectedCustomLightItem, rowOf(page, "1"), 30000);
         QCOMPARE(keyByUsage(page, 26)->customLightColor(), QColor(255, 0, 0, 180));
         QVERIFY(!rowOf(page, "0")->m_selected);
 

@@ -387,7 +387,7 @@ private slots:
         engine->setSpeedAndBrightnessMaxNum(4, 4, 4, 4, 4, 4);
         engine->setAroundLightConfig(config(1, Mode));
         engine->setLogoLightConfig(config(2, Mode));
-        QTRY_VERIFY_WITH_TIMEOUT(engine->m_ledCells[0].level < 250 && engine->m_ledCells[19].level < 250, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->m_ledCells[0].level < 250 && engine->m_ledCells[19].level < 250, 30000);
         engine.reset();
     }
 };

@@ -83,7 +83,7 @@ class tst_MouseReports : public QObject
         std::vector<hidsim::WrittenReport> reports;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 5000) {
+        while (timer.elapsed() < 30000) {
             reports = hidsim::written(m_mouse, command);
             if (reports.size() >= count)
                 break;
@@ -100,6 +100,36 @@ class tst_MouseReports : public QObject
     }
 
     QByteArray m_freshProfile;
+    // The page's own limits for the mouse's answers to button reports.
+    int m_ackTimeoutMs = 0;
+    int m_resultTimeoutMs = 0;
+
+    // A mouse that never answers: the page waits its own limits for the
+    // answers, as it does for a user.
+    void useThePagesAnswerLimits()
+    {
+        page().m_mouseAckTimeoutMs = m_ackTimeoutMs;
+        page().m_mouseResultTimeoutMs = m_resultTimeoutMs;
+    }
+
+    // Every report sent to the mouse so far has been written to it.
+    bool sentSoFar() { return flushed(page().m_currentLink, m_mouse); }
+
+    // The same, and the page has taken the mouse's answers to them: a button
+    // answer the mouse sends after them (which no button report waits for
+    // now) has reached the page.
+    bool answersTaken()
+    {
+        if (!sentSoFar())
+            return false;
+        bool marked = false;
+        const QMetaObject::Connection connection = connect(
+            page().m_currentLink, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, [&marked] { marked = true; });
+        hidsim::injectInput(m_mouse, hidsim::makeReport(0x47));
+        const bool taken = QTest::qWaitFor([&marked] { return marked; }, 20000);
+        disconnect(connection);
+        return taken;
+    }
 
 private slots:
     // One mouse is loaded for the whole test; each case starts from its fresh profile file.
@@ -110,9 +140,14 @@ private slots:
         QFile::remove(DDataManager::instance()->m_userConfigPath + "/tavrinMacro.xml");
         m_mouse = hidsim::plug(hidsim::model("MSD001"));
         m_fixture = std::make_unique<Page>();
+        // The load waits for the mouse's first answers as long as a busy
+        // machine may take, not the short while the program gives a device.
+        page().m_linkReadyTimeoutMs = 20000;
+        m_ackTimeoutMs = page().m_mouseAckTimeoutMs;
+        m_resultTimeoutMs = page().m_mouseResultTimeoutMs;
         page().updateHidDeviceList(records({ m_mouse }));
         page().hidDeviceConnectChanged(true, "hidPath");
-        QTRY_VERIFY(page().m_isMouseProfileLoaded);
+        QTRY_VERIFY_WITH_TIMEOUT(page().m_isMouseProfileLoaded, 30000);
         m_profile = profilePathOf(m_mouse).toStdString();
         QVERIFY(!waitFor(0x41, 1).empty());
         QFile file(QString::fromStdString(m_profile));
@@ -127,12 +162,17 @@ private slots:
         file.write(m_freshProfile);
         file.close();
         hidsim::setFaults(m_mouse, hidsim::Faults());
+        // What the last case sent is written and answered before this one counts.
+        QVERIFY(answersTaken());
         page().m_currentLink->m_sniperHeld = false;
         page().m_scrollLinked = false;
         page().m_logoLinked = false;
         page().m_isMouseProfileLoaded = true;
         page().m_mouse0x47Ack = true;
-        QTest::qWait(20);
+        // A mouse that answers is waited for as long as a busy machine may
+        // take: each macro packet goes only once the one before was answered.
+        page().m_mouseAckTimeoutMs = 30000;
+        page().m_mouseResultTimeoutMs = 30000;
         hidsim::clearWritten(m_mouse);
     }
 
@@ -202,7 +242,7 @@ private slots:
             const auto reports = hidsim::written(m_mouse, 0x41);
             return reports.empty() ? Bytes() : bytesOf(reports.back(), at + 3, 3);
         };
-        QTRY_COMPARE_WITH_TIMEOUT(lastColour(), (Bytes { 0, 0, 127 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastColour(), (Bytes { 0, 0, 127 }), 30000);
         std::list<dpiInfoData> levels;
         xml().readDpiItems(m_profile, "1", levels);
         for (const dpiInfoData &l : levels)
@@ -339,7 +379,7 @@ private slots:
         page().m_isMouseProfileLoaded = false;
         hidsim::clearWritten(m_mouse);
         page().onLogoLinkStatus(1);
-        QTest::qWait(50);
+        QVERIFY(sentSoFar());
         QVERIFY(hidsim::written(m_mouse, 0x42).empty());
     }
 
@@ -399,6 +439,7 @@ private slots:
             hidsim::Faults faults;
             faults.replyDelayMs[0x47] = -1;
             hidsim::setFaults(m_mouse, faults);
+            useThePagesAnswerLimits();
         }
         addKey("2", "0", "4");
         page().onMouseButtonClicked(4);
@@ -416,7 +457,7 @@ private slots:
             page().onCustomKeyInfoSaveSuccessful();
             QCOMPARE(lastNotice(page()), QString("Operate successful"));
         }
-        QTest::qWait(50);
+        QVERIFY(sentSoFar());
         QVERIFY(hidsim::written(m_mouse, 0x47).empty());
     }
 
@@ -472,6 +513,14 @@ private slots:
         hidsim::Faults faults;
         faults.replyDelayMs[0x47] = -1;
         hidsim::setFaults(m_mouse, faults);
+        // The page's limit for one packet's answer, and one for the whole
+        // macro's answers far longer, so that the two waits are told apart
+        // whatever the machine's pace.
+        const int ackMs = m_ackTimeoutMs;
+        const int resultMs = 3000;
+        QVERIFY(ackMs > 0 && ackMs < resultMs / 4);
+        page().m_mouseAckTimeoutMs = ackMs;
+        page().m_mouseResultTimeoutMs = resultMs;
         const std::string macroFile = (DDataManager::instance()->m_userConfigPath + "/tavrinMacro.xml").toStdString();
         QVERIFY(xml().createXmlFile(macroFile));
         QVERIFY(xml().addMacro(macroFile, "1", "m"));
@@ -482,10 +531,18 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         page().onCustomKeyInfoSaveSuccessful();
-        // The first packet leaves at once; the second and the end packet each wait out the answer.
-        QVERIFY(timer.elapsed() >= 190);
-        QVERIFY(timer.elapsed() < 2000);
-        QCOMPARE(waitFor(0x47, 3).size(), size_t(3));
+        // The first packet leaves at once; the second and the end packet each
+        // wait out the answer, and then the answers of all three are waited for.
+        const qint64 spent = timer.elapsed();
+        QVERIFY2(spent >= 2 * ackMs + resultMs, qPrintable(QString("%1 ms").arg(spent)));
+        const std::vector<hidsim::WrittenReport> packets = waitFor(0x47, 3);
+        QCOMPARE(packets.size(), size_t(3));
+        // Each packet's wait ends at the packet's limit, not the macro's: the
+        // mouse got the packets at that pace (by the times it took them in).
+        for (size_t i = 1; i < packets.size(); ++i) {
+            const int64_t gapMs = (packets[i].timeNs - packets[i - 1].timeNs) / 1000000;
+            QVERIFY2(gapMs < resultMs / 2, qPrintable(QString("packet %1 came %2 ms after the one before").arg(i).arg(gapMs)));
+        }
         QCOMPARE(lastNotice(page()), QString("Operate failed"));
     }
 
@@ -499,7 +556,7 @@ private slots:
         addKey("4", "1", "1", "1", "1");
         page().onMouseButtonClicked(5);
         page().onCustomKeyInfoSaveSuccessful();
-        QTest::qWait(50);
+        QVERIFY(sentSoFar());
         QVERIFY(hidsim::written(m_mouse, 0x47).empty());
     }
 
@@ -605,7 +662,7 @@ private slots:
         hidsim::clearWritten(m_mouse);
         page().onMouseTriggeredDPIkey();
         if (activeByte < 0) {
-            QTest::qWait(50);
+            QVERIFY(sentSoFar());
             QVERIFY(hidsim::written(m_mouse, 0x41).empty());
             return;
         }
@@ -631,7 +688,7 @@ private slots:
         page().onResetoreMouseCurrentProfile();
         if (!confirmed) {
             QVERIFY(xml().keyItemExists(m_profile, "1", "4"));
-            QTest::qWait(50);
+            QVERIFY(sentSoFar());
             QVERIFY(hidsim::written(m_mouse, 0x14).empty());
             return;
         }
@@ -666,7 +723,7 @@ private slots:
         QCOMPARE(file.readAll(), before);
         QVERIFY(xml().keyItemExists(m_profile, "1", "4"));
         // The mouse is not reset behind a profile that was kept.
-        QTest::qWait(50);
+        QVERIFY(sentSoFar());
         QVERIFY(hidsim::written(m_mouse, 0x14).empty());
     }
 
@@ -709,11 +766,12 @@ private slots:
         const int other = hidsim::plug(hidsim::model("MSD001"));
         page().updateHidDeviceList(records({ m_mouse, other }));
         page().hidDeviceConnectChanged(true, "hidPath");
-        QTRY_COMPARE(page().m_deviceLinkMap.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(page().m_deviceLinkMap.size(), 2, 30000);
         QCOMPARE(QString::fromLatin1(page().m_currentHidInfo.hidPath), QString::fromStdString(hidsim::path(m_mouse)));
         hidsim::Faults faults;
         faults.replyDelayMs[0x47] = -1;
         hidsim::setFaults(m_mouse, faults);
+        useThePagesAnswerLimits();
         page().m_mouseAckTimeoutMs = 400;
         for (int i = 0; i < 100; ++i)
             hidsim::injectInput(other, hidsim::makeReport(0x47), 10 * i);

@@ -31,6 +31,13 @@ const uint8_t Dpi = 32;
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
+// A device page whose loads wait for the devices' first answers as long as a
+// busy machine may take, not the short while the program gives a device.
+struct PatientPage : Page
+{
+    PatientPage() { page->m_linkReadyTimeoutMs = 20000; }
+};
+
 QString currentPath(DDevicePage &page) { return QString::fromLatin1(page.m_currentHidInfo.hidPath); }
 
 // A simulated mouse of its own serial number, so that it has a file of its own.
@@ -94,7 +101,7 @@ private slots:
         const int mouse = plugMouse(1);
         const bool otherMouse = onPage == "other mouse";
         const int other = otherMouse ? plugMouse(2) : hidsim::plug(hidsim::model("KBD101RGB"));
-        Page fixture;
+        PatientPage fixture;
         DDevicePage &page = *fixture.page;
         xmlInterface &xml = *fixture.xml;
         const QString file = profilePathOf(mouse);
@@ -139,11 +146,11 @@ private slots:
 
         buttons(mouse, Dpi);
         buttons(mouse, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3 }), 30000);
         QCOMPARE(xml.getDpiUsingIndex(path, "1"), 4);
         buttons(mouse, Dpi);
         buttons(mouse, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1 }), 30000);
         QCOMPARE(xml.getDpiUsingIndex(path, "1"), 2);
         if (onPage == "mouse") {
             QCOMPARE(view->m_usingIndex, 2);
@@ -155,9 +162,9 @@ private slots:
 
         // The sniper level while the key is held, the active level after.
         buttons(mouse, Forward);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1, 5 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1, 5 }), 30000);
         buttons(mouse, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1, 5, 1 }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), (QList<int> { 3, 1, 5, 1 }), 30000);
         QCOMPARE(int(hidsim::spec(mouse).data.at("mouseDpi").at(0)), 1);
         QCOMPARE(xml.getDpiUsingIndex(path, "1"), 2);
 
@@ -186,7 +193,7 @@ private slots:
         QFETCH(int, usingLevel);
         QFETCH(QList<int>, levelsAfterPresses);
         const int mouse = plugMouse(1);
-        Page fixture;
+        PatientPage fixture;
         DDevicePage &page = *fixture.page;
         xmlInterface &xml = *fixture.xml;
         mouseLightDealMain *engine = page.m_mouseLightDealMain;
@@ -225,7 +232,7 @@ private slots:
             buttons(mouse, Dpi);
             buttons(mouse, 0);
             sent << level - 1;
-            QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), sent, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(mouse), sent, 30000);
             QCoreApplication::processEvents();
             QCOMPARE(xml.getDpiUsingIndex(path, "1"), level);
             QCOMPARE(engine->m_dpiIndex, level - 1);
@@ -240,7 +247,7 @@ private slots:
         const int first = plugMouse(1);
         const int second = plugMouse(2);
         const int keyboard = hidsim::plug(hidsim::model("KBD101RGB"));
-        Page fixture;
+        PatientPage fixture;
         DDevicePage &page = *fixture.page;
         page.m_lightDealMain->setManualPacing(true);
         page.m_mouseLightDealMain->setManualPacing(true);
@@ -270,12 +277,12 @@ private slots:
         // The DPI table the key sends comes after the light reaction.
         buttons(second, Dpi);
         buttons(second, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(second).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(second).size(), 1, 30000);
         QCoreApplication::processEvents();
         QCOMPARE(engine->m_dpiIndex, 0);
         buttons(first, Dpi);
         buttons(first, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(first).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(dpiTablesSent(first).size(), 1, 30000);
         QCoreApplication::processEvents();
         QCOMPARE(engine->m_dpiIndex, 1);
     }
@@ -293,7 +300,7 @@ private slots:
         QFETCH(QString, other);
         const int mouse = plugMouse(1);
         const int second = other == "mouse" ? plugMouse(2) : hidsim::plug(hidsim::model("KBD101RGB"));
-        Page fixture;
+        PatientPage fixture;
         DDevicePage &page = *fixture.page;
         xmlInterface &xml = *fixture.xml;
         page.updateHidDeviceList(records({ mouse, second }));
@@ -316,6 +323,11 @@ private slots:
         QVERIFY(flushed(secondLink, second));
         hidsim::clearWritten(mouse);
         hidsim::clearWritten(second);
+        // The mouse answers every packet: each one goes once the one before
+        // was answered (so the page has moved before the second packet),
+        // however long a busy machine takes.
+        page.m_mouseAckTimeoutMs = 30000;
+        page.m_mouseResultTimeoutMs = 30000;
 
         bool switched = false;
         const QMetaObject::Connection connection
