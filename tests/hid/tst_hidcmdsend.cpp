@@ -11,6 +11,10 @@
 
 namespace {
 
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+
 using Builder = std::function<void(DDeviceHidCmdSend &)>;
 
 struct BuilderCase
@@ -139,7 +143,7 @@ private slots:
         DDeviceHidCmdSend sender;
         sender.setHidInterface(m_hid.get());
         c.build(sender);
-        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 1, WaitMs);
         QCOMPARE(lastWritten(), padded(c.expected));
     }
 
@@ -168,7 +172,7 @@ private slots:
         const QString second = sender.writeSN(QString());
         QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch());
         QVERIFY(first != second);
-        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 2, WaitMs);
         const auto reports = hidsim::written(m_deviceId, HidCmd::WriteSerialNumber);
         QCOMPARE(int(reports[0].bytes[5]), 0x20);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(reports[0].bytes.data()) + 6, 32), first.toLatin1());
@@ -184,7 +188,7 @@ private slots:
         sender.setHidInterface(m_hid.get());
         const QString longText(40, QLatin1Char('x'));
         QCOMPARE(sender.writeSN(longText), longText);
-        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(), 1, WaitMs);
         QCOMPARE(lastWritten(), padded(bytes({ 0x01, 0x16, 0, 0, 0, 0x20 }) + QByteArray(32, 'x')));
     }
 };

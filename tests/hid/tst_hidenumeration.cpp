@@ -13,6 +13,10 @@ Q_DECLARE_METATYPE(hidsim::Faults)
 
 namespace {
 
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+
 QString simPath(int deviceId) { return QString::fromStdString(hidsim::path(deviceId)); }
 
 int identityQueries(int deviceId) { return int(hidsim::written(deviceId, HidCmd::Identity).size()); }
@@ -38,7 +42,7 @@ class tst_HidEnumeration : public QObject
     void rebuild(int mode)
     {
         m_enumeration->getHidList(mode);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_enumeration->m_isGettingHidList, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_enumeration->m_isGettingHidList, WaitMs);
     }
 
 private slots:
@@ -249,7 +253,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(m_enumeration->getHidDeviceInfo(0, 0, path), name);
-        QVERIFY(clock.elapsed() < 3000);
+        // The longest wait the program means is the 500 ms reply window.
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         if (faults.openFailures > 0) // a short pause between attempts gives the node time
             QVERIFY(clock.elapsed() >= 250);
         if (faults.vanishOnCommand == 0)
@@ -408,7 +413,7 @@ private slots:
             }
         });
         rebuild(10);
-        QTRY_COMPARE(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB" }));
+        QTRY_COMPARE_WITH_TIMEOUT(listedNames(*m_enumeration), (QStringList { "KBD100RGB", "KBD101RGB" }), WaitMs);
         QCOMPARE(rebuilds, 2);
         QCOMPARE(listed.front(), QStringList { "KBD100RGB" });
     }
@@ -416,22 +421,29 @@ private slots:
     void identificationLeavesTheGuiThreadFree()
     {
         const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        // The device is slow to open and to answer (inside the 500 ms reply
+        // window): the identification cannot be over, nor the device asked,
+        // before the open's hold ends.
+        const int holdMs = 2000;
         hidsim::Faults faults;
-        faults.replyDelayMs[HidCmd::Identity] = 400; // inside the 500 ms reply window
+        faults.openHoldMs = holdMs;
+        faults.replyDelayMs[HidCmd::Identity] = 400;
         hidsim::setFaults(id, faults);
         QSignalSpy done(m_enumeration.get(), &MainHidInterFace::sigGetHidListSuccessful);
         QElapsedTimer clock;
         clock.start();
         m_enumeration->getHidList(10);
-        // Below the reply's delay, which a blocking call would wait out.
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        const qint64 returnedMs = clock.elapsed();
+        // Returned before the device was asked, which a blocking call waits for.
+        QCOMPARE(identityQueries(id), 0);
+        QVERIFY2(returnedMs < holdMs / 2, qPrintable(QString::number(returnedMs)));
         QVERIFY(m_enumeration->m_isGettingHidList);
         QCOMPARE(done.count(), 0);
         // The GUI thread keeps handling events while the device answers.
         bool timerRan = false;
         QTimer::singleShot(10, [&] { timerRan = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(timerRan, 1000);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(timerRan, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, WaitMs);
         QVERIFY(!m_enumeration->m_isGettingHidList);
         QCOMPARE(listedNames(*m_enumeration), QStringList { "KBD100RGB" });
     }

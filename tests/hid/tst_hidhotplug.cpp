@@ -11,6 +11,12 @@
 
 namespace {
 
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+// Far above anything a busy machine takes, far below what a fault costs.
+const int PromptlyMs = 20000;
+
 // Records the poller's signals in the order they arrive, on the test's
 // thread (a QSignalSpy on the poller would record on the poller's thread).
 class PollLog : public QObject
@@ -76,7 +82,7 @@ private slots:
     {
         if (m_poller) {
             m_poller->setRunning(false);
-            QVERIFY(m_poller->wait(5000));
+            QVERIFY(m_poller->wait(WaitMs));
             m_poller.reset();
         }
     }
@@ -105,7 +111,7 @@ private slots:
         startPoller();
         PollLog log(m_poller.get());
         m_poller->start();
-        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 3, WaitMs);
         QCOMPARE(log.events.first(), QStringLiteral("2"));
         QVERIFY(!log.events.contains("insert"));
         QVERIFY(!log.events.contains("remove"));
@@ -117,31 +123,31 @@ private slots:
         startPoller();
         PollLog log(m_poller.get());
         m_poller->start();
-        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, WaitMs);
 
         // One device: insertion, then the new count.
         int mark = log.passes;
         const int second = hidsim::plug(hidsim::model("KBD101RGB"));
-        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 1).contains("2"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 1).contains("2"), WaitMs);
         QCOMPARE(log.changesSince(mark, 1), (QStringList { "insert", "2" }));
 
         // Two devices between two passes: one insertion.
         mark = log.passes;
         const std::vector<int> two = hidsim::replace({}, { hidsim::model("KBD155BTRGB"), hidsim::model("Dongle") });
-        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 2).contains("4"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 2).contains("4"), WaitMs);
         QCOMPARE(log.changesSince(mark, 2), (QStringList { "insert", "4" }));
 
         // Removal.
         mark = log.passes;
         hidsim::unplug(two[1]);
-        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 4).contains("3"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 4).contains("3"), WaitMs);
         QCOMPARE(log.changesSince(mark, 4), (QStringList { "remove", "3" }));
 
         // A swap keeps the count but is still seen as a removal and an insertion.
         mark = log.passes;
         hidsim::replace({ second }, { hidsim::model("KBD157BTRGB") });
-        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 3).contains("insert"), 5000);
-        QTRY_VERIFY(log.passes > mark + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(log.changesSince(mark, 3).contains("insert"), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes > mark + 1, WaitMs);
         QCOMPARE(log.changesSince(mark, 3), (QStringList { "remove", "insert", "3" }));
         Q_UNUSED(first)
     }
@@ -153,12 +159,12 @@ private slots:
         m_poller->setInterval(60000);
         PollLog log(m_poller.get());
         m_poller->start();
-        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, WaitMs);
         QElapsedTimer clock;
         clock.start();
         m_poller->setRunning(false);
-        QVERIFY(m_poller->wait(5000));
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(m_poller->wait(WaitMs));
+        QVERIFY2(clock.elapsed() < PromptlyMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     // The simulator's re-plug behaves as Linux's hidraw: the device comes
@@ -204,19 +210,19 @@ private slots:
         PollLog log(m_poller.get());
         enumeration.getHidList(10);
         m_poller->start();
-        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, 5000); // the first pass has seen the keyboard
+        QTRY_VERIFY_WITH_TIMEOUT(log.passes >= 1, WaitMs); // the first pass has seen the keyboard
         // Identification runs on its own thread; the table follows.
-        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD100RGB" }, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD100RGB" }, WaitMs);
 
         const int receiver = hidsim::plug(hidsim::model("Dongle"));
-        QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList { "Dongle", "KBD100RGB" }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList { "Dongle", "KBD100RGB" }), WaitMs);
 
         hidsim::replace({ keyboard }, { hidsim::model("KBD156BTRGB") });
-        QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList { "Dongle", "KBD156BTRGB" }), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(names(), (QStringList { "Dongle", "KBD156BTRGB" }), WaitMs);
 
         hidsim::unplug(receiver);
-        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD156BTRGB" }, 5000);
-        QTRY_COMPARE(enumeration.m_hidPathList.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(names(), QStringList { "KBD156BTRGB" }, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(enumeration.m_hidPathList.size(), 1, WaitMs);
         QCOMPARE(enumeration.m_versionInfoList.size(), 1);
     }
 };

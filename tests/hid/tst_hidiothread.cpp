@@ -12,9 +12,11 @@
 
 #include <hidapi/hidapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +24,12 @@
 #include <vector>
 
 namespace {
+
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+// Far above anything a busy machine takes, far below what a fault costs.
+const int PromptlyMs = 20000;
 
 QString configPath(int deviceId) { return QString::fromStdString(hidsim::path(deviceId)); }
 
@@ -63,6 +71,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_messages;
     }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_messages.clear();
+    }
 
 private:
     hidsim::ViolationHandler m_previous;
@@ -87,6 +100,12 @@ private:
         return hid;
     }
 
+    // The handshake timer runs on this thread: stopped before the test
+    // handles any event, it never fires. Then no handshake goes out, and no
+    // status report answering one ends a read the test holds or joins the
+    // reports it counts, however long the test takes.
+    static void stopHandshakes(MainHidInterFace *hid) { hid->m_shakeHandsTimer->stop(); }
+
     // Queues one command and waits until it has been written: proof that the
     // run loop has gone through several phases.
     void passSomePhases(MainHidInterFace *hid, int deviceId)
@@ -94,7 +113,7 @@ private:
         const int before = countWritten(deviceId, HidCmd::LcdConfig);
         hidReportFrame probe(HidCmd::LcdConfig);
         QCOMPARE(hid->hidWriteData(probe.data(), 64), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(deviceId, HidCmd::LcdConfig), before + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(deviceId, HidCmd::LcdConfig), before + 1, WaitMs);
     }
 
 private slots:
@@ -137,8 +156,8 @@ private slots:
 
         // The run loop writes the whole frame, in order, and the gate opens again.
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), frameSize, 5000);
-        QTRY_COMPARE(hid->lightQueueSize(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), frameSize, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hid->lightQueueSize(), 0, WaitMs);
         const auto frames = hidsim::written(id, HidCmd::LightFrame);
         for (int i = 0; i < frameSize; ++i)
             QCOMPARE(int(frames[size_t(i)].bytes[2]), i);
@@ -180,7 +199,7 @@ private slots:
             QCOMPARE(hid->hidWriteData(frame.data(), 64), 0);
         }
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 10, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 10, WaitMs);
         const QList<int> order = writtenCommands(id);
         QCOMPARE(order.mid(0, 4),
             (QList<int> {
@@ -214,7 +233,7 @@ private slots:
         passSomePhases(hid.get(), id);
         QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
         hid->startLightStream(11);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, WaitMs);
         hid->hidClose();
     }
 
@@ -230,8 +249,8 @@ private slots:
         }
         hid->m_clearLightQueue = true;
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(hid->lightQueueSize(), 0, 5000);
-        QTRY_VERIFY(!hid->m_clearLightQueue);
+        QTRY_COMPARE_WITH_TIMEOUT(hid->lightQueueSize(), 0, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!hid->m_clearLightQueue, WaitMs);
         QCOMPARE(countWritten(id, HidCmd::LightFrame), 0);
         // The next report starts a fresh frame.
         hidReportFrame frame = lightReport(0);
@@ -252,25 +271,37 @@ private slots:
         QFETCH(bool, appMode);
         QFETCH(int, byte6);
         int id = 0;
+        // Before the open, which starts the handshake timer.
+        const int64_t openedAt = hidsim::nowNs();
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
         hid->m_isAppMode = appMode;
-        QElapsedTimer clock;
-        clock.start();
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake), 1, 5000);
-        QVERIFY(clock.elapsed() >= 600);
+        QTRY_VERIFY_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake) >= 1, WaitMs);
         const hidsim::WrittenReport handshake = hidsim::written(id, HidCmd::Handshake).front();
+        QVERIFY2(handshake.timeNs - openedAt >= 600 * 1000000LL, "the first handshake came early");
         QCOMPARE(int(handshake.bytes[0]), 0x01);
         QCOMPARE(int(handshake.bytes[5]), 0x01);
         QCOMPARE(int(handshake.bytes[6]), byte6);
         QCOMPARE(hidsim::written(id).front().bytes[1], uint8_t(HidCmd::SerialNumber));
-        // It repeats every 700 ms.
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake), 2, 5000);
+        // It repeats every 700 ms. A write may be late on a busy machine,
+        // never early: the k-th comes k intervals after the open at the
+        // soonest. Of three intervals in a row, a busy machine stretches
+        // hardly one by 800 ms, while a longer interval stretches them all.
+        const int count = 4;
+        QTRY_VERIFY_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake) >= count, WaitMs);
         const auto handshakes = hidsim::written(id, HidCmd::Handshake);
-        const qint64 gapMs = (handshakes[1].timeNs - handshakes[0].timeNs) / 1000000;
-        QVERIFY2(gapMs >= 600 && gapMs <= 1500, qPrintable(QString::number(gapMs)));
-        QCOMPARE(int(handshakes[1].bytes[6]), byte6);
+        int64_t shortestGapMs = std::numeric_limits<int64_t>::max();
+        for (int k = 0; k < count; ++k) {
+            const int64_t sinceOpenMs = (handshakes[size_t(k)].timeNs - openedAt) / 1000000;
+            QVERIFY2(sinceOpenMs >= 600 * (k + 1),
+                qPrintable(QStringLiteral("handshake %1 after %2 ms").arg(k + 1).arg(sinceOpenMs)));
+            QCOMPARE(int(handshakes[size_t(k)].bytes[6]), byte6);
+            if (k > 0)
+                shortestGapMs = std::min(
+                    shortestGapMs, (handshakes[size_t(k)].timeNs - handshakes[size_t(k - 1)].timeNs) / 1000000);
+        }
+        QVERIFY2(shortestGapMs <= 1500, qPrintable(QString::number(shortestGapMs)));
         hid->hidClose();
     }
 
@@ -295,7 +326,7 @@ private slots:
         QVERIFY(hid);
         hid->start();
         QCOMPARE(hid->hidClose(), 0);
-        QVERIFY(hid->wait(5000));
+        QVERIFY(hid->wait(WaitMs));
         QCOMPARE(hid->hidWriteData(frame.data(), 64), -1);
         QCOMPARE(hid->hidWriteLightData(frame.data(), 64), -1);
         QCOMPARE(hid->hidClose(), 0);
@@ -324,8 +355,8 @@ private slots:
             dataBytes << QByteArray(reinterpret_cast<char *>(data), length);
         });
         hid->start(); // the open queued 0x15; the device answers it
-        QTRY_COMPARE_WITH_TIMEOUT(snCopies.size(), 1, 5000);
-        QTRY_VERIFY(!dataCopies.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(snCopies.size(), 1, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!dataCopies.isEmpty(), WaitMs);
         QVERIFY(snCopies.front() != dataCopies.front());
         QCOMPARE(
             QByteArray(reinterpret_cast<char *>(snCopies.front()) + 6), QByteArray(hidsim::spec(id).serial.c_str()));
@@ -345,6 +376,7 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
+        stopHandshakes(hid.get());
         struct Received
         {
             int length;
@@ -357,7 +389,7 @@ private slots:
             delete[] data;
         });
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000); // the 0x15 answer
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, WaitMs); // the 0x15 answer
         received.clear();
 
         // A short read carries its length; the rest of the copy is zero, not
@@ -367,14 +399,14 @@ private slots:
         faults.shortReadLength = 3;
         hidsim::setFaults(id, faults);
         hidsim::injectBytes(id, { 0x01, 0x04, 0x00, 0x00, 0x00, 0x08, 0x02, 0x00, 0x04 });
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, WaitMs);
         QCOMPARE(received[0].length, 3);
         QCOMPARE(received[0].bytes.left(3), QByteArray("\x01\x04\x00", 3));
         QCOMPARE(received[0].bytes.mid(3), QByteArray(61, '\0'));
 
         // A full key report arrives whole.
         hidsim::injectBytes(id, { 0x01, 0x04, 0x00, 0x00, 0x00, 0x08, 0x02, 0x00, 0x04 });
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 2, WaitMs);
         QCOMPARE(received[1].length, 64);
         QCOMPARE(int(received[1].bytes.at(8)), 0x04);
 
@@ -382,7 +414,7 @@ private slots:
         faults.shortReads = 0;
         faults.garbageReads = 1;
         hidsim::setFaults(id, faults);
-        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 3, WaitMs);
         QVERIFY(!HidCmd::isKnown(uint8_t(received[2].bytes.at(1))));
         hid->hidClose();
     }
@@ -401,10 +433,10 @@ private slots:
         QueuedSignalLog lost(hid.get(), &MainHidInterFace::sigDeviceLost);
         const QString path = configPath(id);
         hid->start();
-        QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, WaitMs);
         QCOMPARE(lost.front().front().toString(), path);
-        QVERIFY(hid->wait(5000));
+        QVERIFY(hid->wait(WaitMs));
         QVERIFY(!hid->isOpen());
         hidReportFrame frame = lightReport(0);
         QCOMPARE(hid->hidWriteLightData(frame.data(), 64), -1);
@@ -428,7 +460,7 @@ private slots:
             QCOMPARE(hid.hidWriteLightData(frame.data(), 64), 0);
         }
         hid.start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), 11, WaitMs);
         for (const hidsim::WrittenReport &w : hidsim::written(id))
             QCOMPARE(int(w.bytes[0]), 0x06);
         hid.hidClose();
@@ -465,18 +497,19 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
+        stopHandshakes(hid.get());
         hidsim::Faults silent;
         silent.replyDelayMs[HidCmd::SerialNumber] = -1;
         silent.replyDelayMs[HidCmd::LcdConfig] = -1;
         hidsim::setFaults(id, silent);
         hidsim::holdReadTimeouts(true);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
         for (int round = 0; round < 3; ++round) {
             hidReportFrame probe(HidCmd::LcdConfig);
             QCOMPARE(hid->hidWriteData(probe.data(), 64), 0);
-            QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), round + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), round + 1, WaitMs);
             QCOMPARE(hidsim::activeReads(), 1); // no read ended for the write
         }
         hidsim::holdReadTimeouts(false);
@@ -499,13 +532,14 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
+        stopHandshakes(hid.get());
         QList<unsigned char *> copies;
         connect(hid.get(), &MainHidInterFace::sigHidDataArrived, this,
             [&](unsigned char *data, int, int) { copies << data; });
         hidsim::holdReadTimeouts(true);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(copies.size(), 1, 5000); // the 0x15 answer; the reader waits now
-        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(copies.size(), 1, WaitMs); // the 0x15 answer; the reader waits now
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
 
         // Should the close wait for the held read, this lets it go after a
         // while, so the test fails instead of hanging.
@@ -514,13 +548,13 @@ private slots:
         bool closed = false;
         std::thread watchdog([&] {
             std::unique_lock<std::mutex> lock(watchMutex);
-            if (!watchDone.wait_for(lock, std::chrono::seconds(5), [&] { return closed; }))
+            if (!watchDone.wait_for(lock, std::chrono::milliseconds(WaitMs), [&] { return closed; }))
                 hidsim::holdReadTimeouts(false);
         });
         if (unplugFirst) {
             hidsim::unplug(id);
-            QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), 5000);
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 0, 5000); // the read ended at once
+            QTRY_VERIFY_WITH_TIMEOUT(hidsim::pluggedDevices().empty(), WaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 0, WaitMs); // the read ended at once
         }
         QCOMPARE(hid->hidClose(), 0);
         const bool stillReading = hidsim::activeReads() == 1;
@@ -531,11 +565,11 @@ private slots:
         watchDone.notify_all();
         watchdog.join();
         if (unplugFirst) {
-            QVERIFY(hid->wait(5000)); // nothing held it
+            QVERIFY(hid->wait(WaitMs)); // nothing held it
         } else {
             QVERIFY2(stillReading, "the close waited for the read");
             hidsim::holdReadTimeouts(false);
-            QVERIFY(hid->wait(5000));
+            QVERIFY(hid->wait(WaitMs));
         }
         hidsim::holdReadTimeouts(false);
         QCOMPARE(hidsim::openHandleCount(), 0);
@@ -552,9 +586,9 @@ private slots:
         QTest::addColumn<QString>("event"); // report, unplug, close, none
         QTest::addColumn<int>("result");
         QTest::newRow("report ends a read without limit") << -1 << "report" << 64;
-        QTest::newRow("report ends a long read") << 10000 << "report" << 64;
+        QTest::newRow("report ends a long read") << 60000 << "report" << 64;
         QTest::newRow("unplug ends a read without limit") << -1 << "unplug" << -1;
-        QTest::newRow("unplug ends a long read") << 10000 << "unplug" << -1;
+        QTest::newRow("unplug ends a long read") << 60000 << "unplug" << -1;
         QTest::newRow("close ends a read without limit") << -1 << "close" << -1;
         QTest::newRow("a short read times out") << 50 << "none" << 0;
     }
@@ -580,7 +614,7 @@ private slots:
         });
         // A short read may be over before this looks; the others wait for an event.
         if (event != "none")
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
         const int64_t eventAt = hidsim::nowNs();
         if (event == "report")
             hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
@@ -595,7 +629,7 @@ private slots:
         const int64_t afterMs = (endedAt - eventAt) / 1000000;
         // Far below the long read's limit: the event, not the time, ended it.
         if (event != "none")
-            QVERIFY2(afterMs < 5000, qPrintable(QString::number(afterMs)));
+            QVERIFY2(afterMs < PromptlyMs, qPrintable(QString::number(afterMs)));
         if (device)
             hid_close(device);
         QCOMPARE(hidsim::openHandleCount(), 0);
@@ -616,13 +650,13 @@ private slots:
         std::atomic<int> linkCommand { 0 };
         std::thread reader([&] {
             unsigned char buffer[64] = {};
-            linkGot = hid_read_timeout(link, buffer, 64, 10000);
+            linkGot = hid_read_timeout(link, buffer, 64, WaitMs);
             linkCommand = buffer[1];
         });
-        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
         hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
         unsigned char buffer[64] = {};
-        QCOMPARE(hid_read_timeout(probe, buffer, 64, 10000), 64);
+        QCOMPARE(hid_read_timeout(probe, buffer, 64, WaitMs), 64);
         QCOMPARE(int(buffer[1]), int(HidCmd::KeyReport));
         reader.join();
         QCOMPARE(linkGot.load(), 64);
@@ -652,7 +686,7 @@ private slots:
         QVERIFY(hid);
         QueuedSignalLog checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
         hidsim::Faults faults;
         faults.writeFails = refused;
         hidsim::setFaults(id, faults);
@@ -663,7 +697,7 @@ private slots:
         }
         const quint64 check = hid->endWriteCheck();
         QVERIFY(check != 0);
-        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, WaitMs);
         QCOMPARE(checks.front().at(0).value<quint64>(), check);
         QCOMPARE(checks.front().at(1).toBool(), !refused);
         if (!refused)
@@ -675,7 +709,7 @@ private slots:
         hidReportFrame report(HidCmd::KeyboardLightConfig);
         QCOMPARE(hid->hidWriteData(report.data(), 64), 0);
         const quint64 next = hid->endWriteCheck();
-        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 2, WaitMs);
         QCOMPARE(checks.at(1).at(0).value<quint64>(), next);
         QVERIFY(checks.at(1).at(1).toBool());
 
@@ -695,10 +729,11 @@ private slots:
         QVERIFY(hid && other);
         hid->start();
         other->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::SerialNumber), 1, WaitMs);
         hid->m_isLightStreaming = true;
-        const int pauseMs = 300;
+        // Long enough that a busy machine's own delays stay well inside it.
+        const int pauseMs = 2000;
         QElapsedTimer caller;
         caller.start();
         hidReportFrame first(HidCmd::LcdConfig);
@@ -710,14 +745,14 @@ private slots:
             hidReportFrame light = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(light.data(), 64), 0);
         }
-        QVERIFY2(caller.elapsed() < pauseMs / 3, "queueing a pause returned only after it");
+        QVERIFY2(caller.elapsed() < pauseMs / 2, "queueing a pause returned only after it");
         // Another device is written to during the pause.
         hidReportFrame probe(HidCmd::LcdConfig);
         QCOMPARE(other->hidWriteData(probe.data(), 64), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::LcdConfig), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(otherId, HidCmd::LcdConfig), 1, WaitMs);
         const int64_t otherAt = hidsim::written(otherId, HidCmd::LcdConfig).front().timeNs;
 
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), hid->lightFrameReports(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LightFrame), hid->lightFrameReports(), WaitMs);
         QList<int> expected { HidCmd::SerialNumber, HidCmd::LcdConfig, HidCmd::KeyboardLightModeList };
         for (int i = 0; i < hid->lightFrameReports(); ++i)
             expected << HidCmd::LightFrame;
@@ -744,8 +779,10 @@ private slots:
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<int>("queuedBefore");
         QTest::newRow("nothing queued") << 0 << 0;
-        QTest::newRow("behind a pause") << 500 << 0;
-        QTest::newRow("behind a pause and commands") << 500 << 5;
+        // The key comes while the pause runs: long enough that a busy
+        // machine cannot let it run out first.
+        QTest::newRow("behind a pause") << 2000 << 0;
+        QTest::newRow("behind a pause and commands") << 2000 << 5;
     }
 
     void readerThreadWritesWhenNothingWaits()
@@ -755,10 +792,9 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
+        stopHandshakes(hid.get()); // none may be on its way when the key comes
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
-        // No handshake may be on its way when the key comes.
-        hid->m_shakeHandsTimer->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
         // Echoes each key report on the thread that read it.
         connect(
             hid.get(), &MainHidInterFace::sigHidDataArrived, hid.get(),
@@ -771,18 +807,19 @@ private slots:
                 delete[] data;
             },
             Qt::DirectConnection);
+        // Before the pause is queued: it cannot have begun earlier.
+        const int64_t pausedAt = hidsim::nowNs();
         if (pauseMs > 0)
             QCOMPARE(hid->hidWritePause(pauseMs), 0);
         for (int i = 0; i < queuedBefore; ++i) {
             hidReportFrame command(HidCmd::LcdConfig);
             QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
         }
-        const int64_t sentAt = hidsim::nowNs();
         hidsim::Report key {};
         key[1] = HidCmd::KeyReport;
         key[8] = 0x04;
         hidsim::injectInput(id, key);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::KeyReport), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::KeyReport), 1, WaitMs);
         const hidsim::WrittenReport echo = hidsim::written(id, HidCmd::KeyReport).front();
         QCOMPARE(int(echo.bytes[8]), 0x04);
         const std::vector<hidsim::WrittenReport> commands = hidsim::written(id, HidCmd::LcdConfig);
@@ -792,7 +829,7 @@ private slots:
         } else {
             QVERIFY2(echo.handle == hid->m_writeDevice, "the echo overtook what was queued before it");
             if (pauseMs > 0)
-                QVERIFY2(echo.timeNs - sentAt >= int64_t(pauseMs - 50) * 1000000, "the echo was written in the pause");
+                QVERIFY2(echo.timeNs - pausedAt >= int64_t(pauseMs) * 1000000, "the echo was written in the pause");
             for (const hidsim::WrittenReport &command : commands)
                 QVERIFY(command.timeNs <= echo.timeNs);
         }
@@ -805,15 +842,16 @@ private slots:
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
-        QCOMPARE(hid->hidWritePause(20000), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
+        // A pause no test outlives.
+        QCOMPARE(hid->hidWritePause(120000), 0);
         hidReportFrame behind(HidCmd::LcdConfig);
         QCOMPARE(hid->hidWriteData(behind.data(), 64), 0);
         QElapsedTimer clock;
         clock.start();
         hid->hidClose();
-        QVERIFY(hid->wait(10000));
-        QVERIFY2(clock.elapsed() < 5000, "the writer stayed in its pause after the close");
+        QVERIFY2(hid->wait(WaitMs), "the writer stayed in its pause after the close");
+        QVERIFY2(clock.elapsed() < PromptlyMs, "the writer stayed in its pause after the close");
         QCOMPARE(countWritten(id, HidCmd::LcdConfig), 0);
     }
 
@@ -823,7 +861,7 @@ private slots:
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
         hid.reset(); // closes the device and waits for its loop
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
@@ -852,19 +890,32 @@ private slots:
         const std::string path = hidsim::path(id);
         hidReportFrame frame(HidCmd::LcdConfig);
         if (second == "enumerate" || second == "global error") {
-            hidsim::Faults hold;
-            hold.openHoldMs = 200;
-            hidsim::setFaults(id, hold);
-            hid_device *opened = nullptr;
-            std::thread opener([&] { opened = hid_open_path(path.c_str()); });
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::heldOpens(), 1, 5000);
-            if (second == "enumerate")
-                hid_free_enumeration(hid_enumerate(0, 0));
-            else
-                hid_error(nullptr);
-            opener.join();
-            QVERIFY(opened);
-            hid_close(opened);
+            // The second call must run while the open is held. A busy machine
+            // may let a short hold run out first: then it is tried again with
+            // a longer one, until the call both began and ended inside it.
+            bool inside = false;
+            for (int holdMs = 200; !inside && holdMs <= 51200; holdMs *= 4) {
+                log.clear();
+                hidsim::Faults hold;
+                hold.openHoldMs = holdMs;
+                hidsim::setFaults(id, hold);
+                hid_device *opened = nullptr;
+                std::thread opener([&] { opened = hid_open_path(path.c_str()); });
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMs);
+                while (hidsim::heldOpens() == 0 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::yield();
+                const bool held = hidsim::heldOpens() == 1;
+                if (second == "enumerate")
+                    hid_free_enumeration(hid_enumerate(0, 0));
+                else
+                    hid_error(nullptr);
+                inside = held && hidsim::heldOpens() == 1;
+                opener.join();
+                QVERIFY2(held, "the open was never held");
+                QVERIFY(opened);
+                hid_close(opened);
+            }
+            QVERIFY2(inside, "the call never ran while the open was held");
         } else {
             hid_device *reading = hid_open_path(path.c_str());
             hid_device *other = hid_open_path(path.c_str());
@@ -873,7 +924,7 @@ private slots:
                 unsigned char buffer[64];
                 hid_read_timeout(reading, buffer, 64, -1);
             });
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
             if (second == "write same")
                 hid_write(reading, frame.data(), 64);
             else if (second == "error same")
@@ -910,15 +961,16 @@ private slots:
         int id = 0;
         auto hid = openModel("KBD100RGB", &id);
         QVERIFY(hid);
+        stopHandshakes(hid.get());
         hidsim::holdReadTimeouts(true);
         hid->startLightStream(11);
         QueuedSignalLog errors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
         hid->start();
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hidsim::activeReads(), 1, WaitMs);
         hidReportFrame command(HidCmd::LcdConfig);
         QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::LcdConfig), 1, WaitMs);
         hidsim::Faults faults;
         faults.writeFails = true;
         hidsim::setFaults(id, faults);
@@ -926,13 +978,13 @@ private slots:
             hidReportFrame light = lightReport(uint8_t(i));
             QCOMPARE(hid->hidWriteLightData(light.data(), 64), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 11, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 11, WaitMs);
         // Light writes that fail report the library's error text.
         QCOMPARE(errors.front().front().toString(), QStringLiteral("hid_write lightData ERROR:[-1] write failed"));
         QCOMPARE(hidsim::activeReads(), 1); // the read went on all the while
         hidsim::holdReadTimeouts(false);
         hid->hidClose();
-        QVERIFY(hid->wait(5000));
+        QVERIFY(hid->wait(WaitMs));
     }
 
     // Opening (here held inside the library for a while) and enumerating
@@ -946,15 +998,18 @@ private slots:
         hold.openHoldMs = 150;
         hidsim::setFaults(held, hold);
         QStringList seen;
+        std::atomic<bool> openReturned { false };
         std::thread enumerator([&] {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (hidsim::heldOpens() == 0 && std::chrono::steady_clock::now() < deadline)
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMs);
+            while (hidsim::heldOpens() == 0 && !openReturned && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
             seen = getHidListThread::scanPaths();
         });
         MainHidInterFace hid(1, "KBD100RGB");
-        QCOMPARE(hid.hidOpenPath(0, 0, configPath(held)), 0);
+        const int opened = hid.hidOpenPath(0, 0, configPath(held));
+        openReturned = true;
         enumerator.join();
+        QCOMPARE(opened, 0);
         QCOMPARE(seen, QStringList { configPath(held) });
         hid.hidClose();
         QCOMPARE(hidsim::openHandleCount(), 0);
@@ -988,7 +1043,7 @@ private slots:
         QueuedSignalLog checks(hid.get(), &MainHidInterFace::sigWriteCheckDone);
         const QString path = configPath(id);
         hid->start();
-        QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::SerialNumber), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::SerialNumber), WaitMs);
         if (cause == "unplug") {
             hidsim::unplug(id);
         } else {
@@ -998,31 +1053,31 @@ private slots:
             hidsim::injectInput(id, hidsim::makeReport(HidCmd::Handshake)); // wakes the read
         }
         if (reopened) {
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::faults(id).readFailures, 0, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::faults(id).readFailures, 0, WaitMs);
             // Reading goes on: a key report sent afterwards arrives, and
             // commands still reach the device.
             hidsim::injectInput(id, hidsim::makeReport(HidCmd::KeyReport));
-            QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::KeyReport), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(arrived.contains(HidCmd::KeyReport), WaitMs);
             hid->beginWriteCheck();
             hidReportFrame command(HidCmd::LcdConfig);
             QCOMPARE(hid->hidWriteData(command.data(), 64), 0);
             hid->endWriteCheck();
-            QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(checks.count(), 1, WaitMs);
             QVERIFY(checks.front().at(1).toBool());
             QVERIFY(hid->isOpen());
             QCOMPARE(lost.count(), 0);
             QCOMPARE(hidsim::openHandleCount(), 2);
             hid->hidClose();
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, WaitMs);
             QCOMPARE(lost.front().front().toString(), path);
-            QVERIFY(hid->wait(5000));
+            QVERIFY(hid->wait(WaitMs));
             QVERIFY(!hid->isOpen());
             QCOMPARE(hidsim::openHandleCount(), 0);
             hidReportFrame command(HidCmd::LcdConfig);
             QCOMPARE(hid->hidWriteData(command.data(), 64), -1);
         }
-        QVERIFY(hid->wait(5000));
+        QVERIFY(hid->wait(WaitMs));
         QCOMPARE(hidsim::openHandleCount(), 0);
     }
 };

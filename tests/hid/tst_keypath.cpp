@@ -29,8 +29,10 @@ const int KeyB = 5;
 const int MouseRight = 2;
 const int MouseBack = 8;
 const int MouseDpi = 32;
-// Generous: the echo takes well under a millisecond when nothing waits.
-const int EchoDeadlineMs = 5000;
+// The echo takes well under a millisecond when nothing waits; only a fault
+// misses this, however busy the machine (a sanitizer build among many other
+// programs).
+const int EchoDeadlineMs = 30000;
 
 // Counts the reports of one command the simulated device receives, and lets
 // a thread wait for them without running any event loop.

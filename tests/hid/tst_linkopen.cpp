@@ -34,6 +34,10 @@ QString serialText(const hidsim::Report &report)
 
 const QString Valid32 = QStringLiteral("0416C345000000000000000000000100");
 
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+
 } // namespace
 
 class tst_LinkOpen : public QObject
@@ -65,9 +69,22 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        auto link = openReadyLink(id, model, hidType);
-        QVERIFY2(link, "the link did not become ready within 1500 ms");
-        QVERIFY(clock.elapsed() < 1500);
+        auto link = std::make_unique<DDeviceKeyboardLink>(1);
+        link->openDevice(deviceRecord(id, model, hidType));
+        QTRY_VERIFY_WITH_TIMEOUT(link->m_isReady, WaitMs);
+        const qint64 readyMs = clock.elapsed();
+        // Each step waits for the device's answer to the one before, never
+        // for a time: from the first report to the last the sequence takes
+        // a fraction of the device page's 1500 ms, unless a step waits.
+        std::vector<int64_t> times;
+        for (const hidsim::WrittenReport &w : hidsim::written(id)) {
+            if (w.bytes[1] != HidCmd::Handshake)
+                times.push_back(w.timeNs);
+        }
+        QVERIFY(!times.empty());
+        const qint64 sequenceMs = (times.back() - times.front()) / 1000000;
+        QVERIFY2(
+            sequenceMs < 1500, qPrintable(QStringLiteral("%1 ms (ready after %2 ms)").arg(sequenceMs).arg(readyMs)));
         QVERIFY(link->m_lightListsReceived);
         QCOMPARE(commandsWritten(id), expected);
         QCOMPARE(link->m_hidInterface->m_strSN, link->m_strSN);
@@ -154,7 +171,7 @@ private slots:
         auto link = std::make_unique<DDeviceKeyboardLink>(1);
         link->m_strRestoreSN = restore;
         link->openDevice(deviceRecord(id, "KBD100RGB", 0));
-        QTRY_VERIFY_WITH_TIMEOUT(link->m_isReady, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(link->m_isReady, WaitMs);
 
         QCOMPARE(writtenCount(id, 0x16), written ? 1 : 0);
         if (expected == QLatin1String("random")) {

@@ -16,6 +16,14 @@
 
 using namespace LinkTestSupport;
 
+namespace {
+
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+
+} // namespace
+
 // The keyboard reply parser of a link opened on a simulated keyboard.
 class tst_LinkParser : public LinkTestCase
 {
@@ -62,7 +70,25 @@ private:
 private slots:
     void initTestCase() { installModelList({ "KBD100RGB", "Dongle" }); }
 
-    void init() { QVERIFY(openDevice("KBD100RGB", 0)); }
+    void init()
+    {
+        QVERIFY(openDevice("KBD100RGB", 0));
+        // The device answers each periodic handshake with a status report,
+        // which sets the on-board flag and emits the charging signal: on a
+        // busy machine one may come in the middle of a test. No handshake
+        // goes out from here on, and the answers to those sent already are
+        // handled first: they come before a report the device sends once
+        // everything queued was written.
+        m_link->m_hidInterface->m_shakeHandsTimer->stop();
+        QVERIFY(drainQueue());
+        QSignalSpy named(m_link.get(), &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+        const QByteArray text("CHIP,B,K,V,KBD100RGB,V1.2");
+        const std::vector<uint8_t> marker = report(0x0D, std::vector<uint8_t>(text.begin(), text.end()));
+        hidsim::Report input {};
+        std::copy(marker.begin(), marker.end(), input.begin());
+        hidsim::injectInput(m_id, input);
+        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, WaitMs);
+    }
     void cleanup() { closeDevice(); }
 
     // What each command does in app mode (0) and on-board mode (1): the
@@ -141,7 +167,7 @@ private slots:
             QCOMPARE(writtenCount(m_id, uint8_t(c)) - before[c], c == reply ? 1 : 0);
         // A signal may wait for the device's answer to the report the link sent.
         if (!signal.isEmpty() && byName.contains(signal))
-            QTRY_VERIFY_WITH_TIMEOUT(byName.value(signal)->count() >= 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(byName.value(signal)->count() >= 1, WaitMs);
         for (auto it = byName.constBegin(); it != byName.constEnd(); ++it)
             QCOMPARE(it.value()->count(), it.key() == signal ? 1 : 0);
         qDeleteAll(spies);
@@ -372,7 +398,7 @@ private slots:
 
         // The keyboard list asks the device for its side list: its answer
         // comes before the test's own.
-        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_isReady, WaitMs);
         m_link->m_isReady = false;
         deliver(m_link.get(), report(0x02, bytes));
         QCOMPARE(m_link->m_sideLightTypeList, modes);
@@ -493,7 +519,7 @@ private slots:
         });
         QSignalSpy lcd(m_link.get(), &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01);
         m_link->inquireLcdConfig();
-        QVERIFY(lcd.wait(3000));
+        QVERIFY(lcd.wait(WaitMs));
         QCOMPARE(lcd.at(0).at(0).toInt(), 0x21);
         QCOMPARE(lcd.at(0).at(1).toInt(), 0);
         const LcdScreenParams &p = DDataManager::instance()->m_lcdScreenParams;
@@ -535,7 +561,7 @@ private slots:
         QSignalSpy lcd(m_link.get(), &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01);
         hidReportFrame ask(0x26);
         m_link->m_hidInterface->hidWriteData(ask.data(), 64);
-        QVERIFY(lcd.wait(3000));
+        QVERIFY(lcd.wait(WaitMs));
         QCOMPARE(lcd.at(0).at(0).toInt(), 0x26);
         QCOMPARE(QByteArray(DDataManager::instance()->m_lcdProductInfo.section6), QByteArray("V2.00"));
     }

@@ -22,6 +22,15 @@ const int KeyA = 4; // the macro key
 const int KeyB = 5;
 const int KeyC = 6;
 
+// For what should happen soon: only a fault misses it, however busy the
+// machine (a sanitizer build among many other programs).
+const int WaitMs = 30000;
+// A delay no playback gets through while a test looks at it: the playback
+// waits in it until the test ends it.
+const int EndlessMs = 120000;
+// Far below EndlessMs, far above anything a busy machine takes.
+const int PromptlyMs = 20000;
+
 struct Event
 {
     int delay;
@@ -151,10 +160,12 @@ private slots:
         bindMacro(7, { { 10, "key", KeyB, true }, { 10, "key", KeyB, false } });
         setMacroKey(KeyA, 7, 1);
         press(KeyA);
-        // On a busy machine the macro may have played through already.
+        // On a busy machine the macro may have played through already, and
+        // its thread be gone from the lists before the end released its
+        // keys: the mouse-key report of that release is waited for as well.
         QPointer<playMacroThread> thread = onlyThread();
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull() && writtenCount(m_id, 0x13) >= 1, WaitMs);
         QVERIFY(runningThreads().isEmpty());
         QVERIFY(drainQueue());
         QCOMPARE(pressesOf(KeyB), 1);
@@ -178,7 +189,8 @@ private slots:
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        // The end of the playback releases its keys with a mouse-key report.
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull() && writtenCount(m_id, 0x13) >= 1, WaitMs);
         QVERIFY(drainQueue());
         QCOMPARE(pressesOf(KeyB), repeatNum);
         QCOMPARE(keyReports().last(), keys({}));
@@ -194,11 +206,11 @@ private slots:
         release();
         QPointer<playMacroThread> first = onlyThread();
         QVERIFY(first);
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 3, WaitMs);
         QVERIFY(first); // a release does not stop it
 
         press(KeyA);
-        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), WaitMs);
         QVERIFY(keyMacroCount() == 0);
         QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
@@ -208,10 +220,10 @@ private slots:
         press(KeyA);
         QPointer<playMacroThread> second = onlyThread();
         QVERIFY(second && second != first);
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) > played, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) > played, WaitMs);
         release();
         press(KeyA);
-        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), WaitMs);
     }
 
     void playWhileHeld()
@@ -220,18 +232,33 @@ private slots:
         setMacroKey(KeyA, 7, 4);
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 2, 5000);
-        QElapsedTimer clock;
-        clock.start();
+        QVERIFY(thread);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 2, WaitMs); // passes repeat while held
         release();
-        // The release does not wait for the thread (margin for a loaded machine).
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), WaitMs);
         QVERIFY(drainQueue());
         const int played = countOf(keys({ KeyB }));
         QCOMPARE(keyReports().last(), keys({}));
         QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), played);
+        const int presses = pressesOf(KeyB);
+
+        // The release neither waits for the playback nor lets it finish the
+        // delay under way: here B is held for a delay no test outlives.
+        bindMacro(8, { { 15, "key", KeyB, true }, { EndlessMs, "key", KeyB, false } });
+        setMacroKey(KeyA, 8, 4);
+        press(KeyA);
+        thread = onlyThread();
+        QVERIFY(thread);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) > played, WaitMs);
+        QElapsedTimer clock;
+        clock.start();
+        release();
+        QVERIFY2(clock.elapsed() < PromptlyMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), WaitMs);
+        QVERIFY(drainQueue());
+        QCOMPARE(keyReports().last(), keys({}));
+        QCOMPARE(pressesOf(KeyB), presses + 1);
     }
 
     // Mouse events become mouse-key reports; wheel and side buttons are not
@@ -243,10 +270,11 @@ private slots:
                 { 60, "mouse", 524, true }, { 10, "mouse", 514, false }, { 10, "mouse", 516, true },
                 { 10, "mouse", 519, true }, { 10, "mouse", 517, false }, { 10, "mouse", 520, false } });
         setMacroKey(KeyA, 7, 1);
+        const qint64 pressedAt = hidsim::nowNs();
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull() && writtenCount(m_id, 0x13) >= 7, WaitMs);
         QVERIFY(drainQueue());
         const std::vector<hidsim::WrittenReport> reports = hidsim::written(m_id, 0x13);
         QList<int> buttons;
@@ -255,7 +283,12 @@ private slots:
         // Played: left down, left up, right down, middle down, right up,
         // middle up, then the end of the macro.
         QCOMPARE(buttons, (QList<int> { 1, 0, 2, 6, 4, 0, 0 }));
-        QVERIFY(reports[1].timeNs - reports[0].timeNs >= 125 * 1000000LL);
+        // The left button goes up after the delays of the five events up to
+        // it (150 ms from the start), not after the played ones only (20 ms).
+        // Counted from before the press, which is before the playback began,
+        // so that a late write of the press cannot shorten it.
+        const qint64 upAfterMs = (reports[1].timeNs - pressedAt) / 1000000;
+        QVERIFY2(upAfterMs >= 145, qPrintable(QString::number(upAfterMs)));
     }
 
     void delays_data()
@@ -287,7 +320,7 @@ private slots:
             Qt::DirectConnection);
         thread.setup(&m_xml, m_profile.toLocal8Bit().constData(), 1);
         thread.control(1, 1, 7, 1);
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(WaitMs));
         QList<qint64> times;
         {
             std::lock_guard<std::mutex> locker(mutex);
@@ -295,7 +328,9 @@ private slots:
         }
         QCOMPARE(times.size(), 3);
         const double gapMs = (times[1] - times[0]) / 1e6;
-        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 250, qPrintable(QString::number(gapMs)));
+        // Never shorter. A busy machine wakes the thread late by far less
+        // than a second; a delay taken in the wrong unit is late by seconds.
+        QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 1000, qPrintable(QString::number(gapMs)));
         const double minimumGapMs = (times[2] - times[1]) / 1e6;
         QVERIFY2(minimumGapMs >= 10, qPrintable(QString::number(minimumGapMs)));
     }
@@ -314,20 +349,22 @@ private slots:
     void stopAllMacro()
     {
         QFETCH(int, mode);
+        // After B, the playback waits for C until it is stopped.
         bindMacro(7,
-            { { 200, "key", KeyB, true }, { 1000, "key", KeyC, true }, { 1000, "key", KeyB, false },
-                { 1000, "key", KeyC, false } });
+            { { 200, "key", KeyB, true }, { EndlessMs, "key", KeyC, true }, { EndlessMs, "key", KeyB, false },
+                { EndlessMs, "key", KeyC, false } });
         setMacroKey(KeyA, 7, mode, 100);
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, 5000);
+        QVERIFY(thread);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, WaitMs);
 
         QElapsedTimer clock;
         clock.start();
         m_link->stopAllMacro();
-        // At once, not after the 1000 ms event under way (margin for a loaded machine).
-        QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 1000);
+        // At once, not after the event under way.
+        QVERIFY2(clock.elapsed() < PromptlyMs, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), WaitMs);
         QVERIFY(drainQueue());
         const QList<QByteArray> reports = keyReports();
         QCOMPARE(reports.last(), keys({}));
@@ -345,7 +382,20 @@ private slots:
         deliver(m_link.get(), keyReport(0, { KeyB, 0x2C }));
         press(KeyA); // B and space released by this report: press them again
         deliver(m_link.get(), keyReport(0, { KeyB, 0x2C, KeyA }));
-        QTRY_VERIFY_WITH_TIMEOUT(runningThreads().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(runningThreads().isEmpty(), WaitMs);
+        // Its thread may leave the list before the end released its keys:
+        // that release is the only one of C and of the right button.
+        auto ended = [&] {
+            bool pressedC = false;
+            for (const QByteArray &r : keyReports())
+                pressedC = pressedC || r.mid(2).contains(char(KeyC));
+            bool pressedRight = false;
+            for (const hidsim::WrittenReport &w : hidsim::written(m_id, 0x13))
+                pressedRight = pressedRight || (w.bytes[6] & 2);
+            return pressedC && pressedRight && !keyReports().last().mid(2).contains(char(KeyC))
+                && !(lastWritten(m_id, 0x13)[6] & 2);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), WaitMs);
         QVERIFY(drainQueue());
         QCOMPARE(keyReports().last(), keys({ KeyB }));
         QCOMPARE(int(lastWritten(m_id, 0x13)[6]), 1);
@@ -361,45 +411,58 @@ private slots:
         press(KeyA);
         QPointer<playMacroThread> thread = onlyThread();
         release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 5000);
+        // Its end still releases the keys it might hold.
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull() && writtenCount(m_id, 0x13) >= 1, WaitMs);
         QVERIFY(drainQueue());
         QCOMPARE(countOf(keys({ KeyB })), 0);
     }
 
     // Every press starts its own playback; their keys share the report.
+    // Each playback presses B, then waits with it held until the test ends
+    // them: neither can be over before the other has begun.
     void overlappingPresses()
     {
-        bindMacro(7, { { 30, "key", KeyB, true }, { 30, "key", KeyB, false } });
+        bindMacro(7, { { 10, "key", KeyB, true }, { EndlessMs, "key", KeyB, false } });
         setMacroKey(KeyA, 7, 1);
         press(KeyA);
         release();
         press(KeyA);
+        release();
         const QList<QPointer<playMacroThread>> threads = runningThreads();
         QCOMPARE(threads.size(), 2);
         QPointer<playMacroThread> first = threads.at(0);
         QPointer<playMacroThread> second = threads.at(1);
-        release();
-        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), 5000);
+        QVERIFY(first && second && first != second);
+
+        // Both play at once: the one report holds the B of each.
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB, KeyB })) >= 1, WaitMs);
+        QVERIFY(first && second);
+        QCOMPARE(runningThreads().size(), 2);
+
+        m_link->stopAllMacro();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() && second.isNull(), WaitMs);
         QVERIFY(runningThreads().isEmpty());
         QVERIFY(drainQueue());
-        int withB = 0;
-        for (const QByteArray &r : keyReports())
-            withB += r.contains(char(KeyB));
-        QVERIFY(withB >= 2);
+        QCOMPARE(pressesOf(KeyB), 1); // held from the first press to the stop
         QCOMPARE(keyReports().last(), keys({}));
     }
 
     // A link destroyed while a macro plays stops it and frees everything.
     void destroyedWhilePlaying()
     {
-        bindMacro(7, { { 100, "key", KeyB, true }, { 100, "key", KeyB, false } });
+        bindMacro(7, { { 100, "key", KeyB, true }, { EndlessMs, "key", KeyB, false } });
         setMacroKey(KeyA, 7, 3);
         press(KeyA);
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, 5000);
+        QPointer<playMacroThread> thread = onlyThread();
+        QVERIFY(thread);
+        QTRY_VERIFY_WITH_TIMEOUT(countOf(keys({ KeyB })) >= 1, WaitMs);
+        // The playback now waits out a delay no test outlives: the link's
+        // end must end it, not wait for it.
         QElapsedTimer clock;
         clock.start();
         m_link.reset();
-        QVERIFY(clock.elapsed() < 500);
+        QVERIFY2(clock.elapsed() < PromptlyMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(thread.isNull());
     }
 };
 
