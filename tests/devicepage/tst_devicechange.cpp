@@ -295,15 +295,15 @@ private slots:
         page.updateHidDeviceList(records(otherFromStart ? QList<int> { started, other } : QList<int> { started }));
         if (otherFromStart && !behind) {
             // The other device has a second profile too, for a stale Delete to find.
-            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 30000);
             page.onHomePageDeviceItemClicked(pathOf(other));
             QCOMPARE(currentName(page), otherName);
             page.on_pushButton_Add_clicked();
             page.onHomePageDeviceItemClicked(pathOf(started));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 30000);
         QVERIFY(page.m_currentLink);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         const QString startedFolder = QFileInfo(page.m_profileFilePath).path();
         QVERIFY(QFileInfo(startedFolder).isDir());
 
@@ -370,7 +370,7 @@ private slots:
             page.hidDeviceConnectChanged(true, "hidPath");
             break;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), otherName, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), otherName, 30000);
         QVERIFY(page.m_currentLink);
         QVERIFY(flushed(page.m_currentLink, other));
         hidsim::clearWritten(other);
@@ -885,7 +885,7 @@ private slots:
         QVERIFY(page.m_mouseLightDealMain->m_syncOn);
 
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 30000);
         QVERIFY(!page.m_mouseLightDealMain->sendThreadRunning());
         QVERIFY(!page.m_mouseLightDealMain->m_syncOn);
     }
@@ -928,7 +928,7 @@ private slots:
         page.inquireLcdConfig(dialogDevice.data());
         QVERIFY(flushed(secondLink, second));
         if (!gone) {
-            QTRY_COMPARE_WITH_TIMEOUT(hidsim::written(first, 0x21).size(), firstBefore + 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(hidsim::written(first, 0x21).size(), firstBefore + 1, 30000);
         }
         // The flush's own inquiry only.
         QCOMPARE(hidsim::written(second, 0x21).size(), secondBefore + 1);

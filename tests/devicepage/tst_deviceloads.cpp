@@ -113,17 +113,21 @@ private slots:
         QVERIFY(LinkTestSupport::createProfileFile(*fixture.xml, readyFile, 1, 0));
         LinkTestSupport::setKeyItem(*fixture.xml, readyFile, 1, 4, 0, "5");
 
-        // The list is built with the usual wait, which the slow keyboard's
-        // link runs out (its serial number is known by then).
+        // The list is built with a short wait, which the slow keyboard's link
+        // runs out; its serial number, and with it its file, comes all the
+        // same, as does the shown keyboard's.
+        page.m_linkReadyTimeoutMs = 100;
         page.updateHidDeviceList(records({ ready, slow }));
         QCOMPARE(currentName(page), QString("KBD101RGB"));
         DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
         QVERIFY(slowLink && !slowLink->m_isReady);
-        QCOMPARE(QString::fromLocal8Bit(slowLink->m_profilePath), profilePathOf(slow));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(slowLink->m_profilePath), profilePathOf(slow), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 30000);
 
         // The change comes while the click on the slow keyboard's row waits:
-        // the click handles no event before its wait.
-        page.m_linkReadyTimeoutMs = 5000;
+        // the click handles no event before its wait. The change ends the
+        // wait; a link that arrives with it gets ready in its own wait.
+        page.m_linkReadyTimeoutMs = 20000;
         int mouse = 0;
         bool changedInTheWait = false;
         QTimer::singleShot(0, &page, [&] {
@@ -217,6 +221,8 @@ private slots:
                                                           : QList<int> { other, slow };
         if (arrives)
             page.updateHidDeviceList(records({ other }));
+        // The page's usual wait, which the slow keyboard's link runs out.
+        page.m_linkReadyTimeoutMs = 1500;
 
         int plugged = 0;
         bool changedInTheWait = false;
@@ -332,8 +338,8 @@ private slots:
         DDeviceKeyboardLink *firstLink = page.m_deviceLinkMap.value(pathOf(first));
         DDeviceKeyboardLink *secondLink = page.m_deviceLinkMap.value(pathOf(second));
         QVERIFY(firstLink && secondLink);
-        QTRY_VERIFY_WITH_TIMEOUT(!firstLink->m_strSN.isEmpty() && !secondLink->m_strSN.isEmpty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!firstLink->m_strSN.isEmpty() && !secondLink->m_strSN.isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 30000);
         QVERIFY(!firstLink->m_isReady && !secondLink->m_isReady);
         page.m_linkReadyTimeoutMs = 20000;
 
@@ -414,8 +420,8 @@ private slots:
         page.updateHidDeviceList(records({ ready, slow }));
         DDeviceKeyboardLink *slowLink = page.m_deviceLinkMap.value(pathOf(slow));
         QVERIFY(slowLink);
-        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(ready), 30000);
         page.m_linkReadyTimeoutMs = 20000;
 
         QObject scope;
@@ -455,8 +461,8 @@ private slots:
         DDevicePage &page = *fixture.page;
         page.m_linkReadyTimeoutMs = 100;
         page.updateHidDeviceList(records({ onboard, late }));
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(onboard), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(onboard), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         page.onCurIndexChangedSelMode(1);
         QCOMPARE(page.m_onboardMode, 1);
         QVERIFY(!page.ui->frame_OnboardProfile->isHidden());

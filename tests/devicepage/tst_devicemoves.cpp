@@ -164,13 +164,13 @@ private slots:
         const QString startedName = change == WirelessAsleep ? "KBD155BTRGB" : startedModel;
         if (other && change != ReceiverKeyboardIdentified) {
             // Both devices have their files; the started one is on the page.
-            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(started))->isHidden(), 30000);
             page.onHomePageDeviceItemClicked(pathOf(other));
             page.onHomePageDeviceItemClicked(pathOf(started));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), startedName, 30000);
         QVERIFY(page.m_currentLink);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         if (onboard) {
             page.onCurIndexChangedSelMode(1);
             QCOMPARE(page.m_onboardMode, 1);
@@ -214,7 +214,7 @@ private slots:
                 hidsim::updateSpec(other, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
                 break;
             }
-            QDeadlineTimer deadline(10000);
+            QDeadlineTimer deadline(30000);
             while (!(currentName(page) == movesTo && page.m_currentLink) && !deadline.hasExpired())
                 spin(10);
             spin(50);
@@ -330,8 +330,8 @@ private slots:
                 // told so: a device pulled before would leave the switch
                 // failed, as it should (a report written, but not yet
                 // confirmed when the device is closed, counts as not sent).
-                QTRY_VERIFY(!hidsim::written(started, 0x07).empty());
-                QTRY_VERIFY(!writeChecks.isEmpty());
+                QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(started, 0x07).empty(), 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(!writeChecks.isEmpty(), 30000);
                 hidsim::unplug(started);
                 page.updateHidDeviceList(records({ other }));
                 page.hidDeviceConnectChanged(false, "hidPath");
@@ -394,7 +394,7 @@ private slots:
             page.updateHidDeviceList(records({ keyboard }));
             page.hidDeviceConnectChanged(false, "hidPath");
         }
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString(receiver ? "KBD155BTRGB" : "KBD101RGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString(receiver ? "KBD155BTRGB" : "KBD101RGB"), 30000);
         QVERIFY(page.m_lightDealMain->m_uiRefreshEnabled);
         QVERIFY(!page.m_mouseLightDealMain->m_uiRefreshEnabled);
     }

@@ -80,7 +80,7 @@ private slots:
         page.ui->toolButton_Wave->click();
         page.ui->checkBox_LightSynchronize->click();
         QVERIFY(page.m_lightDealMain->m_syncOn);
-        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(kb), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(kb), 1, 30000);
         DDeviceKeyboardLink *goneLink = page.m_deviceLinkMap.value(pathOf(gone));
         QVERIFY(goneLink);
 
@@ -499,7 +499,7 @@ private slots:
             hidsim::Report report = hidsim::makeReport(0x09);
             report[2] = 1;
             hidsim::injectInput(other, report);
-            QTRY_COMPARE_WITH_TIMEOUT(link->m_customLightIndex, 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(link->m_customLightIndex, 1, 30000);
             QCoreApplication::processEvents();
             QCOMPARE(page.m_selectedCustomLightItem, selected);
             QVERIFY(selected->m_selected);
@@ -520,7 +520,7 @@ private slots:
             std::memcpy(&report[6], setting, sizeof setting);
             QVERIFY(edit.ledType != 5 && ownMode != 5);
             hidsim::injectInput(other, report);
-            QTRY_COMPARE_WITH_TIMEOUT(xml.getLightUsingIndex(otherFile, "1", 0), 5, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(xml.getLightUsingIndex(otherFile, "1", 0), 5, 30000);
             colorInfoData stored {};
             QVERIFY(xml.readLightItem(otherFile, "1", 0, 5, stored));
             QCOMPARE(stored.ledModeR, 10);
@@ -550,18 +550,18 @@ private slots:
         page.hidDeviceConnectChanged(true, "hidPath");
         DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(dongle));
         QVERIFY(row);
-        QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 30000);
         QCOMPARE(currentName(page), QString("KBD100RGB"));
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(kb2)));
 
         // A keyboard comes behind the receiver and is opened; the user goes
         // back to the second keyboard; the receiver's keyboard goes.
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 30000);
         page.onHomePageDeviceItemClicked(pathOf(kb2));
         QCOMPARE(currentName(page), QString("KBD100RGB"));
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel.clear(); });
-        QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 30000);
         QCOMPARE(currentName(page), QString("KBD100RGB"));
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(kb2)));
         QVERIFY(page.m_currentInterface && page.m_currentInterface->isOpen());
@@ -589,7 +589,7 @@ private slots:
         page.updateHidDeviceList(records({ kb, dongle }));
         const QString path = pathOf(dongle);
         if (!arrives) {
-            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD155BTRGB"), 30000);
             page.onHomePageDeviceItemClicked(pathOf(kb));
         }
         QCOMPARE(currentName(page), QString("KBD101RGB"));
@@ -604,11 +604,11 @@ private slots:
             hidsim::setFaults(dongle, faults);
             hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel = "KBD155BTRGB"; });
             QTRY_COMPARE_WITH_TIMEOUT(
-                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 10000);
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("DongleWait"), 30000);
         } else {
             hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
             QTRY_COMPARE_WITH_TIMEOUT(
-                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("Dongle"), 10000);
+                QString::fromUtf8(page.m_hidInfoMap.value(path).hidName), QString("Dongle"), 30000);
             QVERIFY(page.m_deviceItemMap.value(path)->isHidden());
         }
         QCOMPARE(page.m_deviceMode, 1);
@@ -632,7 +632,7 @@ private slots:
         page.m_lightDealMain->setManualPacing(true);
         page.updateHidDeviceList(records({ first, cabled, dongle }));
         QTRY_COMPARE_WITH_TIMEOUT(
-            QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(dongle), 10000);
+            QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(dongle), 30000);
         page.onHomePageDeviceItemClicked(pathOf(cabled));
         QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
         QCOMPARE(currentName(page), QString("KBD155BTRGB"));
@@ -640,11 +640,11 @@ private slots:
         page.ui->toolButton_Wave->click();
         page.ui->checkBox_LightSynchronize->click();
         QVERIFY(page.m_lightDealMain->m_syncOn);
-        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(cabled), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lightSyncState(cabled), 1, 30000);
         DDeviceKeyboardLink *current = page.m_currentLink;
 
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &s) { s.behindModel.clear(); });
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(dongle))->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(dongle))->isHidden(), 30000);
         QCOMPARE(QString::fromLatin1(page.m_currentHidInfo.hidPath), pathOf(cabled));
         QCOMPARE(page.m_currentLink, current);
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
@@ -741,13 +741,13 @@ private slots:
             hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
         }
         const QString path = pathOf(dongle);
-        QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(path)->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(path)->isHidden(), 30000);
         DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(path);
         QVERIFY(link);
         if (arrival == "named again") {
             const std::string identity = hidsim::model("KBD104BTRGB").identity;
             hidsim::injectBytes(dongle, LinkTestSupport::report(0x0D, { identity.begin(), identity.end() }));
-            QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(link->m_hidInfo.hidName), model, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(link->m_hidInfo.hidName), model, 30000);
         }
         QCOMPARE(currentName(page), unsaved ? QString("MSD001") : model);
         QCOMPARE(page.m_currentLink == link, !unsaved);

@@ -88,7 +88,7 @@ private slots:
         DDevicePage &page = *fixture.page;
         page.updateHidDeviceList(records({ id }));
         QVERIFY(page.m_currentLink);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         QCOMPARE(parses(path), 1);
 
         // The key list of the current profile, one row per key.
@@ -112,7 +112,7 @@ private slots:
         QMetaObject::invokeMethod(page.m_profileItemList.value(2), "sigProfileItemMouseClicked", Q_ARG(QString, "3"),
             Q_ARG(QString, "Profile 3"));
         QCOMPARE(page.m_profileIndex, 3);
-        QTRY_COMPARE(page.m_currentLink->m_currentProfileIndex, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(page.m_currentLink->m_currentProfileIndex, 3, 30000);
         QCOMPARE(fixture.xml->getProfileIndex(path.toStdString()), 3);
         QVERIFY(parses(path) <= 2);
         const int afterSwitch = parses(path);
@@ -177,7 +177,7 @@ private slots:
         page.show();
         page.updateHidDeviceList(records({ id }));
         QVERIFY(page.m_currentLink);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         QVERIFY(!page.m_customEventListPage->isVisible());
         QCOMPARE(rowTexts(page), QStringList());
 

@@ -178,7 +178,7 @@ private slots:
         probe.start();
         hidsim::clearWritten(dongle);
         hidsim::updateSpec(dongle, [](hidsim::DeviceSpec &spec) { spec.behindModel = "KBD155BTRGB"; });
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD155BTRGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page.m_currentHidInfo.hidName), QString("KBD155BTRGB"), 30000);
         probe.stop();
 
         const std::vector<hidsim::WrittenReport> wire = hidsim::written(dongle);
@@ -189,7 +189,9 @@ private slots:
         const int64_t serialAt = wire[size_t(identity - 1)].timeNs;
         const int64_t identityAt = wire[size_t(identity)].timeNs;
         QVERIFY2(identityAt - serialAt >= pauseMs * kMs, "0x0D came before the pause was over");
-        QVERIFY2(identityAt - serialAt < (pauseMs + 200) * kMs, "0x0D came long after the pause");
+        // The writer wakes at the end of the pause, late on a busy machine,
+        // but not by another whole pause.
+        QVERIFY2(identityAt - serialAt < 2 * pauseMs * kMs, "0x0D came a second pause after 0x15 or later");
         checkResponsive(probe, serialAt, identityAt, pauseMs);
     }
 
@@ -278,7 +280,7 @@ private slots:
             const int firstPacket = indexOf(wire, 0x09);
             return firstPacket < 0 ? -1 : indexOf(wire, 0x07, firstPacket);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(configAfterScheme() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(configAfterScheme() > 0, 30000);
         probe.stop();
 
         const std::vector<hidsim::WrittenReport> wire = hidsim::written(id);

@@ -74,16 +74,7 @@ struct Device
 
 // Every report queued for the device before this call has been written once
 // a marker report queued now has been.
-bool flushedTo(Device &device)
-{
-    const size_t before = hidsim::written(device.id, 0x21).size();
-    device.page().m_currentLink->inquireLcdConfig();
-    QElapsedTimer timer;
-    timer.start();
-    while (hidsim::written(device.id, 0x21).size() <= before && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return hidsim::written(device.id, 0x21).size() > before;
-}
+bool flushedTo(Device &device) { return flushed(device.page().m_currentLink, device.id); }
 
 // Small profile entries as an export file holds them, all of index 1: a
 // keyboard's light zones are plain, a mouse's carry linkStatus and it has a
@@ -303,6 +294,8 @@ private slots:
         QMetaObject::invokeMethod(
             kb.row(1), "sigProfileItemMouseClicked", Q_ARG(QString, "2"), Q_ARG(QString, "Profile2"));
         QTest::qWait(50);
+        // Whatever the click and the events since queued has gone out.
+        QVERIFY(flushedTo(kb));
         QCOMPARE(LinkTestSupport::writtenCount(kb.id, 0x07), sent);
     }
 

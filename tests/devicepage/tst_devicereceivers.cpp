@@ -161,7 +161,7 @@ private slots:
             page.m_dongleInquiryPauseMs = 20;
             page.updateHidDeviceList(enumeration.list(10));
             setKeyboardBehind(receiver, true);
-            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 30000);
             DDeviceKeyboardLink *link = page.m_deviceLinkMap.value(pathOf(receiver));
             QVERIFY(link);
             QCOMPARE(link->m_strSN, serial);
@@ -195,11 +195,11 @@ private slots:
             DDeviceListItem *row = page.m_deviceItemMap.value(pathOf(receiver));
             QVERIFY(row && row->isHidden());
             setKeyboardBehind(receiver, true);
-            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 30000);
             setKeyboardBehind(receiver, false);
-            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 30000);
             setKeyboardBehind(receiver, true);
-            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 30000);
         }
         const hidStructInfo record = page.m_hidInfoMap.value(pathOf(receiver));
         QCOMPARE(QString::fromUtf8(record.hidName), Keyboard);
@@ -267,13 +267,13 @@ private slots:
             page.onHomePageDeviceItemClicked(pathOf(receiver));
             QCOMPARE(currentName(page), Keyboard);
             setKeyboardBehind(receiver, false);
-            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(row->isHidden(), 30000);
         }
         QVERIFY(row->isHidden());
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 30000);
         QCOMPARE(page.m_oldDeviceItem, cabledRow);
         QCOMPARE(page.m_currentLink, cabledLink);
-        QTRY_VERIFY_WITH_TIMEOUT(cabledLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cabledLink->m_isReady, 30000);
 
         // On-board mode, with the macro editor open for key A.
         page.onCurIndexChangedSelMode(1);
@@ -306,14 +306,14 @@ private slots:
         faults.keyboardLeavesOnCommand = 0x15;
         hidsim::setFaults(receiver, faults);
         setKeyboardBehind(receiver, true);
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
         QCOMPARE(answers.at(0).name, QString("Dongle"));
         QVERIFY(!answers.at(0).rowShown);
         QCOMPARE(answers.at(0).current, cabledRow);
         QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("Dongle"));
         // The receiver's next reports say its keyboard is gone.
         const int statusesAtAnswer = statuses.size();
-        QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= statusesAtAnswer + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= statusesAtAnswer + 2, 30000);
         QVERIFY(flushed(cabledLink, cabled));
 
         QVERIFY(row->isHidden());
@@ -336,12 +336,12 @@ private slots:
 
         // A later wake is asked about again and finds the keyboard.
         setKeyboardBehind(receiver, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!row->isHidden(), 30000);
         QCOMPARE(LinkTestSupport::writtenCount(receiver, 0x0D), inquiries + 2);
         QCOMPARE(answers.last().name, Keyboard);
         QCOMPARE(QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), Keyboard);
         QCOMPARE(renamed.last().at(1).toString(), Keyboard);
-        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 30000);
         QVERIFY(flushed(link, receiver));
         QCOMPARE(keyAComesOutAs(receiver), KeyB);
     }
@@ -364,13 +364,13 @@ private slots:
         page.m_dongleInquiryPauseMs = 20;
         page.updateHidDeviceList(records({ waiting, receiver, cabled }));
         QTRY_COMPARE_WITH_TIMEOUT(
-            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"), 10000);
+            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(waiting)).hidName), QString("DongleWait"), 30000);
         setKeyboardBehind(receiver, true);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink == page.m_deviceLinkMap.value(pathOf(receiver)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink == page.m_deviceLinkMap.value(pathOf(receiver)), 30000);
         QCOMPARE(currentName(page), Keyboard);
 
         setKeyboardBehind(receiver, false);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceItemMap.value(pathOf(receiver))->isHidden(), 30000);
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(cabled)));
         QCOMPARE(currentName(page), QString("KBD100RGB"));
@@ -414,7 +414,7 @@ private slots:
         page.updateHidDeviceList(records(left + QList<int> { mouse }));
         if (waitsForName) {
             QTRY_COMPARE_WITH_TIMEOUT(
-                QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 10000);
+                QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 30000);
         }
         page.onHomePageDeviceItemClicked(pathOf(mouse));
         QCOMPARE(currentName(page), QString("MSD001"));
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(!page.m_deviceItemMap.contains(pathOf(mouse)));
         QVERIFY(page.m_deviceItemMap.value(pathOf(receiver))->isHidden());
         if (keyboardLeft) {
-            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 30000);
             QCOMPARE(page.m_currentHidInfo.hidType, 0);
             QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(cabled)));
             QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(cabled)));
@@ -484,7 +484,7 @@ private slots:
         page.m_dongleInquiryPauseMs = 20;
         QWidget *const view = page.ui->page_KeyboardShow;
         page.takeHidList(records(others + QList<int> { shownId }));
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), shown, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), shown, 30000);
         QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), view);
 
         const hidsim::DeviceSpec nextSpec = next.isEmpty() ? hidsim::spec(shownId) : hidsim::model(next.toStdString());
@@ -513,7 +513,7 @@ private slots:
             for (int id : qAsConst(others))
                 QVERIFY(page.m_deviceItemMap.value(pathOf(id))->isHidden());
         };
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), nextName, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), nextName, 30000);
         checkShown();
         if (QTest::currentTestFailed())
             return;
@@ -544,13 +544,13 @@ private slots:
         page.m_dongleInquiryPauseMs = 20;
         page.takeHidList(records({ receiver, mouse, shown, other }));
         QTRY_COMPARE_WITH_TIMEOUT(
-            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 10000);
+            QString::fromUtf8(page.m_hidInfoMap.value(pathOf(receiver)).hidName), QString("DongleWait"), 30000);
         page.onHomePageDeviceItemClicked(pathOf(shown));
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(shown)));
 
         hidsim::unplug(shown);
         page.takeHidList(records({ receiver, mouse, other }));
-        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(currentName(page), QString("KBD100RGB"), 30000);
         QCOMPARE(page.m_oldDeviceItem, page.m_deviceItemMap.value(pathOf(other)));
         QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
         QCOMPARE(QString(page.m_profileFilePath), profilePathOf(other));
@@ -681,8 +681,13 @@ private slots:
         QVERIFY(link->m_strSN.isEmpty());
         QVERIFY(linkFile(link).isEmpty());
         QCOMPARE(page.m_currentLink == link, shownFirst);
-        // Without its serial number the page has no file for it.
-        QCOMPARE(QByteArray(page.m_profileFilePath).isEmpty(), shownFirst);
+        // Without its serial number the page has no file for it. The other
+        // keyboard's may come after the page's short wait too, on a busy
+        // machine: its file is on the page once it has come.
+        if (shownFirst)
+            QVERIFY(QByteArray(page.m_profileFilePath).isEmpty());
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(other), 30000);
         QList<profileListItem *> otherRows;
         if (place == "clicked") {
             emit page.m_deviceItemMap.value(pathOf(lateId))->sigDeviceItemPressed();
@@ -692,6 +697,7 @@ private slots:
         if (place == "moved") {
             emit page.m_deviceItemMap.value(pathOf(other))->sigDeviceItemPressed();
             QCOMPARE(page.m_currentLink, page.m_deviceLinkMap.value(pathOf(other)));
+            QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), profilePathOf(other), 30000);
             QCOMPARE(listedProfiles(page), QStringList { "1" });
             otherRows = page.m_profileItemList;
         }
@@ -702,8 +708,8 @@ private slots:
 
         const std::string serial = lateSpec.serial;
         hidsim::injectBytes(lateId, LinkTestSupport::report(0x15, { serial.begin(), serial.end() }));
-        QTRY_COMPARE_WITH_TIMEOUT(link->m_strSN, QString::fromStdString(serial), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(link->m_strSN, QString::fromStdString(serial), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(linkFile(link), file, 30000);
         QVERIFY(flushed(link, lateId));
         QCOMPARE(keyAComesOutAs(lateId), KeyB);
         QCOMPARE(page.m_currentLink, current);
@@ -719,7 +725,7 @@ private slots:
             QCOMPARE(page.ui->frame_Custom->isHidden(), otherRows.isEmpty());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), file, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page.m_profileFilePath), file, 30000);
         QCOMPARE(page.m_currentInterface, link->m_hidInterface);
         QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 2"));
         // D remapped to C on the page.

@@ -159,12 +159,14 @@ private slots:
         page.m_confirmResetProfile = [] { return true; };
         page.updateHidDeviceList(records({ id }));
         QVERIFY(page.m_currentLink);
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink->m_isReady, 30000);
         const std::string path = profilePathOf(id).toStdString();
         const bool onboard = action >= OnboardKeyFunctionOk;
         if (onboard) {
             page.onCurIndexChangedSelMode(1);
-            page.m_onboardAckWaitMs = 3000;
+            // The keyboard answers every report: only a lost answer runs
+            // out the wait.
+            page.m_onboardAckWaitMs = 30000;
         }
         // A macro in the macro file, for the rows that bind one.
         QVERIFY(xml.createXmlFile(page.m_macroFilePath));
@@ -324,7 +326,7 @@ private slots:
             row->ui->checkBox->click();
             QCOMPARE(row->ui->checkBox->isChecked(), action != UsingBoxOff);
             QCOMPARE(row->m_isUsing, QString(action == UsingBoxOff ? "UnUsing" : "Using"));
-            QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x09).size()), 8, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(id, 0x09).size()), 8, 30000);
             break;
         }
         case LightModeClick:

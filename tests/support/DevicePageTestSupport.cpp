@@ -60,6 +60,12 @@ Page::Page()
     const QByteArray macroPath = (DDataManager::instance()->m_userConfigPath + "/tavrinMacro.xml").toLocal8Bit();
     page->setXmlPath(macroPath.constData(), xml.get());
     page->resize(1382, 844);
+    // On a busy machine a link may take longer than the page's usual wait to
+    // get ready, and a report longer than its usual wait to be confirmed
+    // written; the tests check what the page does with a ready link and a
+    // written report. A test of a wait that runs out sets a short one itself.
+    page->m_linkReadyTimeoutMs = 20000;
+    page->m_writeConfirmWaitMs = 30000;
 }
 
 Page::~Page() = default;

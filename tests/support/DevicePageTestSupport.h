@@ -27,7 +27,8 @@ void installDeviceModels();
 void clearDeviceFolders();
 
 // A device page with its own XML store and macro file, as the main window
-// builds it.
+// builds it, that waits up to 20 s for a link to get ready and up to 30 s
+// for a report to be confirmed written.
 struct Page
 {
     Page();

@@ -71,7 +71,7 @@ DLcdScreenAbout *Bench::openDialog(int is24GMode)
 
 bool Bench::waitDialogueStarted()
 {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (LinkTestSupport::writtenCount(deviceId, 0x26) > 0 && (!dialog || dialogIdle(dialog)))

@@ -41,7 +41,7 @@ std::unique_ptr<DDeviceKeyboardLink> openReadyLink(int deviceId, const QString &
 {
     auto link = std::make_unique<DDeviceKeyboardLink>(1);
     link->openDevice(deviceRecord(deviceId, name, hidType));
-    QDeadlineTimer deadline(1500);
+    QDeadlineTimer deadline(20000);
     while (!link->m_isReady && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!link->m_isReady)

@@ -23,7 +23,7 @@ void installModelList(const QStringList &names);
 hidStructInfo deviceRecord(int deviceId, const QString &name, int hidType);
 
 // Opens a link on a plugged device and waits until it is ready; null when it
-// does not become ready within the device page's 1500 ms budget.
+// does not become ready within 20 s.
 std::unique_ptr<DDeviceKeyboardLink> openReadyLink(int deviceId, const QString &name, int hidType);
 
 // Creates a profile file with profiles 1 to count of the given device kind.
@@ -47,7 +47,7 @@ std::vector<uint8_t> mouseReport(uint8_t buttons, uint8_t wheel = 0);
 // Reports of one command the host wrote to the device.
 int writtenCount(int deviceId, uint8_t command);
 // Waits until at least count reports of the command were written; true then.
-bool waitWritten(int deviceId, uint8_t command, int count, int timeoutMs = 5000);
+bool waitWritten(int deviceId, uint8_t command, int count, int timeoutMs = 20000);
 // Bytes of the last report of the command written to the device.
 hidsim::Report lastWritten(int deviceId, uint8_t command);
 // Payload bytes from..to (inclusive) of a report.
