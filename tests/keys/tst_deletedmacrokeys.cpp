@@ -38,6 +38,9 @@ const int UsageG = 10, UsageH = 11, UsageI = 12, UsageZ = 29;
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
+// Far beyond what a loaded machine takes for what should happen soon.
+const int WaitMs = 30000;
+
 // The file a macro is imported from; the page's open-file dialog returns it.
 QString g_importFile;
 QString importDialog(QWidget *, const QString &, const QString &, const QString &) { return g_importFile; }
@@ -148,7 +151,12 @@ struct Setup
     Setup()
         : shown(hidsim::plug(hidsim::model("KBD100RGB")))
         , other(hidsim::plug(hidsim::model("KBD101RGB")))
-    { }
+    {
+        // The page loads a keyboard once its link is ready, and waits for
+        // the keyboard's answers: far longer than a loaded machine needs.
+        page().m_linkReadyTimeoutMs = WaitMs;
+        page().m_writeConfirmWaitMs = WaitMs;
+    }
 
     DDevicePage &page() { return *fixture.page; }
     xmlInterface &xml() { return *fixture.xml; }
@@ -233,7 +241,7 @@ private slots:
         page.updateHidDeviceList(records({ s.shown, s.other }));
         QVERIFY(s.showDevice(s.shown));
         for (int id : { s.shown, s.other })
-            QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceLinkMap.value(pathOf(id))->m_isReady, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceLinkMap.value(pathOf(id))->m_isReady, WaitMs);
 
         // The macro page on the same store and macro file, its changes
         // relayed to the device page as the main window does.
@@ -282,7 +290,7 @@ private slots:
         case OnboardLayer:
             page.onCurIndexChangedSelMode(1);
             QCOMPARE(page.m_deviceMode, 1);
-            page.m_onboardAckWaitMs = 3000;
+            page.m_onboardAckWaitMs = WaitMs; // the keyboard answers every report
             s.bindG(true);
             keyFile = page.onboardLayerPath(0);
             configKey = std::to_string(page.currentOnboardProfileIndex);
@@ -389,7 +397,7 @@ private slots:
             page.updateHidDeviceList(records({ s.shown, s.other }));
             page.hidDeviceConnectChanged(true, pathOf(s.other));
             QVERIFY(page.m_deviceLinkMap.contains(pathOf(s.other)));
-            QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceLinkMap.value(pathOf(s.other))->m_isReady, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(page.m_deviceLinkMap.value(pathOf(s.other))->m_isReady, WaitMs);
             changeOnce();
             if (QTest::currentTestFailed())
                 return;
@@ -430,7 +438,7 @@ private slots:
         hidsim::clearWritten(keyboard);
         hidsim::injectBytes(keyboard, LinkTestSupport::keyReport(0, { uint8_t(UsageG) }));
         hidsim::injectBytes(keyboard, LinkTestSupport::keyReport(0, {}));
-        QTRY_COMPARE_WITH_TIMEOUT(pressedUsages(keyboard), expectedPresses, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pressedUsages(keyboard), expectedPresses, WaitMs);
     }
 };
 

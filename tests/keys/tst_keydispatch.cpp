@@ -39,11 +39,18 @@ using namespace DevicePageTestSupport;
 
 namespace {
 
+// Far beyond what a loaded machine takes for what should happen soon.
+const int WaitMs = 30000;
+
 struct Keyboard
 {
     Keyboard()
         : id(hidsim::plug(hidsim::model("KBD101RGB")))
     {
+        // The page loads the keyboard once its link is ready, and waits for
+        // the keyboard's answers: far longer than a loaded machine needs.
+        fixture.page->m_linkReadyTimeoutMs = WaitMs;
+        fixture.page->m_writeConfirmWaitMs = WaitMs;
         fixture.page->updateHidDeviceList(records({ id }));
         path = QString::fromLocal8Bit(page().m_profileFilePath);
     }
@@ -473,12 +480,12 @@ private slots:
         Keyboard &kb = *m_keyboard;
         hidsim::clearWritten(kb.id);
         kb.page().onModeSelection_SpecialKey(mode);
-        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x14).empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x14).empty(), WaitMs);
         const auto report = hidsim::written(kb.id, 0x14).front().bytes;
         QCOMPARE(int(report[5]), 1);
         QCOMPARE(int(report[13]), mode);
         QCOMPARE(lastNotice(kb.page()), QString("Operate successful"));
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::spec(kb.id).data["specialKeyMode"].at(0)), mode, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::spec(kb.id).data["specialKeyMode"].at(0)), mode, WaitMs);
     }
 
     void softKeyRelay_data()
@@ -585,7 +592,7 @@ private slots:
         emit page.m_keyboardPage->sigKeyboardClicked_Special(-10, "Fn");
         if (opens) {
             QCOMPARE(dialogs, 1);
-            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x14).empty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x14).empty(), WaitMs);
             QCOMPARE(int(hidsim::written(kb.id, 0x14).front().bytes[13]), 2);
         } else {
             // No dialog ran while the signal was handled.

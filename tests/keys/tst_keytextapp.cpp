@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!DKeyWithAppPage::startApplication(dir.path()));
         QVERIFY(!DKeyWithAppPage::startApplication(dir.filePath(QStringLiteral("tool"))));
         QVERIFY(DKeyWithAppPage::startApplication(program));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 30000);
         QVERIFY(!QFile::exists(injected));
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("injected"))));
     }

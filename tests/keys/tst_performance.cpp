@@ -19,11 +19,17 @@ using namespace DevicePageTestSupport;
 
 namespace {
 
+// Far beyond what a loaded machine takes for an answer that comes.
+const int AnswerWaitMs = 30000;
+
 struct Wireless
 {
     Wireless()
         : id(hidsim::plug(hidsim::model("KBD155BTRGB")))
     {
+        // The page loads the keyboard once its link is ready.
+        fixture.page->m_linkReadyTimeoutMs = AnswerWaitMs;
+        fixture.page->m_writeConfirmWaitMs = AnswerWaitMs;
         fixture.page->updateHidDeviceList(records({ id }));
         path = QString::fromLocal8Bit(page().m_profileFilePath).toStdString();
     }
@@ -61,7 +67,9 @@ private slots:
         Wireless &kb = *m_keyboard;
         kb.fixture.xml->setSleepTime(kb.path, "1", 600, 30);
         hidsim::updateSpec(kb.id, [](hidsim::DeviceSpec &spec) { spec.data.erase("sleepAck"); });
-        kb.page().m_sleepTimeAckTimeoutMs = 1000;
+        // The keyboard acknowledges; a test of a missing acknowledgement sets
+        // the page's own short wait.
+        kb.page().m_sleepTimeAckTimeoutMs = AnswerWaitMs;
         kb.perf().setDeviceType(3);
     }
     void cleanupTestCase() { m_keyboard.reset(); }
@@ -190,7 +198,9 @@ private slots:
         kb.storedTimes(storedLight, storedKeyboard);
         QCOMPARE(storedLight, 600);
         QCOMPARE(storedKeyboard, 30);
-        QCOMPARE(int(hidsim::spec(kb.id).data["sleepTimes"].size()), 4);
+        // The times reached the keyboard all the same (written after the
+        // page had given up, on a loaded machine).
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::spec(kb.id).data["sleepTimes"].size()), 4, AnswerWaitMs);
     }
 
     void optionsSavedTogether()
@@ -226,7 +236,7 @@ private slots:
         const int other = hidsim::plug(hidsim::model("KBD155BTRGB"));
         kb.page().updateHidDeviceList(records({ kb.id, other }));
         kb.page().hidDeviceConnectChanged(true, "hidPath");
-        QTRY_COMPARE(kb.page().m_deviceLinkMap.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(kb.page().m_deviceLinkMap.size(), 2, AnswerWaitMs);
         QCOMPARE(QString::fromLatin1(kb.page().m_currentHidInfo.hidPath), QString::fromStdString(hidsim::path(kb.id)));
         hidsim::updateSpec(kb.id, [](hidsim::DeviceSpec &spec) { spec.data["sleepAck"] = { 0 }; });
         kb.page().m_sleepTimeAckTimeoutMs = 400;

@@ -5,6 +5,7 @@
 #include "DDataManager.h"
 #include "DLcdScreenAbout.h"
 #include "LcdTestSupport.h"
+#include "LcdTestWaits.h"
 #include "LinkTestSupport.h"
 #include "SliderToolArea.h"
 #include "WidgetImageOperate.h"
@@ -24,6 +25,7 @@ using LcdTestSupport::Bench;
 using LcdTestSupport::LcdSettings;
 using LcdTestSupport::noticeText;
 using LcdTestSupport::written;
+using LcdTestWaits::AnswerWaitMs;
 
 namespace {
 
@@ -57,7 +59,7 @@ private slots:
         QPointer<DLcdScreenAbout> dialog = new DLcdScreenAbout(nullptr);
         QSignalSpy started(dialog.data(), SIGNAL(sigInitUiIsOver_LCD()));
         dialog->show();
-        QVERIFY(started.wait(5000)); // the dialogue start runs and finds no interface
+        QVERIFY(started.wait(AnswerWaitMs)); // the dialogue start runs and finds no interface
         auto *ui = dialog->ui;
         QCOMPARE(dialog->size(), QSize(850, 480));
         QVERIFY(ui->radioButton_Picture->isVisibleTo(dialog) && ui->radioButton_Background->isVisibleTo(dialog));
@@ -105,7 +107,7 @@ private slots:
     {
         QFETCH(int, path);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
         for (const char *name : { "0.png", "7.png", "notes.txt", ".hidden" }) {
@@ -158,7 +160,7 @@ private slots:
         s.red = 10;
         s.green = 20;
         s.blue = 30;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
         DLcdScreenAbout *dialog = bench.dialog;
         QCOMPARE(bench.configInquiries, 1);
         QCOMPARE(dialog->ui->frame_ImageView->size(), frame);
@@ -183,19 +185,19 @@ private slots:
     void settingsReports()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         hidsim::clearWritten(bench.deviceId);
 
         // A drag over a slider sends every position it passes.
         dialog->m_speedSlider->m_slider->setValue(0);
-        QVERIFY(LinkTestSupport::waitWritten(bench.deviceId, 0x20, 1));
+        QVERIFY(LinkTestSupport::waitWritten(bench.deviceId, 0x20, 1, AnswerWaitMs));
         hidsim::clearWritten(bench.deviceId);
         for (int v = 1; v <= 4; ++v)
             dialog->m_speedSlider->m_slider->setValue(v);
         dialog->m_brightnessSlider->m_slider->setValue(4);
-        QVERIFY(bench.flushWrites());
+        QVERIFY(LcdTestWaits::flush(bench));
         std::vector<hidsim::Report> reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
         const int expected[5][2] = { { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 0, 4 } };
@@ -205,12 +207,12 @@ private slots:
             QCOMPARE(int(reports[size_t(i)][7]), expected[i][1]);
         }
         // The device's answer to a setting.
-        QTRY_COMPARE(noticeText(dialog), QString("Set config success"));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeText(dialog), QString("Set config success"), AnswerWaitMs);
 
         // A swatch: one report for the whole colour, and the edits follow.
         hidsim::clearWritten(bench.deviceId);
         emit ui->widget_BasicColor->colorItemSelcSignal(QColor(0, 128, 255));
-        QVERIFY(bench.flushWrites());
+        QVERIFY(LcdTestWaits::flush(bench));
         reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 1);
         QCOMPARE(LinkTestSupport::bytes(reports[0], 0, 63),
@@ -224,7 +226,7 @@ private slots:
         ui->lineEdit_G->clear();
         QTest::keyClicks(ui->lineEdit_G, "200");
         ui->lineEdit_B->setText("999");
-        QVERIFY(bench.flushWrites());
+        QVERIFY(LcdTestWaits::flush(bench));
         reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
         const int greens[5] = { 0, 2, 20, 200, 200 };
@@ -251,13 +253,13 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, notice);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         QCOMPARE(noticeText(dialog), QString());
         hidsim::Report reply = hidsim::makeReport(0x20);
         reply[2] = uint8_t(status);
         hidsim::injectInput(bench.deviceId, reply);
-        QTRY_COMPARE(noticeText(dialog), notice);
+        QTRY_COMPARE_WITH_TIMEOUT(noticeText(dialog), notice, AnswerWaitMs);
     }
 };
 

@@ -4,12 +4,15 @@
 #include "DDataManager.h"
 #include "DLcdScreenAbout.h"
 #include "LcdTestSupport.h"
+#include "LcdTestWaits.h"
 #include "LinkTestSupport.h"
 #include "commands/SimCommands.h"
 #include "hidsim.h"
 #include "ui_DLcdScreenAbout.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -20,9 +23,13 @@ using LcdTestSupport::LcdSettings;
 using LcdTestSupport::noticeText;
 using LcdTestSupport::packetIndex;
 using LcdTestSupport::written;
+using LcdTestWaits::AnswerWaitMs;
 
 namespace {
 const char *const FirmwareModel = "KBD104BTRGB"; // the model whose LCD firmware the program carries
+// The dialog's own waits, for the answers the keyboard leaves out.
+const int ShortAckMs = 200;
+const int ShortReplyMs = 800;
 } // namespace
 
 class tst_LcdFirmware : public QObject
@@ -50,17 +57,23 @@ private slots:
         hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard(FirmwareModel, LcdSettings(), product);
         if (!wholeImage)
             spec.data["lcdAckLoss"] = { 20, 255 };
-        QVERIFY(bench.open(spec));
-        DLcdScreenAbout *dialog = bench.dialog;
-        if (wholeImage) {
-            // A loaded machine may answer late; nothing is lost here.
-            dialog->m_ackTimeoutMs = 2000;
-            dialog->m_replyTimeoutMs = 3000;
+        QVERIFY(LcdTestWaits::open(bench, spec));
+        QPointer<DLcdScreenAbout> dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
+        if (!wholeImage) {
+            // Packets 0 to 19 are answered; the dialog's own short wait from
+            // packet 20 on, which never is.
+            LcdTestWaits::onAnswer(bench, 0x23, 20, [dialog] {
+                if (dialog)
+                    dialog->m_ackTimeoutMs = ShortAckMs;
+            });
         }
         hidsim::clearWritten(bench.deviceId);
         const int inquiriesBefore = bench.configInquiries;
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
 
+        // The last resend is written after the dialog has given up.
+        QVERIFY(LcdTestWaits::flush(bench));
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x23);
         if (!upgraded) {
             QCOMPARE(noticeText(dialog), QString("Latest version, no update required"));
@@ -125,10 +138,19 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(int, startCommands);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard(model.toStdString(), LcdSettings())));
-        DLcdScreenAbout *dialog = bench.dialog;
-        if (silentCommand != 0x26)
-            dialog->m_replyTimeoutMs = 3000; // a loaded machine may answer the inquiry late
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard(model.toStdString(), LcdSettings())));
+        QPointer<DLcdScreenAbout> dialog = bench.dialog;
+        // The replies that come are waited for long; the one left out gets
+        // the dialog's own wait: the inquiry's at once, the start request's
+        // from the answer to the inquiry on.
+        if (silentCommand == 0x26)
+            dialog->m_replyTimeoutMs = ShortReplyMs;
+        if (silentCommand == 0x22) {
+            LcdTestWaits::onAnswer(bench, 0x26, 1, [dialog] {
+                if (dialog)
+                    dialog->m_replyTimeoutMs = ShortReplyMs;
+            });
+        }
         if (mustUpgrade)
             hidsim::updateSpec(bench.deviceId, [](hidsim::DeviceSpec &s) { s.data["lcdMustUpgrade"] = { 1 }; });
         if (silentCommand) {
@@ -139,6 +161,7 @@ private slots:
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
         QCOMPARE(noticeText(dialog), notice);
+        QVERIFY(LcdTestWaits::flush(bench));
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x26), 1);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), startCommands);
         if (silentCommand == 0x23)
@@ -157,18 +180,23 @@ private slots:
         Bench bench;
         hidsim::DeviceSpec spec
             = LcdTestSupport::lcdKeyboard(FirmwareModel, LcdSettings(), "LCD,IPS,SPI,RGB565,PANEL-A,V1.00.01");
-        QVERIFY(bench.open(spec));
-        DLcdScreenAbout *dialog = bench.dialog;
-        dialog->m_ackTimeoutMs = 500;
-        dialog->m_replyTimeoutMs = 3000;
+        QVERIFY(LcdTestWaits::open(bench, spec));
+        QPointer<DLcdScreenAbout> dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
         hidsim::clearWritten(bench.deviceId);
-        // Every data packet is answered; the end packet and its resends are not.
+        // Every data packet is answered; the end packet and its resends are
+        // not, and get the dialog's own short wait.
         hidsim::setHandler(bench.deviceId, 0x23, [](hidsim::SimDevice &device, const hidsim::Report &request) {
             if (request[3] != 0xFF || request[4] != 0xFF)
                 hidsim::answerLcdFirmwareData(device, request);
         });
+        LcdTestWaits::onAnswer(bench, 0x23, 2560, [dialog] {
+            if (dialog)
+                dialog->m_ackTimeoutMs = ShortAckMs;
+        });
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
         QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
+        QVERIFY(LcdTestWaits::flush(bench));
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x23);
         QVERIFY(packets.size() >= 2561);
         QCOMPARE(packetIndex(packets.back()), 0xFFFF);
@@ -192,9 +220,15 @@ private slots:
         // A version that would need no upgrade: a required upgrade does not look at it.
         qstrcpy(DDataManager::instance()->m_lcdProductInfo.section6, "V9.99.99");
         QPointer<DLcdScreenAbout> dialog = bench.openDialog();
+        dialog->m_replyTimeoutMs = AnswerWaitMs;
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
+        LcdTestWaits::onAnswer(bench, 0x23, 20, [dialog] {
+            if (dialog)
+                dialog->m_ackTimeoutMs = ShortAckMs;
+        });
         QString question;
         answerNextQuestion(answer, &question);
-        QVERIFY(bench.waitDialogueStarted());
+        QVERIFY(LcdTestWaits::dialogueStarted(bench));
         QCOMPARE(question, QString("Tip|Please upgrade firmware first"));
         if (answer == "No") {
             QCOMPARE(bench.closeSignals, 1);
@@ -204,6 +238,7 @@ private slots:
         }
         // The upgrade starts without a version check.
         QVERIFY(dialog);
+        QVERIFY(LcdTestWaits::flush(bench));
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), 1);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x23), 24);
         QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
@@ -217,11 +252,23 @@ private slots:
         spec.data["lcdMustUpgrade"] = { 1 };
         QVERIFY(bench.plug(spec));
         QPointer<DLcdScreenAbout> dialog = bench.openDialog();
-        QTimer::singleShot(300, [&] {
-            if (dialog)
-                dialog->closeWindow();
+        dialog->m_replyTimeoutMs = AnswerWaitMs;
+        // The main window closes the dialog when its keyboard goes; here once
+        // the question is open.
+        bool questionOpen = false;
+        QTimer look;
+        look.setInterval(5);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !dialog)
+                return;
+            look.stop();
+            questionOpen = true;
+            dialog->closeWindow();
         });
-        QVERIFY(bench.waitDialogueStarted());
+        look.start();
+        QVERIFY(LcdTestWaits::dialogueStarted(bench));
+        QVERIFY(questionOpen);
         QCOMPARE(bench.closeSignals, 1);
         QTRY_VERIFY(dialog.isNull());
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), 0);

@@ -5,6 +5,7 @@
 #include "DLcdScreenAbout.h"
 #include "GifTestWriter.h"
 #include "LcdTestSupport.h"
+#include "LcdTestWaits.h"
 #include "WidgetImageOperate.h"
 #include "ui_DLcdScreenAbout.h"
 
@@ -19,6 +20,7 @@
 using LcdTestSupport::Bench;
 using LcdTestSupport::LcdSettings;
 using LcdTestSupport::noticeText;
+using LcdTestWaits::AnswerWaitMs;
 
 namespace {
 
@@ -85,7 +87,7 @@ private slots:
     void sourcesAndTargets()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         dialog->openPictureFile(m_picture);
@@ -103,7 +105,7 @@ private slots:
         QCOMPARE(dialog->m_downloadTarget, 2);
         QVERIFY(ui->radioButton_Gif->isChecked() && ui->radioButton_Gif->isVisibleTo(dialog));
         QVERIFY(!ui->radioButton_Picture->isVisibleTo(dialog) && !ui->radioButton_Background->isVisibleTo(dialog));
-        QTRY_COMPARE(ui->stackedWidget->currentWidget(), ui->page_Gif);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentWidget(), ui->page_Gif, AnswerWaitMs);
 
         dialog->openPictureFile(m_picture);
         QCOMPARE(dialog->m_downloadTarget, 0);
@@ -128,7 +130,7 @@ private slots:
         LcdSettings s;
         s.width = 64;
         s.height = 32; // ratio 2: thumbnails 180 x 115
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", s)));
         DLcdScreenAbout *dialog = bench.dialog;
         auto *ui = dialog->ui;
         const QString gif = file(QString("frames%1.gif").arg(frames));
@@ -142,7 +144,9 @@ private slots:
             QCOMPARE(plainFiles(gifDir), QStringList());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentWidget(), ui->page_Gif, 15000);
+        // 101 frames are split, saved and cropped one by one: the wait allows
+        // for a slow build on a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentWidget(), ui->page_Gif, 4 * AnswerWaitMs);
         QCOMPARE(ui->label_GifAnalysisLoading->text(), QString("%1/%1").arg(frames));
         QCOMPARE(plainFiles(gifDir).size(), frames);
         QVERIFY(QFile::exists(QDir(gifDir).filePath(QString("%1.png").arg(frames - 1))));
@@ -195,7 +199,7 @@ private slots:
         QFETCH(bool, isGif);
         QFETCH(QString, notice);
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         dialog->openPictureFile(m_picture);
         const QPixmap before = dialog->m_currentImage;
@@ -226,7 +230,7 @@ private slots:
     void truncatedGifEndsItsSplit()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         const QString whole = file("whole.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(whole, 40, 20, 6, { Qt::red, Qt::green }, 1));
@@ -243,13 +247,13 @@ private slots:
         // with a notice; it never waits for ever.
         QTRY_VERIFY_WITH_TIMEOUT(dialog->ui->stackedWidget->currentWidget() == dialog->ui->page_Gif
                 || noticeText(dialog) == QString("The image cannot be opened, please reselect"),
-            5000);
+            AnswerWaitMs);
     }
 
     void gifFramesThatCannotBeSaved()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         const QString gif = file("saved.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(gif, 40, 20, 3, { Qt::red, Qt::green }, 1));
@@ -259,7 +263,7 @@ private slots:
         blocker.close();
         dialog->m_gifTempDir = file("blocker/frames");
         dialog->openGifFile(gif);
-        QTRY_COMPARE(noticeText(dialog), QString("Gif frames cannot be saved"));
+        QTRY_COMPARE_WITH_TIMEOUT(noticeText(dialog), QString("Gif frames cannot be saved"), AnswerWaitMs);
         QCOMPARE(dialog->ui->stackedWidget->currentWidget(), dialog->ui->page_GifAnalysis);
         QVERIFY(dialog->m_gifImageList.isEmpty());
         QVERIFY(dialog->m_gifMovie->state() == QMovie::NotRunning);

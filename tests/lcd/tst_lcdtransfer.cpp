@@ -7,6 +7,7 @@
 #include "DLcdScreenAbout.h"
 #include "GifTestWriter.h"
 #include "LcdTestSupport.h"
+#include "LcdTestWaits.h"
 #include "LinkTestSupport.h"
 #include "WidgetImageOperate.h"
 #include "ui_DLcdScreenAbout.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,8 +25,12 @@
 
 using LcdTestSupport::Bench;
 using LcdTestSupport::LcdSettings;
+using LcdTestWaits::AnswerWaitMs;
 
 namespace {
+
+// The dialog's own wait for an acknowledgement, for those the keyboard leaves out.
+const int ShortAckMs = 200;
 
 std::vector<hidsim::Report> written(int deviceId, uint8_t command)
 {
@@ -67,11 +73,10 @@ private slots:
         LcdSettings screen;
         screen.width = 32;
         screen.height = 16;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
-        // A loaded machine may answer late; only lost answers may cause resends here.
-        dialog->m_ackTimeoutMs = 2000;
-        dialog->m_replyTimeoutMs = 3000;
+        // Every packet is answered: none may be resent.
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
         QCOMPARE(dialog->m_lcdWidth, 32);
         QCOMPARE(dialog->m_lcdHeight, 16);
 
@@ -119,15 +124,14 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
-        // A loaded machine may answer late; only lost answers may cause resends here.
-        dialog->m_ackTimeoutMs = 2000;
-        dialog->m_replyTimeoutMs = 3000;
+        // Every packet is answered: none may be resent.
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
         const QString gif = m_files.filePath("three.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(gif, 400, 200, 3, { Qt::red, Qt::green, Qt::blue }));
         dialog->openGifFile(gif);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_gifImageList.size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_gifImageList.size(), 3, AnswerWaitMs);
         QCOMPARE(dialog->m_downloadTarget, 2);
 
         hidsim::clearWritten(bench.deviceId);
@@ -157,9 +161,8 @@ private slots:
     void progressAcrossFrames()
     {
         Bench bench;
-        QVERIFY(bench.plug(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
-        DLcdScreenAbout *dialog = bench.openDialog();
-        QVERIFY(bench.waitDialogueStarted());
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        DLcdScreenAbout *dialog = bench.dialog;
         // Three frames of N = 8 packets: the first packet of frame 1 shows
         // int(9 / 24 * 100) = 37, and the bar never moves back.
         dialog->m_downloadProgress = -1;
@@ -201,13 +204,15 @@ private slots:
         screen.height = 8;
         hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
         spec.data["lcdAckStatus"] = { uint8_t(status) };
-        QVERIFY(bench.open(spec));
+        QVERIFY(LcdTestWaits::open(bench, spec));
         DLcdScreenAbout *dialog = bench.dialog;
-        if (acknowledged)
-            dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
+        // A refusal never acknowledges: the dialog's own short wait then.
+        dialog->m_ackTimeoutMs = acknowledged ? AnswerWaitMs : ShortAckMs;
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
+        // The last resend is written after the dialog has given up.
+        QVERIFY(LcdTestWaits::flush(bench));
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x24);
         if (acknowledged) {
             QCOMPARE(int(packets.size()), 9);
@@ -229,12 +234,30 @@ private slots:
         screen.height = 8;
         hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
         spec.data["lcdAckLoss"] = { 3, 2 }; // acknowledge 3 packets, lose the next 2
-        QVERIFY(bench.open(spec));
-        DLcdScreenAbout *dialog = bench.dialog;
-        dialog->m_ackTimeoutMs = 600; // longer than a loaded machine's answer, shorter than three losses
+        QVERIFY(LcdTestWaits::open(bench, spec));
+        QPointer<DLcdScreenAbout> dialog = bench.dialog;
+        // The answered packets are waited for long, the two lost answers
+        // (packet 3 and its first resend) the dialog's own short time: short
+        // from the answer to packet 2 on, long again from the second resend
+        // on, which the dialog tells just before it writes it.
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
+        LcdTestWaits::onAnswer(bench, 0x24, 3, [dialog] {
+            if (dialog)
+                dialog->m_ackTimeoutMs = ShortAckMs;
+        });
+        bool secondResendTold = false;
+        const QRegularExpression resend(QStringLiteral("try Send.*tryNum:\\s*(\\d+)"));
+        LcdTestWaits::LogLines log([&](const QString &line) {
+            const QRegularExpressionMatch match = resend.match(line);
+            if (match.hasMatch() && match.captured(1) == QLatin1String("2") && dialog) {
+                secondResendTold = true;
+                dialog->m_ackTimeoutMs = AnswerWaitMs;
+            }
+        });
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
+        QVERIFY(secondResendTold);
 
         std::vector<int> indices;
         for (const hidsim::Report &p : written(bench.deviceId, 0x24))
@@ -248,8 +271,9 @@ private slots:
     void silentDeviceIsAbandoned()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
+        dialog->m_ackTimeoutMs = ShortAckMs;
         dialog->openPictureFile(m_redPicture);
         hidsim::Faults faults;
         faults.replyDelayMs[0x24] = -1;
@@ -259,6 +283,7 @@ private slots:
         timer.start();
         dialog->on_pushButton_DownloadImage_clicked();
         const qint64 took = timer.elapsed();
+        QVERIFY(LcdTestWaits::flush(bench));
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x24);
         QCOMPARE(int(packets.size()), 4);
         QVERIFY(packets[1] == packets[0] && packets[3] == packets[0]);
@@ -271,8 +296,11 @@ private slots:
     void deviceGoneDuringDownload()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog.data();
+        // Every packet is answered until the keyboard goes: the close, not a
+        // wait that ran out, ends the download.
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
         dialog->openPictureFile(m_redPicture);
         const QString gifDir = DDataManager::instance()->m_gifTempPath;
         QFile leftover(QDir(gifDir).filePath("0.png"));
@@ -301,7 +329,7 @@ private slots:
     void downloadRefusals()
     {
         Bench bench;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
@@ -324,12 +352,19 @@ private slots:
         screen.height = 8;
         hidsim::DeviceSpec spec = LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen);
         spec.data["lcdAckLoss"] = { 8, 4 }; // the 8 data packets are answered, the end packet never
-        QVERIFY(bench.open(spec));
-        DLcdScreenAbout *dialog = bench.dialog;
-        dialog->m_ackTimeoutMs = 600; // longer than a loaded machine's answer
+        QVERIFY(LcdTestWaits::open(bench, spec));
+        QPointer<DLcdScreenAbout> dialog = bench.dialog;
+        // The data packets are waited for long; from the answer to the last
+        // one on, the dialog's own short wait.
+        dialog->m_ackTimeoutMs = AnswerWaitMs;
+        LcdTestWaits::onAnswer(bench, 0x24, 8, [dialog] {
+            if (dialog)
+                dialog->m_ackTimeoutMs = ShortAckMs;
+        });
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
+        QVERIFY(LcdTestWaits::flush(bench));
 
         std::vector<int> indices;
         for (const hidsim::Report &p : written(bench.deviceId, 0x24))
@@ -357,12 +392,12 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
         const QString first = m_files.filePath("first.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(first, 40, 20, 2, { Qt::red, Qt::green }, 1));
         dialog->openGifFile(first);
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_gifImageList.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->m_gifImageList.size(), 2, AnswerWaitMs);
 
         const QString next = m_files.filePath(second + ".gif");
         if (second == "refused") {
@@ -376,7 +411,7 @@ private slots:
             blocker.close();
             dialog->m_gifTempDir = m_files.filePath("blocker/frames");
             dialog->openGifFile(next);
-            QTRY_COMPARE(noticeText(dialog), QString("Gif frames cannot be saved"));
+            QTRY_COMPARE_WITH_TIMEOUT(noticeText(dialog), QString("Gif frames cannot be saved"), AnswerWaitMs);
         } else {
             // Ten frames of two seconds each: the split runs for a long while.
             QVERIFY(GifTestWriter::writeSolidFrames(next, 40, 20, 10, { Qt::blue }, 200));
@@ -397,9 +432,9 @@ private slots:
         LcdSettings screen;
         screen.width = 16;
         screen.height = 8;
-        QVERIFY(bench.open(LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
+        QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", screen)));
         DLcdScreenAbout *dialog = bench.dialog;
-        dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
+        dialog->m_ackTimeoutMs = AnswerWaitMs; // every packet is answered
         const QString gif = m_files.filePath("slow.gif");
         QVERIFY(GifTestWriter::writeSolidFrames(gif, 40, 20, 3, { Qt::blue }, 20));
         dialog->openGifFile(gif);

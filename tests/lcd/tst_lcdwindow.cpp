@@ -8,6 +8,7 @@
 #include "DLcdScreenAbout.h"
 #include "DMainWidget.h"
 #include "LcdTestSupport.h"
+#include "LcdTestWaits.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "getHidListThread.h"
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 #include <functional>
+
+using LcdTestWaits::AnswerWaitMs;
 
 namespace {
 
@@ -63,7 +66,7 @@ std::unique_ptr<DMainWidget> windowOnPluggedDevices()
             open += link->m_hidInterface && link->m_hidInterface->isOpen() ? 1 : 0;
         return window->m_devicePage->m_currentInterface && size_t(open) == count;
     };
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(AnswerWaitMs);
     while (!allOpen() && !deadline.hasExpired())
         QTest::qWait(10);
     if (!allOpen())
@@ -138,7 +141,9 @@ private slots:
         whenDialogReady(window.get(), [&](DLcdScreenAbout *dialog) {
             dialog->openPictureFile(path);
             // The device answers slowly, so the download is still running
-            // when the keyboard goes away.
+            // when the keyboard goes away; every packet is answered until
+            // then, so the close, not a wait that ran out, ends it.
+            dialog->m_ackTimeoutMs = AnswerWaitMs;
             hidsim::Faults faults;
             faults.replyDelayMs[0x24] = 20;
             hidsim::setFaults(m_deviceId, faults);
@@ -189,7 +194,7 @@ private slots:
         QVERIFY(window);
         DDevicePage *page = window->m_devicePage;
         const auto shows = [page](const char *model) {
-            QDeadlineTimer deadline(20000);
+            QDeadlineTimer deadline(AnswerWaitMs);
             while (QString::fromUtf8(page->m_currentHidInfo.hidName) != QLatin1String(model) && !deadline.hasExpired())
                 QTest::qWait(10);
             return QString::fromUtf8(page->m_currentHidInfo.hidName) == QLatin1String(model);
@@ -205,7 +210,7 @@ private slots:
             movedToMouse = shows("MSD001");
             if (keyboardGoes) {
                 hidsim::unplug(m_deviceId);
-                QDeadlineTimer deadline(20000);
+                QDeadlineTimer deadline(AnswerWaitMs);
                 while (window->m_lcdDialog && !deadline.hasExpired())
                     QTest::qWait(10);
                 closedByItself = !window->m_lcdDialog;
@@ -251,8 +256,9 @@ private slots:
         QVERIFY(window);
         DDevicePage *page = window->m_devicePage;
         // The device is loaded into the page: its name and its view are shown.
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page->m_currentHidInfo.hidName), model, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(page->ui->stackedWidget_DeviceChang->currentWidget() == page->ui->page_deviceShow, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(page->m_currentHidInfo.hidName), model, AnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->ui->stackedWidget_DeviceChang->currentWidget() == page->ui->page_deviceShow, AnswerWaitMs);
         auto *tab = page->findChild<QAbstractButton *>("pushButton_PerformanceChang");
         QVERIFY(tab);
         QCOMPARE(tab->isVisibleTo(page), shown);
@@ -268,7 +274,7 @@ private slots:
         QVERIFY(window);
         auto *tab = window->m_devicePage->findChild<QAbstractButton *>("pushButton_PerformanceChang");
         QVERIFY(tab);
-        QTRY_VERIFY_WITH_TIMEOUT(tab->isVisibleTo(window->m_devicePage), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tab->isVisibleTo(window->m_devicePage), AnswerWaitMs);
         QImage picture(300, 180, QImage::Format_RGB32);
         picture.fill(QColor(0, 255, 255));
         const QString path = m_files.filePath("cyan-screen.png");
@@ -279,7 +285,7 @@ private slots:
             window.get(),
             [&](DLcdScreenAbout *dialog) {
                 hidName = dialog->m_hidName;
-                dialog->m_ackTimeoutMs = 2000; // a loaded machine may answer late
+                dialog->m_ackTimeoutMs = AnswerWaitMs; // every packet is answered
                 dialog->openPictureFile(path);
                 dialog->on_pushButton_DownloadImage_clicked();
                 notice = LcdTestSupport::noticeText(dialog);
@@ -327,6 +333,7 @@ private slots:
 
         QString settingNotice = "unset";
         QString downloadNotice;
+        bool otherReplied = false;
         QTimer acks;
         connect(&acks, &QTimer::timeout, this, [other] {
             hidsim::injectInput(other, hidsim::makeReport(0x24)); // status 0: taken
@@ -334,7 +341,7 @@ private slots:
         whenDialogReady(window.get(), [&](DLcdScreenAbout *dialog) {
             QSignalSpy otherReplies(otherLink, &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01);
             hidsim::injectInput(other, hidsim::makeReport(0x20));
-            otherReplies.wait(5000);
+            otherReplied = otherReplies.wait(AnswerWaitMs);
             settingNotice = LcdTestSupport::noticeText(dialog);
 
             // The dialog's own keyboard never takes image data.
@@ -349,8 +356,17 @@ private slots:
             dialog->on_pushButton_Close_clicked();
         });
         window->onOpenLedScreen();
+        QVERIFY(otherReplied);
         QCOMPARE(settingNotice, QString());
         QCOMPARE(downloadNotice, QString("Lcd image downloaded failed"));
+        // The last resend is written after the dialog has given up: a marker
+        // queued behind it is written after it.
+        DDeviceKeyboardLink *myLink
+            = window->m_devicePage->m_deviceLinkMap.value(QString::fromStdString(hidsim::path(mine)));
+        QVERIFY(myLink && myLink->m_hidInterface);
+        unsigned char marker[64] = { 0x01, 0x7E };
+        QCOMPARE(myLink->m_hidInterface->hidWriteData(marker, 64), 0);
+        QVERIFY(LinkTestSupport::waitWritten(mine, 0x7E, 1, AnswerWaitMs));
         QCOMPARE(LinkTestSupport::writtenCount(mine, 0x24), 4); // the first packet and its three resends
         QCOMPARE(LinkTestSupport::writtenCount(other, 0x24), 0);
     }

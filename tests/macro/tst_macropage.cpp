@@ -155,7 +155,8 @@ private slots:
         QVERIFY(!page->m_scrollBarStyleSheet.isEmpty());
         QCOMPARE(page->ui->widget_5->styleSheet(), page->m_scrollBarStyleSheet);
         QVERIFY(page->ui->widget_4->styleSheet() != page->m_scrollBarStyleSheet);
-        QTRY_COMPARE(page->ui->widget_4->styleSheet(), page->m_scrollBarStyleSheet);
+        // Set half a second later, from the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(page->ui->widget_4->styleSheet(), page->m_scrollBarStyleSheet, 30000);
         const ThemeColor theme = DDataManager::instance()->m_themeColor;
         QCOMPARE(page->m_notice->fillColor().alpha(), 200);
         QCOMPARE(page->m_notice->textColor().red(), theme.TextCheckedColor.section(',', 0, 0).toInt());

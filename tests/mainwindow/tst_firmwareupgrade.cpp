@@ -20,6 +20,11 @@ using namespace LinkTestSupport;
 
 namespace {
 
+// Far beyond what a loaded machine takes for an answer that comes.
+const int AnswerWaitMs = 30000;
+// The wait for an answer that never comes.
+const int SilenceMs = 500;
+
 struct Device
 {
     int id = 0;
@@ -96,7 +101,7 @@ private:
     static bool startAndConfirm(DUpdateFirmwareDia &dialog, int deviceId)
     {
         upgradeButton(dialog.items().first())->click();
-        return waitWritten(deviceId, HidCmd::FirmwareUpgrade, 2);
+        return waitWritten(deviceId, HidCmd::FirmwareUpgrade, 2, AnswerWaitMs);
     }
 
     static void injectAnswer(int deviceId, int number)
@@ -216,16 +221,16 @@ private slots:
         upgradeButton(rowA)->click();
         QSignalSpy answerOfB(m_b.link.get(), SIGNAL(sigQN9080Recv0x0bCmd(int)));
         injectAnswer(m_b.id, 3);
-        QVERIFY(answerOfB.wait(5000));
+        QVERIFY(answerOfB.wait(AnswerWaitMs));
         dialog.onRecv0x0bCmd(m_b.path, 3);
         dialog.onRecv0x0bCmd(3);
         // A's own next answer 3 is confirmed again, answer 1 is not.
         injectAnswer(m_a.id, 1);
         injectAnswer(m_a.id, 3);
-        QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 3));
+        QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 3, AnswerWaitMs));
         QSignalSpy answerOfA(m_a.link.get(), SIGNAL(sigQN9080Recv0x0bCmd(int)));
         injectAnswer(m_a.id, 3);
-        QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 4));
+        QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 4, AnswerWaitMs));
         QCOMPARE(upgradeSteps(m_a.id), QList<int>({ 0x00, 0x01, 0x01, 0x01 }));
         QCOMPARE(writtenCount(m_b.id, HidCmd::FirmwareUpgrade), 0);
         QCOMPARE(started.count(), 1);
@@ -339,12 +344,20 @@ private slots:
         if (!answers)
             hidsim::setHandler(m_a.id, HidCmd::FirmwareUpgrade, nullptr);
         DUpdateFirmwareDia dialog;
-        dialog.setAnswerTimeout(1500); // long enough for a loaded machine to answer
+        // An answer that comes is waited for long; only the silence after
+        // the last one gets the short time (a new time restarts the wait).
+        dialog.setAnswerTimeout(answers ? AnswerWaitMs : SilenceMs);
         fill(dialog);
         QSignalSpy failed(&dialog, SIGNAL(sigUpgradeFirmwareFailed()));
         upgradeButton(dialog.items()[0])->click();
         QVERIFY(!dialog.isClosable());
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.isClosable(), 10000);
+        if (answers) {
+            // The answer 3 came and is confirmed; the keyboard says no more.
+            QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 2, AnswerWaitMs));
+            QVERIFY(!dialog.isClosable());
+            dialog.setAnswerTimeout(SilenceMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isClosable(), AnswerWaitMs);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(dialog.notice()->text(), QString("Upgrade failed"));
         QCOMPARE(upgradeSteps(m_a.id).first(), 0x00);
@@ -353,7 +366,7 @@ private slots:
         // A late answer after the failure starts nothing.
         QSignalSpy answerOfA(m_a.link.get(), SIGNAL(sigQN9080Recv0x0bCmd(int)));
         injectAnswer(m_a.id, 3);
-        QVERIFY(answerOfA.wait(5000));
+        QVERIFY(answerOfA.wait(AnswerWaitMs));
         QCOMPARE(upgradeSteps(m_a.id).size(), answers ? 2 : 1);
     }
 

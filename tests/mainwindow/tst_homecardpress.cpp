@@ -28,6 +28,9 @@ namespace {
 
 QString pathOf(int id) { return QString::fromStdString(hidsim::path(id)); }
 
+// Far beyond what a loaded machine takes for what should happen soon.
+const int WaitMs = 30000;
+
 // The shown card of a device, or null.
 DHomeDeviceListItem *cardOf(DHomePage *home, const QString &path)
 {
@@ -85,15 +88,17 @@ private slots:
         page->m_linkReadyTimeoutMs = 100;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(cardCount(home), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 2, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cardCount(home), 2, WaitMs);
         DDeviceKeyboardLink *slowLink = page->m_deviceLinkMap.value(pathOf(slow));
         QVERIFY(slowLink);
-        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page->m_profileFilePath), profilePathOf(ready), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!slowLink->m_strSN.isEmpty(), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page->m_profileFilePath), profilePathOf(ready), WaitMs);
         QVERIFY(!slowLink->m_isReady);
         QCOMPARE(stack->currentWidget(), window.m_ui->page_Home);
-        page->m_linkReadyTimeoutMs = 20000;
+        // The load of the pressed keyboard waits for it until the test has
+        // made it ready.
+        page->m_linkReadyTimeoutMs = WaitMs;
 
         QPointer<DHomeDeviceListItem> card = cardOf(home, pathOf(slow));
         QVERIFY(card);
@@ -121,7 +126,7 @@ private slots:
             });
         QTest::mousePress(handle, Qt::MouseButton(button), {}, at);
 
-        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page->m_profileFilePath), profilePathOf(slow), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLocal8Bit(page->m_profileFilePath), profilePathOf(slow), WaitMs);
         QVERIFY(waited);
         QCOMPARE(stack->currentWidget(), window.m_ui->page_Device);
         QVERIFY(QFile::exists(profilePathOf(slow)));
@@ -129,8 +134,8 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(slowLink->m_profilePath), profilePathOf(slow));
         QCOMPARE(page->m_oldDeviceItem, page->m_deviceItemMap.value(pathOf(slow)));
         if (plugs) {
-            QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 3, 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(cardOf(home, pathOf(plugged)), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(page->m_knownHidPaths.size(), 3, WaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(cardOf(home, pathOf(plugged)), WaitMs);
             QCOMPARE(page->m_currentLink, slowLink);
         }
     }

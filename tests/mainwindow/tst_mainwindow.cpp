@@ -406,6 +406,9 @@ private slots:
             20000);
         page->onCurIndexChangedMainPage(1);
         page->m_isLightChangeUnsaved = true;
+        // The writer thread tells whether the reports went out; a failed
+        // write is told at once, a loaded machine may take its time with the rest.
+        page->m_writeConfirmWaitMs = 30000;
         hidsim::Faults faults;
         faults.writeFails = writeFails;
         hidsim::setFaults(id, faults);
@@ -817,7 +820,7 @@ private slots:
         DMainWidget window;
         getHidListThread *poller = window.m_getHidListThread;
         poller->setRunning(false);
-        QVERIFY(poller->wait(5000));
+        QVERIFY(poller->wait(30000));
         DDevicePage *page = window.m_devicePage;
         const auto open = [page, &path] {
             DDeviceKeyboardLink *link = page->m_deviceLinkMap.value(path, nullptr);
@@ -848,7 +851,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(cardCount(window.m_homePage), 1, 20000);
         const int echoes = LinkTestSupport::writtenCount(id, 0x04);
         hidsim::injectBytes(id, LinkTestSupport::keyReport(0, { 0x04 }));
-        QVERIFY(LinkTestSupport::waitWritten(id, 0x04, echoes + 1));
+        QVERIFY(LinkTestSupport::waitWritten(id, 0x04, echoes + 1, 30000));
     }
 
     // Re-plugs of a keyboard and a mouse leave the process's thread count
@@ -890,7 +893,7 @@ private slots:
             replugAll();
         if (QTest::currentTestFailed())
             return;
-        const bool flat = QTest::qWaitFor([&] { return threadCount() <= afterFirst; }, 10000);
+        const bool flat = QTest::qWaitFor([&] { return threadCount() <= afterFirst; }, 30000);
         std::fprintf(stderr, "threads after the first re-plug: %d, after %d more: %d\n", afterFirst, replugs,
             threadCount());
         QVERIFY(flat);

@@ -469,15 +469,32 @@ private slots:
         info.insert("2-NUC121BKV,KBD101RGB", "V1.05---2020/12/04 09:30:00");
         info.insert("10-M252SKV,KBD157BTRGB", "V1.07---2022/06/13 11:02:45");
         dialog->setFirmwareInfoMap(info);
+        QFrame *logo = child<QFrame>(dialog.data(), "frame_LogoSet");
+        // A list that opens where none should is closed again and counted,
+        // instead of waiting for a click that never comes.
+        int openedTooEarly = 0;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&openedTooEarly] {
+            if (auto *shown = qobject_cast<DFirwareInfoShow *>(QApplication::activeModalWidget())) {
+                ++openedTooEarly;
+                shown->reject();
+            }
+        });
+        closer.start();
+
+        // Before the filter is installed nothing opens. The dialog installs
+        // it half a second after it was made, from the event loop: no event
+        // is handled between its making and this click.
+        QTest::mouseDClick(logo, Qt::LeftButton);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
-        QFrame *logo = child<QFrame>(dialog.data(), "frame_LogoSet");
-
-        // Before the filter is installed, and for other clicks, nothing opens.
-        QTest::mouseDClick(logo, Qt::LeftButton);
+        // Nor for other clicks.
         dialog->onInstallEventFilterOpen();
         QTest::mouseClick(logo, Qt::LeftButton);
         QTest::mouseDClick(logo, Qt::RightButton);
+        closer.stop();
+        QCOMPARE(openedTooEarly, 0);
         QVERIFY(dialog->findChildren<DFirwareInfoShow *>().isEmpty());
 
         QStringList rows;

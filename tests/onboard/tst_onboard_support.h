@@ -2,24 +2,44 @@
 
 // The device page over one plugged simulated keyboard, for the on-board tests.
 #include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "DevicePageTestSupport.h"
 #include "IndexNameList.h"
+#include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
 #include "hidsim.h"
 #include "ui_DDevicePage.h"
 #include "xmlInterface.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <QThread>
 #include <QXmlStreamReader>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// How long the page waits for an answer of the keyboard that comes: far
+// beyond what a loaded machine takes, so that only an answer that never comes
+// runs out. A test of an answer left out sets the page's own short wait for
+// that answer only: the page reads its wait time when a wait starts.
+constexpr int AnswerWaitMs = 30000;
 
 struct OnboardDevice
 {
     explicit OnboardDevice(const char *model)
         : id(hidsim::plug(hidsim::model(model)))
     {
-        fixture.page->updateHidDeviceList(DevicePageTestSupport::records({ id }));
+        DDevicePage &p = page();
+        p.m_linkReadyTimeoutMs = AnswerWaitMs;
+        p.m_writeConfirmWaitMs = AnswerWaitMs;
+        p.m_onboardAckWaitMs = AnswerWaitMs;
+        p.m_onboardStatusWaitMs = AnswerWaitMs;
+        p.updateHidDeviceList(DevicePageTestSupport::records({ id }));
     }
     static void clearUserConfig()
     {
@@ -90,7 +110,74 @@ struct OnboardDevice
         page().ui->lineEdit_OnboardModifyProfileName->setText(name);
         page().on_pushButton_OnboardSave_clicked();
     }
+    DDeviceKeyboardLink *link() { return page().m_deviceLinkMap.value(QString::fromStdString(hidsim::path(id))); }
+    // Every report queued to the keyboard before the call has been written
+    // once it returns true (a resend the page queued before it gave up
+    // included): a marker report the keyboard ignores goes through the same
+    // queue.
+    bool flush()
+    {
+        DDeviceKeyboardLink *l = link();
+        if (!l || !l->m_hidInterface)
+            return false;
+        const uint8_t marker = 0x7E;
+        const int before = LinkTestSupport::writtenCount(id, marker);
+        unsigned char report[64] = { 0x01, marker };
+        return l->m_hidInterface->hidWriteData(report, 64) == 0
+            && LinkTestSupport::waitWritten(id, marker, before + 1, AnswerWaitMs);
+    }
+    // Runs action when the count-th answer to a macro report, counted from
+    // now, reaches the keyboard's link: right after the page has taken it,
+    // before it sends the next report and waits for its answer.
+    void onMacroAnswer(int count, const std::function<void()> &action)
+    {
+        auto seen = std::make_shared<int>(0);
+        QObject::connect(link(), &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, link(), [seen, count, action] {
+            if (++*seen == count)
+                action();
+        });
+    }
 
     DevicePageTestSupport::Page fixture;
     int id;
+};
+
+// While it lives, hands each message the program logs on the GUI thread to
+// onLine (the messages still reach the test log). The page logs the resend of
+// a macro report just before it writes it and waits for its answer.
+class LogLines
+{
+public:
+    explicit LogLines(std::function<void(const QString &)> onLine)
+    {
+        s_onLine() = std::move(onLine);
+        s_previous().store(qInstallMessageHandler(&LogLines::handle));
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(s_previous().load());
+        s_onLine() = nullptr;
+    }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+private:
+    static std::function<void(const QString &)> &s_onLine()
+    {
+        static std::function<void(const QString &)> onLine;
+        return onLine;
+    }
+    static std::atomic<QtMessageHandler> &s_previous()
+    {
+        static std::atomic<QtMessageHandler> previous { nullptr };
+        return previous;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        // Only the GUI thread touches onLine.
+        if (QThread::currentThread() == QCoreApplication::instance()->thread() && s_onLine())
+            s_onLine()(text);
+        if (QtMessageHandler previous = s_previous().load())
+            previous(type, context, text);
+    }
 };

@@ -76,7 +76,7 @@ private slots:
             hidsim::clearWritten(kb.id);
             kb.page().onCurIndexChangedSelMode(mode);
             QCOMPARE(int(hidsim::written(kb.id).size() - hidsim::written(kb.id, 0x01).size()), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), AnswerWaitMs);
             QCOMPARE(int(hidsim::written(kb.id, 0x01).back().bytes[6]), mode);
             QCOMPARE(kb.page().m_onboardMode, mode);
             QCOMPARE(kb.page().m_onboardPage != nullptr, mode == 1);
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(page.m_onboardLayer, 0);
         QVERIFY(page.m_onboardInteractive);
         QVERIFY(page.ui->pushButton_Default->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x14).size()), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x14).size()), 1, AnswerWaitMs);
         const auto report = hidsim::written(kb.id, 0x14).front().bytes;
         QCOMPARE(
             (QList<int> { report[0], report[1], report[5], report[6], report[7] }), (QList<int> { 1, 0x14, 0, 1, 0 }));
@@ -607,7 +607,7 @@ private slots:
         answer = [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box) {
-                if (waited.elapsed() < 10000)
+                if (waited.elapsed() < AnswerWaitMs)
                     QTimer::singleShot(10, &scope, answer);
                 return;
             }

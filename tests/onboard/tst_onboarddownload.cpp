@@ -43,13 +43,10 @@ macroEventInfo keyEvent(const char *code, const char *explain, const char *delay
 // Position of a key in the download order.
 int keyPosition(DDevicePage &page, int keyDec) { return page.m_onboardPage->keyDecList().indexOf(keyDec); }
 
-// Enters on-board mode. The counts of reports below assume no resends, so a
-// busy machine gets a long answer wait; a test of the resends sets its own.
-void enter(OnboardDevice &kb)
-{
-    kb.enter();
-    kb.page().m_onboardAckWaitMs = 3000;
-}
+// Enters on-board mode. The counts of reports below assume no resends: the
+// page waits AnswerWaitMs for each answer (OnboardDevice); a test of the
+// resends sets its own wait.
+void enter(OnboardDevice &kb) { kb.enter(); }
 
 } // namespace
 
@@ -103,7 +100,7 @@ private slots:
         QCOMPARE(entryOf(layer1, 6), (QList<int> { 20, 0, 0, 0 }));
         QCOMPARE(entryOf(layer1, 4), (QList<int> { 0, 0, 0, 0 }));
 
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, AnswerWaitMs);
         const auto macros = hidsim::written(kb.id, 0x19);
         for (int i = 0; i < 50; ++i) {
             QCOMPARE(int(macros[static_cast<size_t>(i)].bytes[2]), i / 5);
@@ -128,7 +125,7 @@ private slots:
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(page), QString("Download config successful"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, AnswerWaitMs);
         const auto macros = hidsim::written(kb.id, 0x19);
         const hidsim::DeviceSpec device = hidsim::spec(kb.id);
         const auto &slot0 = device.data.at("onboardMacro0");
@@ -176,7 +173,9 @@ private slots:
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(kb.page()), QString("Download config failed, Please try again"));
         QCOMPARE(kb.page().ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 4, 5000);
+        // The last resend is written after the page has given up.
+        QVERIFY(kb.flush());
+        QCOMPARE(int(hidsim::written(kb.id, 0x19).size()), 4);
         const auto macros = hidsim::written(kb.id, 0x19);
         for (const auto &r : macros)
             QCOMPARE((QList<int> { r.bytes[2], r.bytes[4] }), (QList<int> { 0, 0 }));
@@ -192,9 +191,10 @@ private slots:
         QTest::addColumn<int>("attempts");
         QTest::addColumn<bool>("success");
         QTest::addColumn<int>("statusWaitMs");
-        QTest::newRow("ok") << QByteArray("\x01", 1) << 1 << true << 2999;
-        QTest::newRow("failed then ok") << QByteArray("\x02\x01", 2) << 2 << true << 2999;
-        QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false << 2999;
+        // A status that comes is waited for long.
+        QTest::newRow("ok") << QByteArray("\x01", 1) << 1 << true << AnswerWaitMs;
+        QTest::newRow("failed then ok") << QByteArray("\x02\x01", 2) << 2 << true << AnswerWaitMs;
+        QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false << AnswerWaitMs;
         // A keyboard that never reports a status: each attempt waits its time
         // out, and the download is a failure.
         QTest::newRow("never reported") << QByteArray("\x00\x00", 2) << 2 << false << 400;
@@ -214,7 +214,7 @@ private slots:
         });
         // The handshake carries on-board mode before the download starts.
         hidsim::clearWritten(kb.id);
-        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), AnswerWaitMs);
         hidsim::clearWritten(kb.id);
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(kb.page()),
@@ -222,7 +222,7 @@ private slots:
         const auto keys = hidsim::written(kb.id, 0x18);
         QCOMPARE(int(keys.size()), 30 * attempts);
         QCOMPARE(column(keys, 2).mid(20, 10), QList<int>() << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3 << 3);
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 160 * attempts, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 160 * attempts, AnswerWaitMs);
         const auto macros = hidsim::written(kb.id, 0x19);
         QCOMPARE(int(macros.back().bytes[2]), 31);
         if (attempts == 2)
@@ -244,7 +244,16 @@ private slots:
         QFETCH(int, missed);
         OnboardDevice kb("KBD100RGB");
         enter(kb);
-        kb.page().m_onboardAckWaitMs = 300;
+        // The missed answers get the page's own short wait; from the resend
+        // that is answered on (the page tells of it just before it writes
+        // it), every answer is waited for long again.
+        DDevicePage *page = &kb.page();
+        page->m_onboardAckWaitMs = 300;
+        int resends = 0;
+        LogLines log([page, &resends, missed](const QString &line) {
+            if (line.contains(QLatin1String("Onboard Download [Retry]")) && ++resends == missed)
+                page->m_onboardAckWaitMs = AnswerWaitMs;
+        });
         auto dropped = std::make_shared<std::atomic<int>>(0);
         hidsim::setHandler(kb.id, 0x19, [dropped, missed](hidsim::SimDevice &device, const hidsim::Report &request) {
             if (request[2] == 0 && request[4] == 0 && dropped->load() < missed) {
@@ -256,6 +265,7 @@ private slots:
         hidsim::clearWritten(kb.id);
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(kb.page()), QString("Download config successful"));
+        QCOMPARE(resends, missed);
         QCOMPARE(dropped->load(), missed);
         const auto macros = hidsim::written(kb.id, 0x19);
         QList<int> firstPacket;
@@ -299,7 +309,7 @@ private slots:
         kb.page().on_toolButton_OnboardDownload_clicked();
         QCoreApplication::processEvents();
         QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
-        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(hidsim::written(kb.id, 0x19).size()), 50, AnswerWaitMs);
     }
 };
 

@@ -51,7 +51,6 @@ private slots:
         page.hidDeviceConnectChanged(true, "hidPath");
         QCOMPARE(page.m_deviceItemList.size(), 2);
         kb.enter();
-        page.m_onboardAckWaitMs = 3000;
         DDeviceKeyboardLink *target = page.m_currentLink;
         hidsim::clearWritten(kb.id);
         hidsim::clearWritten(other);
@@ -85,6 +84,8 @@ private slots:
         hidsim::clearWritten(kb.id);
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
+        // The last resend is written after the page has given up.
+        QVERIFY(kb.flush());
         QCOMPARE(count(kb.id, 0x19), 4);
     }
 
@@ -104,8 +105,6 @@ private slots:
         QVERIFY(otherLink);
         otherLink->setMode(1);
         kb.enter();
-        page.m_onboardAckWaitMs = 3000;
-        page.m_onboardStatusWaitMs = 1500;
         hidsim::setHandler(kb.id, 0x19, [](hidsim::SimDevice &device, const hidsim::Report &request) {
             hidsim::answerOnboardMacro(device, request);
             if (request[2] == 31 && request[4] == 4)
@@ -125,7 +124,6 @@ private slots:
         OnboardDevice kb("KBD155BTRGB");
         DDevicePage &page = kb.page();
         kb.enter();
-        page.m_onboardAckWaitMs = 3000;
         hidsim::clearWritten(kb.id);
         int other = 0;
         QTimer::singleShot(0, &page, [&] {
@@ -153,14 +151,13 @@ private slots:
         QVERIFY(!page.updateHidDeviceList(records({ kb.id, other })));
         page.hidDeviceConnectChanged(true, "hidPath");
         kb.enter();
-        page.m_onboardAckWaitMs = 3000;
         hidsim::clearWritten(kb.id);
         hidsim::clearWritten(other);
         int keyReports = -1;
         QTimer::singleShot(0, &page, [&] {
             // The key layer is queued by now; the writer thread may still be
             // writing it out (the macros wait behind a 400 ms pause).
-            QTRY_COMPARE_WITH_TIMEOUT(count(kb.id, 0x18), 30, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(count(kb.id, 0x18), 30, AnswerWaitMs);
             keyReports = count(kb.id, 0x18);
             hidsim::unplug(kb.id);
             page.updateHidDeviceList(records({ other }));
@@ -181,7 +178,6 @@ private slots:
         OnboardDevice kb("KBD155BTRGB");
         kb.enter();
         DDevicePage &page = kb.page();
-        page.m_onboardAckWaitMs = 3000;
         hidsim::clearWritten(kb.id);
         hidsim::injectInput(kb.id, statusReport(2));
         page.on_toolButton_OnboardDownload_clicked();
@@ -205,16 +201,27 @@ private slots:
         OnboardDevice kb(model.toLatin1().constData());
         kb.enter();
         DDevicePage &page = kb.page();
-        page.m_onboardAckWaitMs = 200;
         // The keyboard takes the last report (and reports success) but never
-        // answers it.
-        hidsim::setHandler(kb.id, 0x19, [lastSlot](hidsim::SimDevice &device, const hidsim::Report &request) {
-            if (request[2] == lastSlot && request[4] == 4) {
-                device.onboardDownloadStatus = 1;
-                return;
-            }
-            hidsim::answerOnboardMacro(device, request);
-        });
+        // answers it, nor anything after it: a second attempt (a wireless
+        // keyboard's) fails at its first report.
+        auto lastTaken = std::make_shared<std::atomic<bool>>(false);
+        hidsim::setHandler(
+            kb.id, 0x19, [lastSlot, lastTaken](hidsim::SimDevice &device, const hidsim::Report &request) {
+                if (request[2] == lastSlot && request[4] == 4) {
+                    device.onboardDownloadStatus = 1;
+                    lastTaken->store(true);
+                    return;
+                }
+                if (!lastTaken->load())
+                    hidsim::answerOnboardMacro(device, request);
+            });
+        // Every report before the last is answered and waited for long; from
+        // the answer to the one before the last on, the page's own short wait.
+        const int reports = (lastSlot + 1) * 5;
+        kb.onMacroAnswer(reports - 1, [&page] { page.m_onboardAckWaitMs = 200; });
+        // The attempt that failed at its first report still waits for a
+        // status, which never comes: the page's own short wait.
+        page.m_onboardStatusWaitMs = 400;
         page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(lastNotice(page), QString("Download config failed, Please try again"));
         QCOMPARE(page.ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));

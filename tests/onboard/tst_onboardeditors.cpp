@@ -160,7 +160,8 @@ private slots:
         OnboardDevice kb("KBD155BTRGB");
         DDevicePage &page = kb.page();
         // The side light button is offered once the keyboard told its modes.
-        QTRY_VERIFY_WITH_TIMEOUT(page.m_currentLink && !page.m_currentLink->m_sideLightTypeList.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.m_currentLink && !page.m_currentLink->m_sideLightTypeList.isEmpty(), AnswerWaitMs);
         page.ui->pushButton_OnboardMode->click();
         QCOMPARE(page.m_onboardMode, 1);
         QVERIFY(page.m_onboardPage);

@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(page.m_onboardLayer, 1);
         // Keys are chosen on the on-board view, which shows the model's keys.
         QVERIFY(page.m_onboardPage);
-        QTRY_VERIFY(page.m_onboardPage->m_keyButtonMap.value(4) && page.m_onboardPage->m_keyButtonMap.value(5));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.m_onboardPage->m_keyButtonMap.value(4) && page.m_onboardPage->m_keyButtonMap.value(5), AnswerWaitMs);
         page.m_onboardPage->m_keyButtonMap.value(4)->click();
         page.ui->toolButton_KeyConfigFunction->click();
         QCOMPARE(page.ui->stackedWidget_Customize->currentWidget(), page.ui->page_KeyConfigFunctionAbout);
@@ -68,7 +69,6 @@ private slots:
         QCOMPARE(QString(kb.item(0, 1, "4").operateType), QString(kb.item(2, 1, "4").operateType));
         QVERIFY(QString(kb.item(0, 1, "4").operateType) != QString("19"));
 
-        page.m_onboardAckWaitMs = 3000;
         page.ui->toolButton_OnboardDownload->click();
         QCOMPARE(lastNotice(page), QString("Download config successful"));
         const QList<int> keys = page.m_onboardPage->keyDecList();

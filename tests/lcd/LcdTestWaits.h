@@ -1,0 +1,123 @@
+#pragma once
+
+// How the LCD tests let the dialog wait for the keyboard. The dialog gives
+// each answer a time of its own (200 ms for the acknowledgement of a packet,
+// 800 ms for a reply) and resends or gives up when it runs out; on a loaded
+// machine an answer can take longer than that to come through, and the dialog
+// would then resend or fail where the test expects it to go on. So every
+// answer that comes is waited for AnswerWaitMs, and the wait is made short
+// only for the answers the keyboard leaves out. The dialog reads its wait time
+// when a wait starts: the tests change it right after the last answered wait
+// has ended (onAnswer) or when the dialog tells of a resend (LogLines).
+
+#include "DDeviceKeyboardLink.h"
+#include "DLcdScreenAbout.h"
+#include "LcdTestSupport.h"
+#include "LinkTestSupport.h"
+#include "MainHidInterFace.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace LcdTestWaits {
+
+// Far beyond what a loaded machine takes: only an answer that never comes
+// runs out of it.
+constexpr int AnswerWaitMs = 30000;
+
+// Bench::waitDialogueStarted with a deadline only a dialog that never gets
+// there misses.
+inline bool dialogueStarted(LcdTestSupport::Bench &bench)
+{
+    return QTest::qWaitFor(
+        [&bench] {
+            return LinkTestSupport::writtenCount(bench.deviceId, 0x26) > 0
+                && (!bench.dialog || LcdTestSupport::dialogIdle(bench.dialog));
+        },
+        AnswerWaitMs);
+}
+
+// Bench::open, with the dialog waiting AnswerWaitMs for each reply (its
+// acknowledgement wait is left as it is). With its own 800 ms a reply to the
+// start's inquiry that comes late would end the start early and then arrive
+// in the middle of what the test does next.
+inline bool open(LcdTestSupport::Bench &bench, const hidsim::DeviceSpec &spec, int is24GMode = 0)
+{
+    if (!bench.plug(spec))
+        return false;
+    bench.openDialog(is24GMode)->m_replyTimeoutMs = AnswerWaitMs;
+    return dialogueStarted(bench);
+}
+
+// Every report queued to the keyboard before the call has been written once
+// it returns true: a marker report the keyboard ignores goes through the same
+// queue. (Bench::flushWrites with a deadline only a lost write misses.)
+inline bool flush(LcdTestSupport::Bench &bench)
+{
+    const uint8_t marker = 0x7E;
+    const int before = LinkTestSupport::writtenCount(bench.deviceId, marker);
+    unsigned char report[64] = { 0x01, marker };
+    return bench.link->m_hidInterface->hidWriteData(report, 64) == 0
+        && LinkTestSupport::waitWritten(bench.deviceId, marker, before + 1, AnswerWaitMs);
+}
+
+// Runs action when the count-th answer to command, counted from now, reaches
+// the bench's link: right after the dialog has taken it, before the dialog
+// goes on and starts its next wait.
+inline void onAnswer(LcdTestSupport::Bench &bench, int command, int count, const std::function<void()> &action)
+{
+    auto seen = std::make_shared<int>(0);
+    QObject::connect(bench.link.get(), &DDeviceKeyboardLink::sigRecvedLcdScreenBack_Response01, bench.link.get(),
+        [seen, command, count, action](int cmd, int) {
+            if (cmd == command && ++*seen == count)
+                action();
+        });
+}
+
+// While it lives, hands each message the program logs on the GUI thread to
+// onLine (the messages still reach the test log). The dialog logs a resend
+// just before it writes it and waits for its answer.
+class LogLines
+{
+public:
+    explicit LogLines(std::function<void(const QString &)> onLine)
+    {
+        s_onLine() = std::move(onLine);
+        s_previous().store(qInstallMessageHandler(&LogLines::handle));
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(s_previous().load());
+        s_onLine() = nullptr;
+    }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+private:
+    static std::function<void(const QString &)> &s_onLine()
+    {
+        static std::function<void(const QString &)> onLine;
+        return onLine;
+    }
+    static std::atomic<QtMessageHandler> &s_previous()
+    {
+        static std::atomic<QtMessageHandler> previous { nullptr };
+        return previous;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        // Only the GUI thread touches onLine.
+        if (QThread::currentThread() == QCoreApplication::instance()->thread() && s_onLine())
+            s_onLine()(text);
+        if (QtMessageHandler previous = s_previous().load())
+            previous(type, context, text);
+    }
+};
+
+} // namespace LcdTestWaits
