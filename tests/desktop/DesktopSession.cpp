@@ -49,7 +49,7 @@ QString DesktopSession::appData() const
 
 bool DesktopSession::start()
 {
-    if (!m_program.waitForStarted(10000)) {
+    if (!m_program.waitForStarted(30000)) {
         m_failure = QStringLiteral("tavrin-sim did not start: ") + m_program.errorString();
         return false;
     }
@@ -61,13 +61,15 @@ bool DesktopSession::start()
             m_socket.connectToServer(socketPath);
             return m_socket.waitForConnected(200);
         },
-        60000);
+        120000);
     if (!connected || m_socket.state() != QLocalSocket::ConnectedState) {
         m_failure = QStringLiteral("the program's channel did not open");
         return false;
     }
-    // The window is mapped by the window manager and has the focus.
-    if (!waitUntil([&] { return ask(QStringLiteral("window")).value("shown").toBool(); }, 60000)) {
+    // The window is mapped by the window manager and has the focus. A
+    // sanitizer build starts slowly, more so beside other work: the waits
+    // are two minutes, which only a program that never gets there misses.
+    if (!waitUntil([&] { return ask(QStringLiteral("window")).value("shown").toBool(); }, 120000)) {
         m_failure = QStringLiteral("the main window was not shown");
         return false;
     }
@@ -157,7 +159,8 @@ bool DesktopSession::xdotool(const QStringList &arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    // --sync waits for the X server, which a busy machine can keep for a while.
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool DesktopSession::moveTo(const QPoint &point)
@@ -214,7 +217,7 @@ bool DesktopSession::clickWidget(const QString &name, int index)
             rect = rectOf(reply);
             return !rect.isEmpty() && reply.value("enabled").toBool();
         },
-        15000);
+        30000);
     return ready && click(rect.center());
 }
 

@@ -33,12 +33,14 @@ public:
     // One request of the channel; an empty object when it does not answer.
     QJsonObject ask(const QString &request, int timeoutMs = 30000);
     // The global rectangle of a visible widget by object name; empty while
-    // there is none (waits up to timeoutMs for one).
-    QRect widget(const QString &name, int timeoutMs = 15000, int index = 0);
+    // there is none (waits up to timeoutMs for one). The waits are long: a
+    // sanitizer build beside other work can take seconds to lay out a page,
+    // and only a fault leaves a widget away for good.
+    QRect widget(const QString &name, int timeoutMs = 30000, int index = 0);
     // The rectangle a request of the channel answers with once it is found.
-    QRect find(const QString &request, int timeoutMs = 15000);
-    QRect key(int usage, int timeoutMs = 15000);
-    QRect onboardKey(int usage, int timeoutMs = 15000);
+    QRect find(const QString &request, int timeoutMs = 30000);
+    QRect key(int usage, int timeoutMs = 30000);
+    QRect onboardKey(int usage, int timeoutMs = 30000);
     // Id of the first simulated device of a model; -1 when none.
     int device(const QString &model);
     // Plugs and unplugs simulated devices so that these are the ones present.

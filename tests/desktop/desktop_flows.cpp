@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -21,6 +22,18 @@ namespace {
 // HID usages.
 const int UsageA = 0x04;
 const int UsageF1 = 0x3A;
+
+// The knob's position (0 to 100) a colour wheel takes for a point of its
+// ring, reckoned as the wheel does from the angle around its middle; the
+// wheel as the channel describes it, the point on the screen.
+int ringValueAt(const QJsonObject &wheel, const QPoint &point)
+{
+    const int cx = (wheel.value("w").toInt() - 1) / 2;
+    const int cy = (wheel.value("h").toInt() - 1) / 2;
+    const QPoint local = point - QPoint(wheel.value("x").toInt(), wheel.value("y").toInt());
+    const double theta = std::atan2(double(local.x() - cx), double(local.y() - cy));
+    return int(qBound(0.0, 100.0 / 360.0 * (180.0 + theta * 180.0 / M_PI), 100.0));
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -58,14 +71,55 @@ private:
         return true;
     }
 
-    // Opens the device page of a model from its card on the home page.
+    // Opens the device page of a model from its card on the home page. The
+    // device's first answers and the page's loading are the heaviest work of
+    // a flow, and a sanitizer build beside other work is slow at them: the
+    // waits are a minute.
     bool openDevice(const QString &model)
     {
-        const QRect card = m_session->find(QStringLiteral("homedevice ") + model, 30000);
+        const QRect card = m_session->find(QStringLiteral("homedevice ") + model, 60000);
         if (card.isEmpty() || !DesktopSession::click(card.center()))
             return false;
         // The page is ready once the device answered and its tabs show.
-        return !m_session->widget(QStringLiteral("pushButton_Led"), 30000).isEmpty();
+        return !m_session->widget(QStringLiteral("pushButton_Led"), 60000).isEmpty();
+    }
+
+    // A device's profile file once the page has written it. The page writes
+    // it whole while it loads the device, which can end after the page's
+    // controls show.
+    QByteArray writtenProfile(const QString &folder)
+    {
+        QByteArray text;
+        waitUntil(
+            [&] {
+                text = filesText(folder, QStringLiteral("tavrinProFile.xml"));
+                return !text.isEmpty();
+            },
+            30000);
+        return text;
+    }
+
+    // Types a path into the open file dialog's name field and waits until
+    // the field shows it. On a busy machine Qt's dialog has been seen to put
+    // the bare file name there in place of the typed path; the path is then
+    // typed again over it.
+    bool typePathIntoDialog(const QString &path)
+    {
+        const auto focused = [&] {
+            return m_session->ask(QStringLiteral("focus")).value("name").toString() == QLatin1String("fileNameEdit");
+        };
+        const auto shown = [&] { return m_session->textOf(QStringLiteral("fileNameEdit")) == path; };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!waitUntil(focused, 30000))
+                return false;
+            if (attempt > 0 && !DesktopSession::pressKey(QStringLiteral("ctrl+a")))
+                return false;
+            if (!DesktopSession::typeText(path))
+                return false;
+            if (waitUntil(shown, 20000))
+                return true;
+        }
+        return false;
     }
 
     int writtenCount(int device, const QString &command)
@@ -109,7 +163,7 @@ private:
     int plugKeyboardBesideMouse()
     {
         if (!m_session->setDevices({ QStringLiteral("MSD001"), QStringLiteral("KBD101RGB") })
-            || m_session->key(UsageA, 30000).isEmpty())
+            || m_session->key(UsageA, 60000).isEmpty())
             return 0;
         return m_session->device(QStringLiteral("KBD101RGB"));
     }
@@ -120,7 +174,7 @@ private:
     {
         const QRect keyA = m_session->key(UsageA);
         return DesktopSession::moveTo(keyA.center())
-            && QTest::qWaitFor([&] { return outlinedKeys().contains(UsageA); }, 15000);
+            && QTest::qWaitFor([&] { return outlinedKeys().contains(UsageA); }, 30000);
     }
 
     // Glides the pointer over the keys in turn and rests on the last one for
@@ -139,11 +193,11 @@ private:
             QVERIFY(DesktopSession::glide(keys.at(i - 1).center(), keys.at(i).center(), 4));
         const QRect &beforeLast = keys.at(keys.size() - 2);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            bubbleOnlyOver(beforeLast), "the bubble does not follow the pointer to the key it rests on", 15000);
+            bubbleOnlyOver(beforeLast), "the bubble does not follow the pointer to the key it rests on", 30000);
         const int shows = m_session->ask(QStringLiteral("bubbles")).value("shows").toInt();
         const QRect &last = keys.last();
         QVERIFY(DesktopSession::glide(beforeLast.center(), last.center(), 4));
-        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(bubbleOnlyOver(last), "no bubble over the key the pointer rests on", 30000);
         QElapsedTimer rest;
         rest.start();
         while (rest.elapsed() < 2000) {
@@ -170,10 +224,10 @@ private:
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
         QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
         QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
-            QStringLiteral("lineEdit_changForKey"), 15000);
+            QStringLiteral("lineEdit_changForKey"), 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 15000);
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 30000);
         if (withOk)
             QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
     }
@@ -207,9 +261,9 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Wave")));
         QVERIFY(m_session->clickWidget(QStringLiteral("checkBox_LightSynchronize")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 15000);
+            m_session->ask(QStringLiteral("widget checkBox_LightSynchronize")).value("checked").toBool(), 30000);
         const int before = writtenCount(keyboard, QStringLiteral("0F"));
-        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(keyboard, QStringLiteral("0F")) >= before + 10, 30000);
     }
 
     // Adds a profile, switches to it, renames it and switches back: the
@@ -221,31 +275,31 @@ private slots:
         QVERIFY(openDevice(QStringLiteral("KBD101RGB")));
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         const auto profiles = [&] { return filesText(folder, QStringLiteral("tavrinProFile.xml")); };
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("Profile1"), 30000);
         QVERIFY(!profiles().contains("Profile2"));
 
         QVERIFY(m_session->clickWidget(QStringLiteral("label_currentProfileName")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_Add")));
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Profile2\""), 30000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile2")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile2"), 20000);
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile2"), 30000);
 
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/textEdit_profileName")));
         QVERIFY(DesktopSession::pressKey(QStringLiteral("ctrl+a")));
         QVERIFY(DesktopSession::typeText(QStringLiteral("Desk Flow")));
         QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("page_profileModify/textEdit_profileName")),
-            QStringLiteral("Desk Flow"), 20000);
+            QStringLiteral("Desk Flow"), 30000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_profileModify/pushButton_OK")));
-        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(profiles().contains("\"Desk Flow\""), 30000);
         QVERIFY(!profiles().contains("\"Profile2\""));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Desk Flow"), 20000);
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Desk Flow"), 30000);
 
         QVERIFY(m_session->clickText(QStringLiteral("label_ProfileName"), QStringLiteral("Profile1")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile1"), 20000);
+            m_session->textOf(QStringLiteral("label_currentProfileName")), QStringLiteral("Profile1"), 30000);
         QVERIFY(profiles().contains("\"Desk Flow\""));
     }
 
@@ -270,24 +324,24 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_ProfileOperate")));
         QVERIFY(m_session->clickWidget(QStringLiteral("proFileOperateMenuToolWidget/label_Export")));
         const auto modalClass = [&] { return m_session->ask(QStringLiteral("modal")).value("class").toString(); };
-        QTRY_COMPARE_WITH_TIMEOUT(modalClass(), QStringLiteral("QFileDialog"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(modalClass(), QStringLiteral("QFileDialog"), 30000);
 
         QVERIFY(m_session->setDevices({ QStringLiteral("KBD101RGB"), QStringLiteral("MSD001") }));
-        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 30000).isEmpty());
+        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 60000).isEmpty());
         QCOMPARE(modalClass(), QStringLiteral("QFileDialog"));
         if (choose) {
             QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
-                QStringLiteral("fileNameEdit"), 20000);
-            QVERIFY(DesktopSession::typeText(target.path()));
-            QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), target.path(), 20000);
+                QStringLiteral("fileNameEdit"), 30000);
+            QVERIFY(typePathIntoDialog(target.path()));
+            QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), target.path(), 30000);
             QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
         } else {
             QVERIFY(DesktopSession::pressKey(QStringLiteral("Escape")));
         }
         // The program answers, with no dialog open any more.
         const auto answers = [&] { return m_session->ask(QStringLiteral("modal")).contains("found"); };
-        QTRY_VERIFY2_WITH_TIMEOUT(answers(), "the program no longer answers", 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("modal")).value("found").toBool(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(answers(), "the program no longer answers", 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("modal")).value("found").toBool(), 30000);
         QVERIFY(m_session->ask(QStringLiteral("window")).contains("x"));
         QVERIFY(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
         QCOMPARE(m_session->ask(QStringLiteral("notice DDevicePage")).value("text").toString(),
@@ -309,15 +363,15 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_RemapKey")));
         QVERIFY(m_session->clickWidget(QStringLiteral("lineEdit_changForKey")));
         QTRY_COMPARE_WITH_TIMEOUT(m_session->ask(QStringLiteral("focus")).value("name").toString(),
-            QStringLiteral("lineEdit_changForKey"), 15000);
+            QStringLiteral("lineEdit_changForKey"), 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("F1")));
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 15000);
+            m_session->textOf(QStringLiteral("lineEdit_changForKey")), QStringLiteral("F1"), 30000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_RemapKey/pushButton_OK")));
 
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
         QTRY_VERIFY_WITH_TIMEOUT(
-            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 20000);
+            filesText(folder, QStringLiteral("tavrinProFile.xml")).contains("keyCode=\"16\""), 30000);
         const auto dataKeys = [&] {
             QStringList keys;
             for (const QJsonValue &key :
@@ -327,7 +381,7 @@ private slots:
         };
         // The device keeps a button's function under its position.
         QTRY_VERIFY2_WITH_TIMEOUT(
-            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 20000);
+            dataKeys().contains(QStringLiteral("mouseButton2")), qPrintable(dataKeys().join(' ')), 30000);
         const QByteArray payload = QByteArray::fromHex(
             m_session->ask(QStringLiteral("data %1 mouseButton2").arg(mouse)).value("hex").toString().toLatin1());
         QVERIFY2(payload.contains(char(UsageF1)), payload.toHex().constData());
@@ -353,11 +407,11 @@ private slots:
         // The file dialog takes a typed path.
         QVERIFY(!m_session->widget(QStringLiteral("fileNameEdit")).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 20000);
-        QVERIFY(DesktopSession::typeText(picture));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 20000);
+            m_session->ask(QStringLiteral("focus")).value("name").toString(), QStringLiteral("fileNameEdit"), 30000);
+        QVERIFY(typePathIntoDialog(picture));
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("fileNameEdit")), picture, 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(QStringLiteral("fileNameEdit"), 0).isEmpty(), 30000);
 
         const auto shownFrames = [&] {
             QStringList shown;
@@ -370,7 +424,7 @@ private slots:
         };
         QVERIFY(shownFrames().isEmpty());
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_DownloadImage")));
-        QTRY_VERIFY_WITH_TIMEOUT(!shownFrames().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownFrames().isEmpty(), 120000);
     }
 
     // The on-board view's "?" help bubble stays open while the pointer rests
@@ -388,7 +442,7 @@ private slots:
         // Only the help's bubble counts: the pointer may cross keys on its way.
         const auto helpBubbles = [&] { return m_session->ask(QStringLiteral("bubbles onboardExplainDia")); };
         const auto visibleBubbles = [&] { return helpBubbles().value("visible").toArray().size(); };
-        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 1, 30000);
         // Resting on the button: the bubble stays, and is not shown again.
         QElapsedTimer rest;
         rest.start();
@@ -402,7 +456,7 @@ private slots:
         }
         QCOMPARE(helpBubbles().value("shows").toInt(), 1);
         QVERIFY(DesktopSession::moveTo(help.center() + QPoint(0, 80)));
-        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(visibleBubbles(), 0, 30000);
     }
 
     // A key of the on-board view that has a function, emptied from the menu
@@ -416,21 +470,21 @@ private slots:
         const int usageA = 0x04;
         const auto keyText
             = [&] { return m_session->ask(QStringLiteral("onboardkey %1").arg(usageA)).value("text").toString(); };
-        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QStringLiteral("A"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QStringLiteral("A"), 30000);
         const QRect keyA = m_session->onboardKey(usageA);
         QVERIFY(!keyA.isEmpty());
         const auto bubbleFunction
             = [&] { return m_session->textOf(QStringLiteral("onboardKeyboardKeyTool/label_Function")); };
         QVERIFY(DesktopSession::moveTo(keyA.center()));
-        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("A"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("A"), 30000);
 
         QVERIFY(DesktopSession::rightClick(keyA.center()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("popup")).value("found").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->ask(QStringLiteral("popup")).value("found").toBool(), 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Down")));
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("popup")).value("found").toBool(), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QString(), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("Empty"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_session->ask(QStringLiteral("popup")).value("found").toBool(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(keyText(), QString(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(bubbleFunction(), QStringLiteral("Empty"), 30000);
         QVERIFY(bubbleOnlyOver(keyA));
         const QByteArray layer = filesText(m_session->appData(), QStringLiteral("OnboardDefaultProFile.xml"));
         QVERIFY(!layer.isEmpty());
@@ -447,7 +501,7 @@ private slots:
         const QString macroFile = m_session->appData() + QStringLiteral("/UserConfig/tavrinMacro.xml");
         QVERIFY(m_session->clickWidget(QStringLiteral("DMainWidget/pushButton_Macro")));
         QVERIFY(m_session->clickWidget(QStringLiteral("DMacroPage/pushButton_Add")));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(macroFile).contains("\"Macro1\""), 30000);
         QVERIFY(m_session->clickText(QStringLiteral("label_MacroName"), QStringLiteral("Macro1")));
         QVERIFY(m_session->clickWidget(QStringLiteral("frame_Record")));
         QVERIFY(DesktopSession::typeText(QStringLiteral("ab")));
@@ -458,7 +512,7 @@ private slots:
                 "keyCode=\"4\"[^>]*down.*keyCode=\"4\"[^>]*up.*keyCode=\"5\"[^>]*down.*keyCode=\"5\"[^>]*up"),
             QRegularExpression::DotMatchesEverythingOption);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(), readAll(macroFile).constData(), 20000);
+            recorded.match(QString::fromUtf8(readAll(macroFile))).hasMatch(), readAll(macroFile).constData(), 30000);
 
         // Bound to G on the device page: the profile file's item of G plays
         // macro 1 once.
@@ -468,13 +522,13 @@ private slots:
         QVERIFY(!keyG.isEmpty());
         QVERIFY(DesktopSession::click(keyG.center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 15000);
+            m_session->ask(QStringLiteral("key %1").arg(usageG)).value("selected").toBool(), 30000);
         QVERIFY(m_session->clickWidget(QStringLiteral("toolButton_Macro")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_session->textOf(QStringLiteral("comboBox_Macro")), QStringLiteral("Macro1"), 30000);
         QVERIFY(m_session->clickWidget(QStringLiteral("page_Macro/pushButton_OK")));
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         const auto itemOfG = [&] { return keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageG); };
-        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!itemOfG().isEmpty(), 30000);
         QVERIFY2(itemOfG().contains(QStringLiteral("operateType=\"1\""))
                 && itemOfG().contains(QStringLiteral("Value=\"1\"")),
             qPrintable(itemOfG()));
@@ -494,18 +548,26 @@ private slots:
             return;
         QVERIFY(DesktopSession::click(m_session->key(usageT).center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 15000);
+            m_session->ask(QStringLiteral("key %1").arg(usageT)).value("selected").toBool(), 30000);
         remapToF1(true);
         if (QTest::currentTestFailed())
             return;
 
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
         QTRY_VERIFY_WITH_TIMEOUT(
-            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 20000);
+            !keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT).isEmpty(), 30000);
         const QString item = keyItem(filesText(folder, QStringLiteral("tavrinProFile.xml")), usageT);
         QVERIFY2(item.contains(QStringLiteral("operateType=\"0\"")) && item.contains(QStringLiteral("Value=\"58\"")),
             qPrintable(item));
-        const QJsonObject answer = m_session->ask(QStringLiteral("press %1 %2").arg(keyboard).arg(usageT, 0, 16));
+        // The channel waits 3 s for the program's answer to the keyboard's T
+        // and says -1 when none came; a busy machine can take longer, so T is
+        // pressed again while there is no answer (a wrong one fails at once).
+        QJsonObject answer;
+        QElapsedTimer pressing;
+        pressing.start();
+        do {
+            answer = m_session->ask(QStringLiteral("press %1 %2").arg(keyboard).arg(usageT, 0, 16));
+        } while (answer.value("echo").toInt(-1) == -1 && pressing.elapsed() < 30000);
         QCOMPARE(answer.value("echo").toInt(), UsageF1);
         const QList<int> outlined = outlinedKeys();
         QVERIFY(outlined.isEmpty() || outlined == QList<int> { usageT });
@@ -522,21 +584,21 @@ private slots:
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_OnboardMode")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_FN1")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 15000);
+            m_session->ask(QStringLiteral("widget pushButton_FN1")).value("checked").toBool(), 30000);
         const int usageT = 0x17;
         hoverAndRest({ 0x14, 0x1A, 0x08, 0x15, usageT }, true);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(DesktopSession::click(m_session->onboardKey(usageT).center()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 15000);
+            m_session->ask(QStringLiteral("onboardkey %1").arg(usageT)).value("selected").toBool(), 30000);
         // On-board keys take the key as soon as it is pressed.
         remapToF1(false);
         if (QTest::currentTestFailed())
             return;
         const auto layerItem
             = [&] { return keyItem(filesText(m_session->appData(), QStringLiteral("OnboardFN1ProFile.xml")), usageT); };
-        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(layerItem().contains(QStringLiteral("Value=\"58\"")), 30000);
 
         const QJsonArray order = m_session->ask(QStringLiteral("onboardorder")).value("keys").toArray();
         const int position = order.toVariantList().indexOf(usageT);
@@ -551,7 +613,7 @@ private slots:
             return layer.mid(position * 4, 4);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(entryOfT().size() == 4 && entryOfT().at(0) == 0 && entryOfT().contains(char(UsageF1)),
-            entryOfT().toHex().constData(), 30000);
+            entryOfT().toHex().constData(), 120000);
     }
 
     // The on-board menu left open on a keyboard when a mouse arrives and
@@ -569,8 +631,8 @@ private slots:
         QVERIFY(!onboardFiles.isEmpty());
 
         QVERIFY(m_session->setDevices({ QStringLiteral("KBD100RGB"), QStringLiteral("MSD001") }));
-        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 30000).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(menuItem, 0).isEmpty(), 15000);
+        QVERIFY(!m_session->find(QStringLiteral("mousebutton 2"), 60000).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->widget(menuItem, 0).isEmpty(), 30000);
         QCOMPARE(filesText(m_session->appData(), QStringLiteral("Onboard*.xml")), onboardFiles);
     }
 
@@ -583,18 +645,18 @@ private slots:
         QVERIFY(launch({ QStringLiteral("MSD001") }));
         QVERIFY(openDevice(QStringLiteral("MSD001")));
         const auto slider = [&] { return m_session->ask(QStringLiteral("widget horizontalSlider_X")); };
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 30000);
         const QJsonObject start = slider();
         const QPoint handle(start.value("handleX").toInt(), start.value("handleY").toInt());
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
-        const QByteArray profile = filesText(folder, QStringLiteral("tavrinProFile.xml"));
+        const QByteArray profile = writtenProfile(folder);
         QVERIFY(!profile.isEmpty());
 
         QVERIFY(DesktopSession::press(handle));
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 30000);
         const QPoint away = handle + QPoint(start.value("value").toInt() > 25 ? -60 : 60, 0);
         QVERIFY(DesktopSession::glide(handle, away, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 30000);
 
         const int keyboard = plugKeyboardBesideMouse();
         QVERIFY(keyboard > 0);
@@ -617,7 +679,7 @@ private slots:
         QVERIFY(openDevice(QStringLiteral("MSD001")));
         QVERIFY(m_session->clickWidget(QStringLiteral("pushButton_MousePerformance")));
         const auto slider = [&] { return m_session->ask(QStringLiteral("widget horizontalSlider_RateReturn")); };
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("found").toBool(), 30000);
         const QJsonObject start = slider();
         const QPoint handle(start.value("handleX").toInt(), start.value("handleY").toInt());
         // One rate step and a little more, towards the side with room.
@@ -625,16 +687,16 @@ private slots:
         const QPoint away = handle + QPoint(start.value("value").toInt() >= 2 ? -step : step, 0);
 
         QVERIFY(DesktopSession::press(handle));
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("down").toBool(), 30000);
         QVERIFY(DesktopSession::glide(handle, away, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(slider().value("value").toInt() != start.value("value").toInt(), 30000);
 
         const int keyboard = plugKeyboardBesideMouse();
         QVERIFY(keyboard > 0);
         const QString mouseFolder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
         const QString keyboardFolder = m_session->appData() + QStringLiteral("/UserConfig/KBD101RGB");
-        const QByteArray mouseProfile = filesText(mouseFolder, QStringLiteral("tavrinProFile.xml"));
-        const QByteArray keyboardProfile = filesText(keyboardFolder, QStringLiteral("tavrinProFile.xml"));
+        const QByteArray mouseProfile = writtenProfile(mouseFolder);
+        const QByteArray keyboardProfile = writtenProfile(keyboardFolder);
         QVERIFY(!mouseProfile.isEmpty());
         QVERIFY(!keyboardProfile.isEmpty());
         const int rateReports = writtenCount(keyboard, QStringLiteral("46"));
@@ -659,7 +721,7 @@ private slots:
         const int mouse = m_session->device(QStringLiteral("MSD001"));
         QVERIFY(mouse >= 0);
         const auto ring = [&] { return m_session->ask(QStringLiteral("widget frame_Color/svColorArea")); };
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 30000);
         const QJsonObject shown = ring();
         const QPoint origin(shown.value("x").toInt(), shown.value("y").toInt());
         // The ring's bottom, right and top.
@@ -667,28 +729,32 @@ private slots:
         const QPoint right = origin + QPoint(152, 80);
         const QPoint top = origin + QPoint(80, 8);
         const QString folder = m_session->appData() + QStringLiteral("/UserConfig/MSD001");
-        const QByteArray profile = filesText(folder, QStringLiteral("tavrinProFile.xml"));
+        const QByteArray profile = writtenProfile(folder);
         QVERIFY(!profile.isEmpty());
         const int dpiReports = writtenCount(mouse, QStringLiteral("41"));
 
         QVERIFY(DesktopSession::press(bottom));
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 30000);
         const int pressedAt = ring().value("value").toInt();
         QVERIFY(DesktopSession::glide(bottom, right, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 30000);
+        // The knob has followed the pointer to the ring's right, so every
+        // move before the click is handled: a change after the click comes
+        // from the moves after it.
+        QTRY_COMPARE_WITH_TIMEOUT(ring().value("value").toInt(), ringValueAt(shown, right), 30000);
         QVERIFY(DesktopSession::rightClick(right));
         const int clickedAt = ring().value("value").toInt();
         QVERIFY(DesktopSession::glide(right, top, 6));
         // The moves after the click are handled, so the click was too.
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != clickedAt, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != clickedAt, 30000);
         QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports);
         QCOMPARE(filesText(folder, QStringLiteral("tavrinProFile.xml")), profile);
         QVERIFY(ring().value("pressed").toBool());
 
         QVERIFY(DesktopSession::release());
-        QTRY_VERIFY_WITH_TIMEOUT(!ring().value("pressed").toBool(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")) > dpiReports, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(filesText(folder, QStringLiteral("tavrinProFile.xml")) != profile, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ring().value("pressed").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")) > dpiReports, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(filesText(folder, QStringLiteral("tavrinProFile.xml")) != profile, 30000);
     }
 
     // The mouse's DPI colour ring dragged with the real pointer while its red
@@ -704,7 +770,7 @@ private slots:
         const int mouse = m_session->device(QStringLiteral("MSD001"));
         QVERIFY(mouse >= 0);
         const auto ring = [&] { return m_session->ask(QStringLiteral("widget DmouseConfigView/svColorArea")); };
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("found").toBool(), 30000);
         const QJsonObject shown = ring();
         const QPoint origin(shown.value("x").toInt(), shown.value("y").toInt());
         // The ring's bottom and right.
@@ -725,27 +791,27 @@ private slots:
         const QRect red = m_session->widget(QStringLiteral("DmouseConfigView/lineEdit_R"));
         QVERIFY(!red.isEmpty());
         QVERIFY(DesktopSession::click(red.center()));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_R"), 15000);
-        const QByteArray before = profile();
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_R"), 30000);
+        const QByteArray before = writtenProfile(folder);
         QVERIFY(!before.isEmpty());
         const int dpiReports = writtenCount(mouse, QStringLiteral("41"));
 
         QVERIFY(DesktopSession::press(bottom));
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("pressed").toBool(), 30000);
         const int pressedAt = ring().value("value").toInt();
         QVERIFY(DesktopSession::glide(bottom, right, 6));
-        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(ring().value("value").toInt() != pressedAt, 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Menu")));
-        QTRY_VERIFY_WITH_TIMEOUT(menuOpen(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(menuOpen(), 30000);
         QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports);
         QCOMPARE(profile(), before);
         QVERIFY(DesktopSession::release());
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Escape")));
-        QTRY_VERIFY_WITH_TIMEOUT(!menuOpen(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!menuOpen(), 30000);
 
         // The level's colour as dragged, saved and sent; the ring let go.
-        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")), dpiReports + 1, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(profile() != before, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(writtenCount(mouse, QStringLiteral("41")), dpiReports + 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(profile() != before, 30000);
         QVERIFY(!ring().value("pressed").toBool());
         const QByteArray dragged = profile();
 
@@ -753,16 +819,16 @@ private slots:
         // text, a digit replaces it), then a blue one: once the mouse holds
         // the blue, every report sent for the green has been written.
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Tab")));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_G"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_G"), 30000);
         const int green = m_session->textOf(QStringLiteral("DmouseConfigView/lineEdit_G")) == "7" ? 8 : 7;
         QVERIFY(DesktopSession::typeText(QString::number(green)));
-        QTRY_COMPARE_WITH_TIMEOUT(held(1), green, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(profile() != dragged, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(1), green, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(profile() != dragged, 30000);
         QVERIFY(DesktopSession::pressKey(QStringLiteral("Tab")));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_B"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("lineEdit_B"), 30000);
         const int blue = m_session->textOf(QStringLiteral("DmouseConfigView/lineEdit_B")) == "5" ? 6 : 5;
         QVERIFY(DesktopSession::typeText(QString::number(blue)));
-        QTRY_COMPARE_WITH_TIMEOUT(held(2), blue, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(held(2), blue, 30000);
         QCOMPARE(held(1), green);
         QCOMPARE(writtenCount(mouse, QStringLiteral("41")), dpiReports + 3);
     }

@@ -34,6 +34,16 @@
 # at most; each retry says why in the test's output. A display that cannot be
 # started fails the test with what its programs said.
 #
+# The waits for a start are long: beside other work (many tests at once) an
+# Xvfb that names its display in half a second alone has taken more than
+# 30 s, while a program that fails ends, which is seen at once; only one that
+# hangs waits out a deadline. A server that named its display listens, so its
+# first client waits for it rather than being refused: refused clients are
+# retried for a short while only.
+#
+# Xvfb runs with -r (no key repeat): a key that XTest presses and lets go is
+# one key press, however long the machine keeps the release from the server.
+#
 # TAVRIN_DISPLAY_XVFB and TAVRIN_DISPLAY_WESTON name another program to start
 # in place of Xvfb or weston (the tests of this file give a faulty one).
 
@@ -78,7 +88,15 @@ display_end() {
   while same && display_running "$pid" && [ "$(date +%s)" -lt "$deadline" ]; do
     sleep 0.05
   done
-  same && display_running "$pid" && kill -9 "$pid" 2>/dev/null
+  if same && display_running "$pid"; then
+    kill -9 "$pid" 2>/dev/null
+    # Gone for good before the caller goes on (a killed process takes a
+    # moment to end, more on a busy machine).
+    deadline=$(($(date +%s) + 30))
+    while same && display_running "$pid" && [ "$(date +%s)" -lt "$deadline" ]; do
+      sleep 0.05
+    done
+  fi
   wait "$pid" 2>/dev/null
   return 0
 }
@@ -129,7 +147,7 @@ display_await() {
 
 # A client that connects and reads the server's description.
 display_answers() {
-  timeout 20 xdpyinfo >"$display_dir/xdpyinfo.log" 2>&1
+  timeout 60 xdpyinfo >"$display_dir/xdpyinfo.log" 2>&1
 }
 
 # What a start's programs said.
@@ -151,13 +169,13 @@ display_failed() {
 # Starts an Xvfb and waits until it answers its first client.
 display_xvfb_server() {
   : >"$display_dir/display"
-  display_spawn "${TAVRIN_DISPLAY_XVFB:-Xvfb}" -displayfd 3 -noreset -screen 0 1600x1000x24 \
+  display_spawn "${TAVRIN_DISPLAY_XVFB:-Xvfb}" -displayfd 3 -noreset -r -screen 0 1600x1000x24 \
     -nolisten tcp 3>"$display_dir/display" 2>"$display_dir/xvfb.log"
   local server=$display_last
   # Xvfb writes the number it took once it accepts clients.
-  if ! display_await 30 "$server" grep -q '[0-9]' "$display_dir/display"; then
+  if ! display_await 120 "$server" grep -q '[0-9]' "$display_dir/display"; then
     if display_running "$server"; then
-      display_failed "Xvfb named no display within 30 s"
+      display_failed "Xvfb named no display within 120 s"
     elif grep -q '[0-9]' "$display_dir/display"; then
       display_failed "Xvfb ended just after it named :$(tr -dc '0-9' <"$display_dir/display")"
     else
@@ -185,9 +203,9 @@ display_try_xvfb() {
   display_spawn openbox --sm-disable >"$display_dir/openbox.log" 2>&1
   local wm=$display_last
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  if ! display_await 30 "$wm" wm_ready; then
+  if ! display_await 120 "$wm" wm_ready; then
     if display_running "$wm"; then
-      display_failed "openbox did not take the screen of $DISPLAY within 30 s"
+      display_failed "openbox did not take the screen of $DISPLAY within 120 s"
     else
       display_failed "openbox ended before it took the screen of $DISPLAY"
     fi
@@ -213,9 +231,9 @@ display_try_xwayland() {
   # starts at the first of them.
   listening() { grep -q 'xserver listening on display :[0-9]' "$display_dir/weston.log"; }
   offered() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$display_dir/weston.log" | head -n 1; }
-  if ! display_await 30 "$server" listening; then
+  if ! display_await 120 "$server" listening; then
     if display_running "$server"; then
-      display_failed "weston offered no X display within 30 s"
+      display_failed "weston offered no X display within 120 s"
     elif listening; then
       display_failed "weston ended just after it offered $(offered)"
     else

@@ -36,6 +36,10 @@ export TAVRIN_SIM_PROGRAM="$sim"
 # check the program's own.
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# A flow drives a sanitizer build through many steps, each waited on: beside
+# other work one can take minutes. Qt Test's own limit of a test function
+# (5 minutes) is raised to stay under the suite's limit of the test.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-540000}"
 unset QT_QPA_PLATFORM
 
 # The window manager, too, keeps its settings and cache in the fresh home.

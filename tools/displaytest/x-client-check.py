@@ -36,7 +36,9 @@ def connect(n):
 
 
 def client_comes_and_goes():
-    r = subprocess.run(["timeout", "10", "xdpyinfo"], capture_output=True, text=True)
+    # A busy machine can keep a client for many seconds; only a server that
+    # never answers runs into the limit.
+    r = subprocess.run(["timeout", "60", "xdpyinfo"], capture_output=True, text=True)
     return r.returncode == 0, r.stderr.strip() or f"xdpyinfo ended with {r.returncode}"
 
 
@@ -48,7 +50,7 @@ def main():
     ok, said = client_comes_and_goes()
     if not ok:
         failures.append(f"a client beside a pending connection was not answered: {said}")
-    pending.settimeout(10)
+    pending.settimeout(60)
     try:
         pending.sendall(SETUP)
         reply = pending.recv(8)
