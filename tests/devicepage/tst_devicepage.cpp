@@ -936,31 +936,6 @@ private slots:
         QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
     }
 
-    void tmpRace()
-    {
-        hidsim::DeviceSpec spec = hidsim::model("Dongle");
-        spec.behindModel = "KBD155BTRGB";
-        spec.handlers[0x02] = [](hidsim::SimDevice &, const hidsim::Report &) {};
-        const int dongle = hidsim::plug(spec);
-        Page fixture;
-        DDevicePage &page = *fixture.page;
-        page.m_dongleInquiryPauseMs = 20;
-        QObject scope;
-        bool answered = false;
-        runOnceWhen(
-            &scope, [&] { return currentName(page) == QLatin1String("KBD155BTRGB"); },
-            [&] {
-                answered = true;
-                qInfo("TMP answering side list, area is %s", page.ui->stackedWidget_KeyboardArea->currentWidget() == page.ui->page_KeyboardShow ? "keys" : "other");
-                hidsim::injectBytes(dongle, LinkTestSupport::report(0x02, { 0, 1, 2, 3, 0xA5, 0xA5, 4, 5 }));
-            });
-        page.updateHidDeviceList(records({ dongle }));
-        QVERIFY(answered);
-        QCOMPARE(currentName(page), QString("KBD155BTRGB"));
-        QVERIFY(page.m_currentLink && page.m_currentLink->m_isReady);
-        QTRY_COMPARE_WITH_TIMEOUT(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow, 5000);
-    }
-
     void specialKeyModeReport()
     {
         const int id = hidsim::plug(hidsim::model("KBD101RGB"));
