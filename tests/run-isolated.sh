@@ -21,6 +21,9 @@ export XDG_CONFIG_HOME="$tmp/config"
 export XDG_CACHE_HOME="$tmp/cache"
 export XDG_RUNTIME_DIR="$tmp/runtime"
 export QT_QPA_PLATFORM=offscreen
+# Qt Test ends a test function after five minutes by default; beside other
+# work a sanitizer build can come near that, so only a hang reaches the limit.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-900000}"
 export TAVRIN_TEST_TMP="$tmp"
 # Local sockets and temporary files of the program under test stay private too.
 export TMPDIR="$tmp/tmp"

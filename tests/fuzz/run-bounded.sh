@@ -23,5 +23,5 @@ extra=()
 # Leaks of system libraries are not ours (see tests/lsan.supp).
 export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0"
 # New inputs go to a folder of their own; the seeds are only read.
-exec "$binary" -max_total_time="$seconds" -max_len="$(bash "$(dirname "$0")/max-len.sh" "$target")" -timeout=20 -rss_limit_mb=4096 \
+exec "$binary" -max_total_time="$seconds" -max_len="$(bash "$(dirname "$0")/max-len.sh" "$target")" -timeout=60 -rss_limit_mb=4096 \
   -artifact_prefix="$work/" "${extra[@]}" "$work/new" "$work/seeds/$target"
