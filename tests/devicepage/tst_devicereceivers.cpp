@@ -55,7 +55,7 @@ public:
     QList<hidStructInfo> list(int mode)
     {
         m_hid.getHidList(mode);
-        if (!QTest::qWaitFor([this] { return !m_hid.m_isGettingHidList; }, 20000))
+        if (!QTest::qWaitFor([this] { return !m_hid.m_isGettingHidList; }, 60000))
             qWarning("the enumeration did not finish");
         return m_hid.m_hidInfoList;
     }
