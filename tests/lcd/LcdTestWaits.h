@@ -8,12 +8,13 @@
 // answer that comes is waited for AnswerWaitMs, and the wait is made short
 // only for the answers the keyboard leaves out. The dialog reads its wait time
 // when a wait starts: the tests change it right after the last answered wait
-// has ended (onAnswer) or when the dialog tells of a resend (LogLines).
+// has ended (onAnswer) or when the dialog tells of a resend (LogLines, tests/support).
 
 #include "DDeviceKeyboardLink.h"
 #include "DLcdScreenAbout.h"
 #include "LcdTestSupport.h"
 #include "LinkTestSupport.h"
+#include "LogLines.h"
 #include "MainHidInterFace.h"
 
 #include <QCoreApplication>
@@ -79,45 +80,5 @@ inline void onAnswer(LcdTestSupport::Bench &bench, int command, int count, const
                 action();
         });
 }
-
-// While it lives, hands each message the program logs on the GUI thread to
-// onLine (the messages still reach the test log). The dialog logs a resend
-// just before it writes it and waits for its answer.
-class LogLines
-{
-public:
-    explicit LogLines(std::function<void(const QString &)> onLine)
-    {
-        s_onLine() = std::move(onLine);
-        s_previous().store(qInstallMessageHandler(&LogLines::handle));
-    }
-    ~LogLines()
-    {
-        qInstallMessageHandler(s_previous().load());
-        s_onLine() = nullptr;
-    }
-    LogLines(const LogLines &) = delete;
-    LogLines &operator=(const LogLines &) = delete;
-
-private:
-    static std::function<void(const QString &)> &s_onLine()
-    {
-        static std::function<void(const QString &)> onLine;
-        return onLine;
-    }
-    static std::atomic<QtMessageHandler> &s_previous()
-    {
-        static std::atomic<QtMessageHandler> previous { nullptr };
-        return previous;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        // Only the GUI thread touches onLine.
-        if (QThread::currentThread() == QCoreApplication::instance()->thread() && s_onLine())
-            s_onLine()(text);
-        if (QtMessageHandler previous = s_previous().load())
-            previous(type, context, text);
-    }
-};
 
 } // namespace LcdTestWaits

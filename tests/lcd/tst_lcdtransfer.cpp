@@ -247,7 +247,7 @@ private slots:
         });
         bool secondResendTold = false;
         const QRegularExpression resend(QStringLiteral("try Send.*tryNum:\\s*(\\d+)"));
-        LcdTestWaits::LogLines log([&](const QString &line) {
+        LogLines log([&](const QString &line) {
             const QRegularExpressionMatch match = resend.match(line);
             if (match.hasMatch() && match.captured(1) == QLatin1String("2") && dialog) {
                 secondResendTold = true;
