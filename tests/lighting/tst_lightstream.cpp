@@ -216,8 +216,12 @@ private slots:
         engine.setLightSynchronize(true); // again: another report, the period restarts
         QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 2));
         QCOMPARE(deviceData(m_id, "lightSync"), std::vector<uint8_t> { 1 });
+        // With the events handled, the keep-alive timer repeats the report.
+        QTRY_VERIFY_WITH_TIMEOUT(countWritten(m_id, SyncCmd) >= 3, 30000);
+        QCOMPARE(int(hidsim::written(m_id, SyncCmd).back().bytes[6]), 1);
+        const int sent = countWritten(m_id, SyncCmd);
         engine.setLightSynchronize(false);
-        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, 3));
+        QVERIFY(writtenWithoutEvents(m_id, SyncCmd, sent + 1));
         QVERIFY(!engine.m_syncTimer->isActive());
         const hidsim::Report last = hidsim::written(m_id, SyncCmd).back().bytes;
         hidsim::Report expected {};
