@@ -32,18 +32,6 @@ namespace LcdTestWaits {
 // runs out of it.
 constexpr int AnswerWaitMs = 30000;
 
-// Bench::waitDialogueStarted with a deadline only a dialog that never gets
-// there misses.
-inline bool dialogueStarted(LcdTestSupport::Bench &bench)
-{
-    return QTest::qWaitFor(
-        [&bench] {
-            return LinkTestSupport::writtenCount(bench.deviceId, 0x26) > 0
-                && (!bench.dialog || LcdTestSupport::dialogIdle(bench.dialog));
-        },
-        AnswerWaitMs);
-}
-
 // Bench::open, with the dialog waiting AnswerWaitMs for each reply (its
 // acknowledgement wait is left as it is). With its own 800 ms a reply to the
 // start's inquiry that comes late would end the start early and then arrive
@@ -53,19 +41,7 @@ inline bool open(LcdTestSupport::Bench &bench, const hidsim::DeviceSpec &spec, i
     if (!bench.plug(spec))
         return false;
     bench.openDialog(is24GMode)->m_replyTimeoutMs = AnswerWaitMs;
-    return dialogueStarted(bench);
-}
-
-// Every report queued to the keyboard before the call has been written once
-// it returns true: a marker report the keyboard ignores goes through the same
-// queue. (Bench::flushWrites with a deadline only a lost write misses.)
-inline bool flush(LcdTestSupport::Bench &bench)
-{
-    const uint8_t marker = 0x7E;
-    const int before = LinkTestSupport::writtenCount(bench.deviceId, marker);
-    unsigned char report[64] = { 0x01, marker };
-    return bench.link->m_hidInterface->hidWriteData(report, 64) == 0
-        && LinkTestSupport::waitWritten(bench.deviceId, marker, before + 1, AnswerWaitMs);
+    return bench.waitDialogueStarted();
 }
 
 // Runs action when the count-th answer to command, counted from now, reaches

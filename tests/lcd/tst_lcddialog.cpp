@@ -197,7 +197,7 @@ private slots:
         for (int v = 1; v <= 4; ++v)
             dialog->m_speedSlider->m_slider->setValue(v);
         dialog->m_brightnessSlider->m_slider->setValue(4);
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         std::vector<hidsim::Report> reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
         const int expected[5][2] = { { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 0, 4 } };
@@ -212,7 +212,7 @@ private slots:
         // A swatch: one report for the whole colour, and the edits follow.
         hidsim::clearWritten(bench.deviceId);
         emit ui->widget_BasicColor->colorItemSelcSignal(QColor(0, 128, 255));
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 1);
         QCOMPARE(LinkTestSupport::bytes(reports[0], 0, 63),
@@ -226,7 +226,7 @@ private slots:
         ui->lineEdit_G->clear();
         QTest::keyClicks(ui->lineEdit_G, "200");
         ui->lineEdit_B->setText("999");
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         reports = written(bench.deviceId, 0x20);
         QCOMPARE(int(reports.size()), 5);
         const int greens[5] = { 0, 2, 20, 200, 200 };

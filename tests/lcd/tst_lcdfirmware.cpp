@@ -73,7 +73,7 @@ private slots:
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
 
         // The last resend is written after the dialog has given up.
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x23);
         if (!upgraded) {
             QCOMPARE(noticeText(dialog), QString("Latest version, no update required"));
@@ -161,7 +161,7 @@ private slots:
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
         QCOMPARE(noticeText(dialog), notice);
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x26), 1);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), startCommands);
         if (silentCommand == 0x23)
@@ -196,7 +196,7 @@ private slots:
         });
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
         QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x23);
         QVERIFY(packets.size() >= 2561);
         QCOMPARE(packetIndex(packets.back()), 0xFFFF);
@@ -228,7 +228,7 @@ private slots:
         });
         QString question;
         answerNextQuestion(answer, &question);
-        QVERIFY(LcdTestWaits::dialogueStarted(bench));
+        QVERIFY(bench.waitDialogueStarted());
         QCOMPARE(question, QString("Tip|Please upgrade firmware first"));
         if (answer == "No") {
             QCOMPARE(bench.closeSignals, 1);
@@ -238,7 +238,7 @@ private slots:
         }
         // The upgrade starts without a version check.
         QVERIFY(dialog);
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), 1);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x23), 24);
         QCOMPARE(noticeText(dialog), QString("Upgrade failed"));
@@ -267,7 +267,7 @@ private slots:
             dialog->closeWindow();
         });
         look.start();
-        QVERIFY(LcdTestWaits::dialogueStarted(bench));
+        QVERIFY(bench.waitDialogueStarted());
         QVERIFY(questionOpen);
         QCOMPARE(bench.closeSignals, 1);
         QTRY_VERIFY(dialog.isNull());

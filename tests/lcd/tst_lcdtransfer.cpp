@@ -212,7 +212,7 @@ private slots:
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
         // The last resend is written after the dialog has given up.
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x24);
         if (acknowledged) {
             QCOMPARE(int(packets.size()), 9);
@@ -283,7 +283,7 @@ private slots:
         timer.start();
         dialog->on_pushButton_DownloadImage_clicked();
         const qint64 took = timer.elapsed();
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
         const std::vector<hidsim::Report> packets = written(bench.deviceId, 0x24);
         QCOMPARE(int(packets.size()), 4);
         QVERIFY(packets[1] == packets[0] && packets[3] == packets[0]);
@@ -364,7 +364,7 @@ private slots:
         dialog->openPictureFile(m_redPicture);
         hidsim::clearWritten(bench.deviceId);
         dialog->on_pushButton_DownloadImage_clicked();
-        QVERIFY(LcdTestWaits::flush(bench));
+        QVERIFY(bench.flushWrites());
 
         std::vector<int> indices;
         for (const hidsim::Report &p : written(bench.deviceId, 0x24))

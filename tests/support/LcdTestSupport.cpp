@@ -71,7 +71,7 @@ DLcdScreenAbout *Bench::openDialog(int is24GMode)
 
 bool Bench::waitDialogueStarted()
 {
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (LinkTestSupport::writtenCount(deviceId, 0x26) > 0 && (!dialog || dialogIdle(dialog)))
@@ -87,7 +87,7 @@ bool Bench::flushWrites()
     unsigned char report[64] = { 0x01, marker };
     if (link->m_hidInterface->hidWriteData(report, 64) != 0)
         return false;
-    return LinkTestSupport::waitWritten(deviceId, marker, before + 1);
+    return LinkTestSupport::waitWritten(deviceId, marker, before + 1, 30000);
 }
 
 bool Bench::open(const hidsim::DeviceSpec &spec, int is24GMode)

@@ -48,7 +48,7 @@ public:
     // Opens the dialog on the link (not modal, shown); it starts its dialogue
     // with the device 200 ms later.
     DLcdScreenAbout *openDialog(int is24GMode = 0);
-    // Waits until the dialogue start is over (20 s at most): the 0x26 inquiry
+    // Waits until the dialogue start is over (30 s at most): the 0x26 inquiry
     // went out and the dialog is no longer waiting for its answer.
     bool waitDialogueStarted();
     // Waits until every report queued so far has reached the device: a
