@@ -295,9 +295,17 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
             giveLinkItsProfile(link.first, link.second);
     }
 
-    // The list published is the newest the page was given.
-    if (m_deviceListChanges != listChange)
+    // The list published is the newest the page was given. A receiver whose
+    // keyboard was identified during the waits is listed and may be shown
+    // already: the list published and the area shown tell of its keyboard.
+    if (m_deviceListChanges != listChange) {
         list = m_hidDeviceList;
+    } else if (!wasBuilt) {
+        for (hidStructInfo &info : list) {
+            if (isDongle(info) && canBeMadeCurrent(pathOf(info)))
+                info = m_hidInfoMap.value(pathOf(info));
+        }
+    }
     emit sigHidDeviceListUpdate(list);
     bool anyDevice = false;
     for (const hidStructInfo &info : list)

@@ -936,6 +936,40 @@ private slots:
         QCOMPARE(page.ui->label_currentProfileName->text(), QString("Profile 1"));
     }
 
+    // The receiver's keyboard is identified while the list is still being
+    // built (its link waits for its light lists): the page shows the keyboard
+    // and tells of it, not the tip of a list holding only a receiver.
+    void receiverKeyboardIdentifiedWhileTheListIsBuiltIsShown()
+    {
+        hidsim::DeviceSpec spec = hidsim::model("Dongle");
+        spec.behindModel = "KBD155BTRGB";
+        // The side light list, which makes the link ready, is answered only
+        // once the keyboard is current.
+        spec.handlers[0x02] = [](hidsim::SimDevice &, const hidsim::Report &) {};
+        const int dongle = hidsim::plug(spec);
+        Page fixture;
+        DDevicePage &page = *fixture.page;
+        page.m_dongleInquiryPauseMs = 20;
+        QObject scope;
+        bool answered = false;
+        runOnceWhen(
+            &scope, [&] { return currentName(page) == QLatin1String("KBD155BTRGB"); },
+            [&] {
+                answered = true;
+                hidsim::injectBytes(dongle, LinkTestSupport::report(0x02, { 0, 1, 2, 3, 0xA5, 0xA5, 4, 5 }));
+            });
+        QSignalSpy published(&page, SIGNAL(sigHidDeviceListUpdate(QList<hidStructInfo>)));
+        page.updateHidDeviceList(records({ dongle }));
+        QVERIFY(answered);
+        QVERIFY(page.m_currentLink && page.m_currentLink->m_isReady);
+        QCOMPARE(currentName(page), QString("KBD155BTRGB"));
+        QCOMPARE(page.ui->stackedWidget_KeyboardArea->currentWidget(), page.ui->page_KeyboardShow);
+        QVERIFY(!published.isEmpty());
+        const auto last = published.last().at(0).value<QList<hidStructInfo>>();
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(QString::fromUtf8(last.first().hidName), QString("KBD155BTRGB"));
+    }
+
     void specialKeyModeReport()
     {
         const int id = hidsim::plug(hidsim::model("KBD101RGB"));
