@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts tavrin-sim under a virtual X display (with the openbox window manager
-# when installed) with two simulated keyboards, plugs a third, and saves
+# Starts tavrin-sim under a virtual X display with the openbox window manager
+# (the test display of tests/desktop/display.sh, which picks a free display
+# number even beside other tests' displays) with two simulated keyboards, plugs a third, and saves
 # screenshots of the home page, the settings dialog, the firmware
 # information dialog, the device page (the keys carry their legends), the
 # same with a key selected and its function panel open, then with that key
@@ -14,6 +15,7 @@
 #
 #   tools/sim-screenshots.sh <path of tavrin-sim> <output folder>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 program=${1:?path of tavrin-sim}
 out=${2:?output folder}
@@ -41,11 +43,23 @@ tour() {
       > "$run/data/$(basename "$program")/UserConfig/TavrinConfig.ini"
   fi
   local status=0
-  HOME="$run/home" TAVRIN_SIM_TOUR_END="${TAVRIN_SIM_TOUR_END:-}" XDG_DATA_HOME="$run/data" XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" \
-    TMPDIR="$run/tmp" TAVRIN_SIM_SCENARIO="$run/scenario" TAVRIN_SIM_SHOTS="$shots" \
-    timeout 180 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$program" || status=$?
+  mkdir -p "$run/display"
+  (
+    set +e
+    display_who=sim-screenshots
+    display_dir="$run/display"
+    display_screen=1920x1080x24
+    # shellcheck source=../tests/desktop/display.sh
+    source "$here/../tests/desktop/display.sh"
+    trap display_stop EXIT
+    display_start xvfb
+    # Each step of the tour has a minute; only a hung program reaches this.
+    HOME="$run/home" TAVRIN_SIM_TOUR_END="${TAVRIN_SIM_TOUR_END:-}" XDG_DATA_HOME="$run/data" \
+      XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" \
+      TAVRIN_SIM_SCENARIO="$run/scenario" TAVRIN_SIM_SHOTS="$shots" timeout 480 "$program"
+  ) || status=$?
   if [ "$status" -ne 0 ]; then
-    echo "sim-screenshots: tavrin-sim ended with status $status" >&2
+    echo "sim-screenshots: the run ended with status $status" >&2
     exit 1
   fi
 }
@@ -53,14 +67,6 @@ tour() {
 export TAVRIN_SIM_PLUG=KBD157BTRGB TAVRIN_SIM_EXPECT=2 TAVRIN_SIM_LCD_PLUG=KBD104BTRGB
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 unset QT_QPA_PLATFORM
-
-cat > "$work/session.sh" <<'SESSION'
-#!/usr/bin/env bash
-if command -v openbox >/dev/null 2>&1; then
-  openbox >/dev/null 2>&1 &
-fi
-exec "$@"
-SESSION
 
 tour "$out"
 # German (10) and Japanese (4): the pages with the longest and the widest texts.

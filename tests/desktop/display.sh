@@ -46,6 +46,9 @@
 #
 # TAVRIN_DISPLAY_XVFB and TAVRIN_DISPLAY_WESTON name another program to start
 # in place of Xvfb or weston (the tests of this file give a faulty one).
+#
+# display_screen, when the caller sets it, is Xvfb's screen (1600x1000x24 when
+# not set).
 
 display_pids=""   # "pid:start time" of every process a start ran
 display_last=""   # the process display_spawn started last
@@ -169,7 +172,7 @@ display_failed() {
 # Starts an Xvfb and waits until it answers its first client.
 display_xvfb_server() {
   : >"$display_dir/display"
-  display_spawn "${TAVRIN_DISPLAY_XVFB:-Xvfb}" -displayfd 3 -noreset -r -screen 0 1600x1000x24 \
+  display_spawn "${TAVRIN_DISPLAY_XVFB:-Xvfb}" -displayfd 3 -noreset -r -screen 0 "${display_screen:-1600x1000x24}" \
     -nolisten tcp 3>"$display_dir/display" 2>"$display_dir/xvfb.log"
   local server=$display_last
   # Xvfb writes the number it took once it accepts clients.
