@@ -75,7 +75,13 @@ private slots:
         for (int mode : { 1, 0, 1 }) {
             hidsim::clearWritten(kb.id);
             kb.page().onCurIndexChangedSelMode(mode);
-            QCOMPARE(int(hidsim::written(kb.id).size() - hidsim::written(kb.id, 0x01).size()), 0);
+            // A handshake queued before the switch may still be on its way:
+            // everything queued so far is written, then only handshakes made
+            // after the switch count (they are made on this thread).
+            QVERIFY(kb.flush());
+            const int others = int(hidsim::written(kb.id).size() - hidsim::written(kb.id, 0x01).size());
+            QCOMPARE(others - int(hidsim::written(kb.id, 0x7E).size()), 0);
+            hidsim::clearWritten(kb.id);
             QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), AnswerWaitMs);
             QCOMPARE(int(hidsim::written(kb.id, 0x01).back().bytes[6]), mode);
             QCOMPARE(kb.page().m_onboardMode, mode);
