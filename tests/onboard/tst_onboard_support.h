@@ -116,12 +116,14 @@ struct OnboardDevice
     // once it returns true (a resend the page queued before it gave up
     // included): a marker report the keyboard ignores goes through the same
     // queue.
+    // The command of the marker report flush() writes.
+    static constexpr uint8_t FlushMarker = 0x7E;
     bool flush()
     {
         DDeviceKeyboardLink *l = link();
         if (!l || !l->m_hidInterface)
             return false;
-        const uint8_t marker = 0x7E;
+        const uint8_t marker = FlushMarker;
         const int before = LinkTestSupport::writtenCount(id, marker);
         unsigned char report[64] = { 0x01, marker };
         return l->m_hidInterface->hidWriteData(report, 64) == 0

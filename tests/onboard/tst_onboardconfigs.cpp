@@ -80,7 +80,7 @@ private slots:
             // after the switch count (they are made on this thread).
             QVERIFY(kb.flush());
             const int others = int(hidsim::written(kb.id).size() - hidsim::written(kb.id, 0x01).size());
-            QCOMPARE(others - int(hidsim::written(kb.id, 0x7E).size()), 0);
+            QCOMPARE(others - int(hidsim::written(kb.id, OnboardDevice::FlushMarker).size()), 0);
             hidsim::clearWritten(kb.id);
             QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), AnswerWaitMs);
             QCOMPARE(int(hidsim::written(kb.id, 0x01).back().bytes[6]), mode);
