@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts tavrin-sim under a virtual X display with the openbox window manager
 # (the test display of tests/desktop/display.sh, which picks a free display
-# number even beside other tests' displays) with two simulated keyboards, plugs a third, and saves
-# screenshots of the home page, the settings dialog, the firmware
-# information dialog, the device page (the keys carry their legends), the
-# same with a key selected and its function panel open, then with that key
+# number even beside other tests' displays) with two simulated keyboards,
+# plugs a third, and saves screenshots of the home page, the settings dialog,
+# the firmware information dialog, the device page (the keys carry their
+# legends), the same with a key selected and its function panel open, then with that key
 # remapped (device-key-selected.png, device-key-remapped.png), and
 # its on-board view with a key selected and the layer menu open, with a
 # simulated mouse plugged its lighting panel, the LCD editor of a keyboard

@@ -112,22 +112,21 @@ struct OnboardDevice
         page().on_pushButton_OnboardSave_clicked();
     }
     DDeviceKeyboardLink *link() { return page().m_deviceLinkMap.value(QString::fromStdString(hidsim::path(id))); }
+    // The command of the marker report flush() writes.
+    static constexpr uint8_t FlushMarker = 0x7E;
     // Every report queued to the keyboard before the call has been written
     // once it returns true (a resend the page queued before it gave up
     // included): a marker report the keyboard ignores goes through the same
     // queue.
-    // The command of the marker report flush() writes.
-    static constexpr uint8_t FlushMarker = 0x7E;
     bool flush()
     {
         DDeviceKeyboardLink *l = link();
         if (!l || !l->m_hidInterface)
             return false;
-        const uint8_t marker = FlushMarker;
-        const int before = LinkTestSupport::writtenCount(id, marker);
-        unsigned char report[64] = { 0x01, marker };
+        const int before = LinkTestSupport::writtenCount(id, FlushMarker);
+        unsigned char report[64] = { 0x01, FlushMarker };
         return l->m_hidInterface->hidWriteData(report, 64) == 0
-            && LinkTestSupport::waitWritten(id, marker, before + 1, AnswerWaitMs);
+            && LinkTestSupport::waitWritten(id, FlushMarker, before + 1, AnswerWaitMs);
     }
     // Runs action when the count-th answer to a macro report, counted from
     // now, reaches the keyboard's link: right after the page has taken it,
