@@ -37,6 +37,9 @@ const QString Valid32 = QStringLiteral("0416C345000000000000000000000100");
 // For what should happen soon: only a fault misses it, however busy the
 // machine (a sanitizer build among many other programs).
 const int WaitMs = 30000;
+// Longest step of the opening sequence: far more than a busy machine takes to
+// hand an answer on, far less than a wait the link would add.
+const int StepMs = 1000;
 
 } // namespace
 
@@ -73,21 +76,33 @@ private slots:
         link->openDevice(deviceRecord(id, model, hidType));
         QTRY_VERIFY_WITH_TIMEOUT(link->m_isReady, WaitMs);
         const qint64 readyMs = clock.elapsed();
-        // Each step waits for the device's answer to the one before, never
-        // for a time: from the first report to the last the sequence takes
-        // a fraction of the device page's 1500 ms, unless a step waits.
-        std::vector<int64_t> times;
-        for (const hidsim::WrittenReport &w : hidsim::written(id)) {
-            if (w.bytes[1] != HidCmd::Handshake)
-                times.push_back(w.timeNs);
-        }
-        QVERIFY(!times.empty());
-        const qint64 sequenceMs = (times.back() - times.front()) / 1000000;
-        QVERIFY2(
-            sequenceMs < 1500, qPrintable(QStringLiteral("%1 ms (ready after %2 ms)").arg(sequenceMs).arg(readyMs)));
         QVERIFY(link->m_lightListsReceived);
         QCOMPARE(commandsWritten(id), expected);
         QCOMPARE(link->m_hidInterface->m_strSN, link->m_strSN);
+
+        // Timed by the device: from the open, each report goes out as soon as
+        // the device has answered the one before (the simulator answers at
+        // once), never after a wait of the link's own. A step takes what a
+        // busy machine needs to pass an answer between two threads, far less
+        // than a second; the whole sequence fits the page's 1500 ms.
+        const std::vector<int64_t> opens = hidsim::opens(id);
+        QVERIFY(!opens.empty());
+        std::vector<int64_t> times { opens.back() };
+        QStringList steps;
+        for (const hidsim::WrittenReport &w : hidsim::written(id)) {
+            if (w.bytes[1] == HidCmd::Handshake)
+                continue;
+            steps << QStringLiteral("0x%1 after %2 ms")
+                         .arg(w.bytes[1], 2, 16, QLatin1Char('0'))
+                         .arg((w.timeNs - times.back()) / 1000000);
+            times.push_back(w.timeNs);
+        }
+        const QString record = QStringLiteral("from the open: %1 (ready after %2 ms)")
+                                   .arg(steps.join(QStringLiteral(", ")))
+                                   .arg(readyMs);
+        for (size_t i = 1; i < times.size(); ++i)
+            QVERIFY2(times[i] - times[i - 1] < StepMs * 1000000LL, qPrintable(record));
+        QVERIFY2(times.back() - times.front() < 1500 * 1000000LL, qPrintable(record));
     }
 
     void keyboardListsAreStored()

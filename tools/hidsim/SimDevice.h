@@ -48,6 +48,8 @@ public:
     Clock::time_point nextReadyAt() const { return m_input.front().readyAt; }
 
     std::vector<WrittenReport> writtenReports;
+    // When the host opened one of its interfaces (nowNs()), in order.
+    std::vector<int64_t> openedAtNs;
     std::vector<std::string> paths; // one per interface
     bool plugged = true;
     bool vanishPending = false;

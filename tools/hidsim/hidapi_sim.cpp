@@ -247,6 +247,7 @@ hid_device *openLocked(SimState &s, const std::shared_ptr<SimDevice> &device, in
     dev->interfaceNumber = interfaceNumber;
     dev->path = device->paths[static_cast<size_t>(interfaceNumber)];
     ++device->openHandles;
+    device->openedAtNs.push_back(hidsim::nowNs());
     ++s.openHandles;
     g_openHandles.push_back(dev);
     return dev;

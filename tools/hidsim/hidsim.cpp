@@ -180,6 +180,14 @@ std::vector<WrittenReport> written(int deviceId, uint8_t command)
     return result;
 }
 
+std::vector<int64_t> opens(int deviceId)
+{
+    SimState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto device = find(s, deviceId);
+    return device ? device->openedAtNs : std::vector<int64_t>();
+}
+
 void clearWritten(int deviceId)
 {
     SimState &s = state();

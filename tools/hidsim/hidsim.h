@@ -137,6 +137,9 @@ std::vector<WrittenReport> written(int deviceId);
 // Only the reports of one command on the configuration interface.
 std::vector<WrittenReport> written(int deviceId, uint8_t command);
 void clearWritten(int deviceId);
+// When the host opened one of the device's interfaces, in order (same clock
+// as nowNs()).
+std::vector<int64_t> opens(int deviceId);
 
 void setFaults(int deviceId, const Faults &faults);
 Faults faults(int deviceId);
