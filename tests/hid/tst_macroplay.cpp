@@ -298,6 +298,9 @@ private slots:
         QTest::newRow("3 waits 10") << 3 << 10;
         QTest::newRow("not a number waits 10") << -1 << 10;
         QTest::newRow("250") << 250 << 250;
+        // Long enough that a step waited twice is late by far more than a
+        // busy machine makes it.
+        QTest::newRow("2000") << 2000 << 2000;
     }
 
     // Measured where the events leave the playback thread.
@@ -329,7 +332,8 @@ private slots:
         QCOMPARE(times.size(), 3);
         const double gapMs = (times[1] - times[0]) / 1e6;
         // Never shorter. A busy machine wakes the thread late by far less
-        // than a second; a delay taken in the wrong unit is late by seconds.
+        // than a second; a delay taken in the wrong unit, or waited twice, is
+        // late by seconds.
         QVERIFY2(gapMs >= minimumMs && gapMs < minimumMs + 1000, qPrintable(QString::number(gapMs)));
         const double minimumGapMs = (times[2] - times[1]) / 1e6;
         QVERIFY2(minimumGapMs >= 10, qPrintable(QString::number(minimumGapMs)));
