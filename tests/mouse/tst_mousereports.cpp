@@ -532,9 +532,12 @@ private slots:
         timer.start();
         page().onCustomKeyInfoSaveSuccessful();
         // The first packet leaves at once; the second and the end packet each
-        // wait out the answer, and then the answers of all three are waited for.
+        // wait out the answer, and then the answers of all three are waited
+        // for: that long, and no wait longer than its limit. A busy machine
+        // adds far less than another whole result wait.
         const qint64 spent = timer.elapsed();
         QVERIFY2(spent >= 2 * ackMs + resultMs, qPrintable(QString("%1 ms").arg(spent)));
+        QVERIFY2(spent < 2 * ackMs + 2 * resultMs, qPrintable(QString("%1 ms").arg(spent)));
         const std::vector<hidsim::WrittenReport> packets = waitFor(0x47, 3);
         QCOMPARE(packets.size(), size_t(3));
         // Each packet's wait ends at the packet's limit, not the macro's: the
