@@ -9,6 +9,7 @@
 #include "DDevicePage.h"
 #include "DPerformancePage.h"
 #include "DevicePageTestSupport.h"
+#include "EventLoopWaits.h"
 #include "LinkTestSupport.h"
 #include "MainHidInterFace.h"
 #include "ProfileInfo.h"
@@ -690,8 +691,16 @@ private slots:
 
     // A device that does not answer in time: the page goes on after the wait
     // and, without a serial number, opens nothing and writes no file.
+    void deviceWithoutSerialNumber_data()
+    {
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("short wait") << 200;
+        QTest::newRow("the page's usual wait") << 1500;
+    }
+
     void deviceWithoutSerialNumber()
     {
+        QFETCH(int, limitMs);
         hidsim::DeviceSpec spec = hidsim::model("KBD101RGB");
         const int id = hidsim::plug(spec);
         hidsim::Faults faults;
@@ -699,13 +708,20 @@ private slots:
         hidsim::setFaults(id, faults);
         Page fixture;
         DDevicePage &page = *fixture.page;
-        page.m_linkReadyTimeoutMs = 200;
+        page.m_linkReadyTimeoutMs = limitMs;
+        const EventLoopWaits waits;
         QElapsedTimer clock;
         clock.start();
         QVERIFY(page.updateHidDeviceList(records({ id })));
         // The page has stopped waiting for a link that never gets ready; a
-        // wait without end, or one of seconds, is a fault.
+        // wait without end is a fault.
         QVERIFY(clock.elapsed() < 20000);
+        // It waited for the link when it made it and again when it loaded
+        // the device, each time for no longer than its limit. A busy machine
+        // wakes it late by far less than the second it is given here.
+        const qint64 waitedMs = waits.sleptMs();
+        QVERIFY2(waitedMs >= limitMs && waitedMs < 2 * limitMs + 1000,
+            qPrintable(QStringLiteral("waited %1 ms in %2 ms").arg(waitedMs).arg(clock.elapsed())));
         QVERIFY(!page.m_currentLink->m_isReady);
         QVERIFY(!page.m_currentInterface);
         QCOMPARE(QByteArray(page.m_currentLink->m_profilePath), QByteArray());
