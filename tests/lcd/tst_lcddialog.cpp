@@ -61,6 +61,9 @@ private slots:
         dialog->show();
         QVERIFY(started.wait(AnswerWaitMs)); // the dialogue start runs and finds no interface
         auto *ui = dialog->ui;
+        // Its own waits for the keyboard: 200 ms for an acknowledgement, 800 ms for a reply.
+        QCOMPARE(dialog->m_ackTimeoutMs, 200);
+        QCOMPARE(dialog->m_replyTimeoutMs, 800);
         QCOMPARE(dialog->size(), QSize(850, 480));
         QVERIFY(ui->radioButton_Picture->isVisibleTo(dialog) && ui->radioButton_Background->isVisibleTo(dialog));
         QVERIFY(!ui->radioButton_Gif->isVisibleTo(dialog) && !ui->radioButton_BootLogo->isVisibleTo(dialog));

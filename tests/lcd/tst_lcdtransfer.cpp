@@ -273,7 +273,10 @@ private slots:
         Bench bench;
         QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard("KBD104BTRGB", LcdSettings())));
         DLcdScreenAbout *dialog = bench.dialog;
-        dialog->m_ackTimeoutMs = ShortAckMs;
+        // A limit long enough that a dialog keeping it far too long (five
+        // times over) stands out from what a loaded machine adds.
+        const int limitMs = 500;
+        dialog->m_ackTimeoutMs = limitMs;
         dialog->openPictureFile(m_redPicture);
         hidsim::Faults faults;
         faults.replyDelayMs[0x24] = -1;
@@ -288,7 +291,9 @@ private slots:
         QCOMPARE(int(packets.size()), 4);
         QVERIFY(packets[1] == packets[0] && packets[3] == packets[0]);
         QCOMPARE(noticeText(dialog), QString("Lcd image downloaded failed"));
-        QVERIFY2(took >= 780, qPrintable(QString::number(took)));
+        // Four waits of the limit (after the packet and after each resend),
+        // and not many more.
+        QVERIFY2(took >= 4 * limitMs - 20 && took <= 4 * limitMs + 3000, qPrintable(QString::number(took)));
         QVERIFY(!dialog->m_maskWidget->isVisible());
         QVERIFY(dialog->ui->label_ProgressNum->text() != QString("100%"));
     }
