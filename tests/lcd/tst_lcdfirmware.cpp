@@ -11,6 +11,7 @@
 #include "ui_DLcdScreenAbout.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,9 +28,12 @@ using LcdTestWaits::AnswerWaitMs;
 
 namespace {
 const char *const FirmwareModel = "KBD104BTRGB"; // the model whose LCD firmware the program carries
-// The dialog's own waits, for the answers the keyboard leaves out.
+// The dialog's own wait for an acknowledgement the keyboard leaves out.
 const int ShortAckMs = 200;
-const int ShortReplyMs = 800;
+// The reply limit given to the dialog for a reply the keyboard leaves out:
+// long enough that a dialog keeping it far too long (five times over) stands
+// out from what a loaded machine adds.
+const int ReplyLimitMs = 1000;
 } // namespace
 
 class tst_LcdFirmware : public QObject
@@ -141,14 +145,16 @@ private slots:
         QVERIFY(LcdTestWaits::open(bench, LcdTestSupport::lcdKeyboard(model.toStdString(), LcdSettings())));
         QPointer<DLcdScreenAbout> dialog = bench.dialog;
         // The replies that come are waited for long; the one left out gets
-        // the dialog's own wait: the inquiry's at once, the start request's
-        // from the answer to the inquiry on.
+        // ReplyLimitMs: the inquiry's at once, the start request's from the
+        // answer to the inquiry on. silentWait times that wait.
+        QElapsedTimer silentWait;
         if (silentCommand == 0x26)
-            dialog->m_replyTimeoutMs = ShortReplyMs;
+            dialog->m_replyTimeoutMs = ReplyLimitMs;
         if (silentCommand == 0x22) {
-            LcdTestWaits::onAnswer(bench, 0x26, 1, [dialog] {
+            LcdTestWaits::onAnswer(bench, 0x26, 1, [dialog, &silentWait] {
                 if (dialog)
-                    dialog->m_replyTimeoutMs = ShortReplyMs;
+                    dialog->m_replyTimeoutMs = ReplyLimitMs;
+                silentWait.start();
             });
         }
         if (mustUpgrade)
@@ -159,8 +165,13 @@ private slots:
             hidsim::setFaults(bench.deviceId, faults);
         }
         hidsim::clearWritten(bench.deviceId);
+        silentWait.start();
         dialog->on_pushButton_LcdFirmwareUpgrade_clicked();
+        const qint64 waited = silentWait.elapsed();
         QCOMPARE(noticeText(dialog), notice);
+        // A reply left out is given up on once its limit has passed, not much later.
+        if (silentCommand == 0x26 || silentCommand == 0x22)
+            QVERIFY2(waited >= ReplyLimitMs - 20 && waited <= ReplyLimitMs + 2500, qPrintable(QString::number(waited)));
         QVERIFY(bench.flushWrites());
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x26), 1);
         QCOMPARE(LinkTestSupport::writtenCount(bench.deviceId, 0x22), startCommands);
