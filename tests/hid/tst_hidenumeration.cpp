@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(hidsim::Faults)
@@ -261,6 +263,28 @@ private slots:
             QCOMPARE(identityQueries(id), queries);
         QCOMPARE(m_enumeration->m_buildInfoMap.contains(path), buildRecord);
         QCOMPARE(hidsim::openHandleCount(), 0);
+    }
+
+    // A device that never answers is given up once the 500 ms reply window
+    // has passed since it took the query in: never sooner, and, of three
+    // tries (a busy machine may make one or two late), at least one ends
+    // well before a window of twice the length would.
+    void silentDeviceGivenUpAfterTheReplyWindow()
+    {
+        const int id = hidsim::plug(hidsim::model("KBD100RGB"));
+        hidsim::Faults silent;
+        silent.replyDelayMs[HidCmd::Identity] = -1;
+        hidsim::setFaults(id, silent);
+        int64_t shortestMs = std::numeric_limits<int64_t>::max();
+        for (int round = 1; round <= 3; ++round) {
+            QCOMPARE(m_enumeration->getHidDeviceInfo(0, 0, simPath(id)), QStringLiteral("Keyboard Name"));
+            const int64_t returnedAt = hidsim::nowNs();
+            QCOMPARE(identityQueries(id), round);
+            const int64_t waitedMs = (returnedAt - hidsim::written(id, HidCmd::Identity).back().timeNs) / 1000000;
+            QVERIFY2(waitedMs >= 490, qPrintable(QStringLiteral("given up after %1 ms").arg(waitedMs)));
+            shortestMs = std::min(shortestMs, waitedMs);
+        }
+        QVERIFY2(shortestMs < 900, qPrintable(QStringLiteral("given up after %1 ms at the soonest").arg(shortestMs)));
     }
 
     void unsupportedNamesLeaveNoRecords()

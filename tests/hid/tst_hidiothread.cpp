@@ -286,9 +286,11 @@ private slots:
         QCOMPARE(hidsim::written(id).front().bytes[1], uint8_t(HidCmd::SerialNumber));
         // It repeats every 700 ms. A write may be late on a busy machine,
         // never early: the k-th comes k intervals after the open at the
-        // soonest. Of three intervals in a row, a busy machine stretches
-        // hardly one by 800 ms, while a longer interval stretches them all.
-        const int count = 4;
+        // soonest. The timer keeps its beat, so the one after a late write
+        // comes sooner: of five intervals in a row at least one is close to
+        // 700 ms however busy the machine, while an interval of twice the
+        // length stretches them all.
+        const int count = 6;
         QTRY_VERIFY_WITH_TIMEOUT(countWritten(id, HidCmd::Handshake) >= count, WaitMs);
         const auto handshakes = hidsim::written(id, HidCmd::Handshake);
         int64_t shortestGapMs = std::numeric_limits<int64_t>::max();
@@ -301,7 +303,8 @@ private slots:
                 shortestGapMs = std::min(
                     shortestGapMs, (handshakes[size_t(k)].timeNs - handshakes[size_t(k - 1)].timeNs) / 1000000);
         }
-        QVERIFY2(shortestGapMs <= 1500, qPrintable(QString::number(shortestGapMs)));
+        QVERIFY2(shortestGapMs < 1050,
+            qPrintable(QStringLiteral("the handshakes came at least %1 ms apart").arg(shortestGapMs)));
         hid->hidClose();
     }
 
@@ -761,6 +764,10 @@ private slots:
         const int64_t secondAt = hidsim::written(id, HidCmd::KeyboardLightModeList).front().timeNs;
         const int64_t lightAt = hidsim::written(id, HidCmd::LightFrame).front().timeNs;
         QVERIFY2(secondAt - firstAt >= int64_t(pauseMs) * 1000000, "the second report did not wait for the pause");
+        // Nor much longer: a busy machine wakes the writer late by far less
+        // than the pause's own length.
+        QVERIFY2(secondAt - firstAt < 2 * int64_t(pauseMs) * 1000000,
+            qPrintable(QStringLiteral("the pause held the writer %1 ms").arg((secondAt - firstAt) / 1000000)));
         QVERIFY(lightAt >= secondAt);
         QVERIFY2(otherAt < firstAt + int64_t(pauseMs) * 1000000, "another device waited for this one's pause");
 
@@ -843,10 +850,18 @@ private slots:
         QVERIFY(hid);
         hid->start();
         QTRY_COMPARE_WITH_TIMEOUT(countWritten(id, HidCmd::SerialNumber), 1, WaitMs);
+        stopHandshakes(hid.get()); // only the report behind the pause is queued after it
         // A pause no test outlives.
         QCOMPARE(hid->hidWritePause(120000), 0);
         hidReportFrame behind(HidCmd::LcdConfig);
         QCOMPARE(hid->hidWriteData(behind.data(), 64), 0);
+        // The close comes once the writer is in the pause: it has taken it
+        // from the queue, where only the report behind it waits.
+        const auto queued = [&hid] {
+            std::lock_guard<std::mutex> lock(hid->m_cmdQueueMutex);
+            return hid->m_cmdQueue.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(queued(), 1, WaitMs);
         QElapsedTimer clock;
         clock.start();
         hid->hidClose();

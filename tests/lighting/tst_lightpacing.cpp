@@ -6,6 +6,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
+#include <mutex>
+#include <vector>
 
 class tst_LightPacing : public QObject
 {
@@ -56,6 +60,48 @@ private slots:
         QVERIFY(ticks.wait(30000));
         ticker.stopAndWait();
         QVERIFY(!ticker.isRunning());
+    }
+
+    // The loop ticks at its tick's pace: the k-th tick never sooner than k
+    // ticks after the start. It keeps its beat (a late tick is followed by a
+    // sooner one), so of seven gaps in a row at least one is close to the
+    // tick however busy the machine, while a loop that slept twice the tick
+    // would space them all by two ticks.
+    void keepsItsBeat()
+    {
+        using Clock = std::chrono::steady_clock;
+        const int tickMs = 200;
+        const int count = 8;
+        updateLightMainThreadUI ticker;
+        ticker.m_tick = tickMs;
+        std::mutex mutex;
+        std::vector<Clock::time_point> times;
+        // Runs on the loop's thread, as it ticks.
+        connect(&ticker, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            times.push_back(Clock::now());
+        });
+        const auto tickCount = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return int(times.size());
+        };
+        const Clock::time_point startedAt = Clock::now();
+        ticker.startPacing();
+        QTRY_VERIFY_WITH_TIMEOUT(tickCount() >= count, 30000);
+        ticker.stopAndWait();
+        const auto msBetween = [](Clock::time_point from, Clock::time_point to) {
+            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
+        };
+        qint64 shortestGapMs = std::numeric_limits<qint64>::max();
+        for (int k = 0; k < count; ++k) {
+            const qint64 sinceStartMs = msBetween(startedAt, times[size_t(k)]);
+            QVERIFY2(sinceStartMs >= qint64(tickMs) * (k + 1),
+                qPrintable(QStringLiteral("tick %1 after %2 ms").arg(k + 1).arg(sinceStartMs)));
+            if (k > 0)
+                shortestGapMs = std::min(shortestGapMs, msBetween(times[size_t(k - 1)], times[size_t(k)]));
+        }
+        QVERIFY2(shortestGapMs < tickMs * 3 / 2,
+            qPrintable(QStringLiteral("the ticks came at least %1 ms apart").arg(shortestGapMs)));
     }
 
     // A stopped ticker does not tick (its thread is parked, not pacing), and
