@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -39,6 +40,11 @@ macroEventInfo keyEvent(const char *code, const char *explain, const char *delay
     std::snprintf(e.delay, sizeof(e.delay), "%s", delay);
     return e;
 }
+
+// The room a loaded machine gets beyond the waits the page must keep before
+// it gives up: a page that waits five times as long as it should fails.
+const int GiveUpRoomMs = 3000;
+const int64_t kMs = 1000000;
 
 // Position of a key in the download order.
 int keyPosition(DDevicePage &page, int keyDec) { return page.m_onboardPage->keyDecList().indexOf(keyDec); }
@@ -160,7 +166,8 @@ private slots:
     }
 
     // The keyboard stops answering macro reports: the second report waits,
-    // the first is sent again three times, and the attempt gives up.
+    // the first is sent again three times, and the attempt gives up, each
+    // wait for an answer taking the page's own time.
     void keyboardThatStopsAnswering()
     {
         OnboardDevice kb("KBD100RGB");
@@ -168,9 +175,11 @@ private slots:
         hidsim::Faults faults;
         faults.replyDelayMs[0x19] = -1;
         hidsim::setFaults(kb.id, faults);
-        kb.page().m_onboardAckWaitMs = 100;
+        const int ackWaitMs = 500;
+        kb.page().m_onboardAckWaitMs = ackWaitMs;
         hidsim::clearWritten(kb.id);
         kb.page().on_toolButton_OnboardDownload_clicked();
+        const int64_t gaveUpNs = hidsim::nowNs();
         QCOMPARE(lastNotice(kb.page()), QString("Download config failed, Please try again"));
         QCOMPARE(kb.page().ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
         // The last resend is written after the page has given up.
@@ -179,6 +188,10 @@ private slots:
         const auto macros = hidsim::written(kb.id, 0x19);
         for (const auto &r : macros)
             QCOMPARE((QList<int> { r.bytes[2], r.bytes[4] }), (QList<int> { 0, 0 }));
+        // Four waits for an answer follow the first report.
+        const int64_t waitedMs = (gaveUpNs - macros.front().timeNs) / kMs;
+        QVERIFY2(waitedMs < 4 * ackWaitMs + GiveUpRoomMs,
+            qPrintable(QString("gave up %1 ms after the first report").arg(waitedMs)));
         QCOMPARE(int(hidsim::written(kb.id, 0x18).size()), 20);
         QVERIFY(!kb.page().m_isOnboardDownloading);
     }
@@ -197,7 +210,7 @@ private slots:
         QTest::newRow("failed twice") << QByteArray("\x02\x02", 2) << 2 << false << AnswerWaitMs;
         // A keyboard that never reports a status: each attempt waits its time
         // out, and the download is a failure.
-        QTest::newRow("never reported") << QByteArray("\x00\x00", 2) << 2 << false << 400;
+        QTest::newRow("never reported") << QByteArray("\x00\x00", 2) << 2 << false << 1000;
     }
     void wirelessKeyboardStatus()
     {
@@ -217,6 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!hidsim::written(kb.id, 0x01).empty(), AnswerWaitMs);
         hidsim::clearWritten(kb.id);
         kb.page().on_toolButton_OnboardDownload_clicked();
+        const int64_t doneNs = hidsim::nowNs();
         QCOMPARE(lastNotice(kb.page()),
             success ? QString("Download config successful") : QString("Download config failed, Please try again"));
         const auto keys = hidsim::written(kb.id, 0x18);
@@ -227,6 +241,15 @@ private slots:
         QCOMPARE(int(macros.back().bytes[2]), 31);
         if (attempts == 2)
             QCOMPARE(int(macros[160].bytes[2]), 0);
+        if (statusWaitMs < AnswerWaitMs) {
+            // Each attempt waits the page's own time for the status after its
+            // last report: the first until the second attempt's first report,
+            // the second until the download is over.
+            const int64_t secondStartNs = std::min(keys[30].timeNs, macros[160].timeNs);
+            const int64_t waitedMs = (secondStartNs - macros[159].timeNs + doneNs - macros.back().timeNs) / kMs;
+            QVERIFY2(waitedMs < 2 * statusWaitMs + GiveUpRoomMs,
+                qPrintable(QString("waited %1 ms in all for the statuses").arg(waitedMs)));
+        }
     }
 
     // The keyboard misses the first macro report one to three times: the
