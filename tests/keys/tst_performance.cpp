@@ -191,8 +191,15 @@ private slots:
     {
         Wireless &kb = *m_keyboard;
         hidsim::updateSpec(kb.id, [](hidsim::DeviceSpec &spec) { spec.data["sleepAck"] = { 0 }; });
-        kb.page().m_sleepTimeAckTimeoutMs = 300;
+        // The page gives up after its wait, with room for a loaded machine:
+        // a page that waits five times as long fails.
+        const int ackWaitMs = 1000;
+        kb.page().m_sleepTimeAckTimeoutMs = ackWaitMs;
+        QElapsedTimer clock;
+        clock.start();
         kb.page().onLightAndKeyboardSleepTime(300, 600);
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited < ackWaitMs + 3000, qPrintable(QString("gave up after %1 ms").arg(waited)));
         QCOMPARE(lastNotice(kb.page()), QString("Sleep time set failed"));
         int storedLight = 0, storedKeyboard = 0;
         kb.storedTimes(storedLight, storedKeyboard);
