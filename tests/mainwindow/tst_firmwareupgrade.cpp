@@ -22,8 +22,11 @@ namespace {
 
 // Far beyond what a loaded machine takes for an answer that comes.
 const int AnswerWaitMs = 30000;
-// The wait for an answer that never comes.
-const int SilenceMs = 500;
+// The wait for an answer that never comes, and the room a loaded machine
+// gets beyond it before the dialog must have given up: a dialog that waits
+// five times as long fails.
+const int SilenceMs = 1000;
+const int GiveUpRoomMs = 3000;
 
 struct Device
 {
@@ -349,15 +352,20 @@ private slots:
         dialog.setAnswerTimeout(answers ? AnswerWaitMs : SilenceMs);
         fill(dialog);
         QSignalSpy failed(&dialog, SIGNAL(sigUpgradeFirmwareFailed()));
+        QElapsedTimer silence;
+        silence.start();
         upgradeButton(dialog.items()[0])->click();
         QVERIFY(!dialog.isClosable());
         if (answers) {
             // The answer 3 came and is confirmed; the keyboard says no more.
             QVERIFY(waitWritten(m_a.id, HidCmd::FirmwareUpgrade, 2, AnswerWaitMs));
             QVERIFY(!dialog.isClosable());
+            silence.start();
             dialog.setAnswerTimeout(SilenceMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isClosable(), AnswerWaitMs);
+        QVERIFY2(silence.elapsed() < SilenceMs + GiveUpRoomMs,
+            qPrintable(QString("gave up %1 ms into the silence").arg(silence.elapsed())));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(dialog.notice()->text(), QString("Upgrade failed"));
         QCOMPARE(upgradeSteps(m_a.id).first(), 0x00);
