@@ -460,6 +460,43 @@ private slots:
 
     // ---- firmware information ---------------------------------------------
 
+    // The logo answers double-clicks only once the dialog has settled, half a
+    // second after it was made: a click every few milliseconds opens the
+    // list no sooner (a little sooner only as far as a timer may end early).
+    void logoAnswersHalfASecondAfterTheDialogWasMade()
+    {
+        QElapsedTimer age;
+        age.start();
+        QScopedPointer<DSettingsDia> dialog(newDialog());
+        dialog->show();
+        QFrame *logo = child<QFrame>(dialog.data(), "frame_LogoSet");
+        qint64 clickedAt = -1;
+        qint64 openedAt = -1;
+        QTimer clicker;
+        clicker.setInterval(5);
+        connect(&clicker, &QTimer::timeout, this, [&] {
+            if (openedAt < 0) {
+                clickedAt = age.elapsed();
+                QTest::mouseDClick(logo, Qt::LeftButton);
+            }
+        });
+        // The list runs its own event loop inside the click that opened it.
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *shown = qobject_cast<DFirwareInfoShow *>(QApplication::activeModalWidget())) {
+                openedAt = clickedAt;
+                shown->reject();
+            }
+        });
+        clicker.start();
+        closer.start();
+        QTRY_VERIFY_WITH_TIMEOUT(openedAt >= 0, 30000);
+        clicker.stop();
+        closer.stop();
+        QVERIFY2(openedAt >= 450, qPrintable(QString("opened by a click %1 ms after it was made").arg(openedAt)));
+    }
+
     // A left double-click on the title-bar logo opens the firmware list
     // modally; it is freed when it closes.
     void logoDoubleClickOpensFirmwareInfo()
